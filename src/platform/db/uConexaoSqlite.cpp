@@ -1,0 +1,178 @@
+#include "uConexaoSqlite.h"
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "uEBancoDados.h"
+
+namespace {
+
+bool Bloqueio(int codigo) {
+  const int primario = codigo & 0xff;
+  return primario == SQLITE_BUSY || primario == SQLITE_LOCKED;
+}
+
+[[noreturn]] void Falha(sqlite3* banco, int codigo, const QString& contexto) {
+  const QString mensagem = QString::fromUtf8(banco ? sqlite3_errmsg(banco) : sqlite3_errstr(codigo)) +
+                           (contexto.isEmpty() ? QString() : QStringLiteral("\nComando: ") + contexto);
+  if (Bloqueio(codigo)) throw EBancoBloqueado(mensagem);
+  throw EBancoDados(mensagem);
+}
+
+class TComandoSqlite : public TComandoBanco {
+ public:
+  TComandoSqlite(sqlite3* banco, sqlite3_stmt* comando, const QString& texto)
+      : FBanco(banco), FComando(comando), FTexto(texto) {}
+  ~TComandoSqlite() override { sqlite3_finalize(FComando); }
+
+  const QString& TextoSql() const override { return FTexto; }
+
+  int IndiceParametro(const QString& nome) const override {
+    return sqlite3_bind_parameter_index(FComando, (u':' + nome).toUtf8().constData());
+  }
+  void LigaNulo(int indice) override { Confere(sqlite3_bind_null(FComando, indice)); }
+  void LigaInteiro(int indice, std::int64_t valor) override {
+    Confere(sqlite3_bind_int64(FComando, indice, valor));
+  }
+  void LigaReal(int indice, double valor) override { Confere(sqlite3_bind_double(FComando, indice, valor)); }
+  void LigaTexto(int indice, const QString& valor) override {
+    const QByteArray utf8 = valor.toUtf8();
+    Confere(sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_TRANSIENT));
+  }
+
+  bool Passo() override {
+    const int codigo = sqlite3_step(FComando);
+    if (codigo == SQLITE_ROW) return true;
+    if (codigo == SQLITE_DONE) return false;
+    sqlite3_reset(FComando);  // leaves the statement reusable after a failure
+    Falha(FBanco, codigo, FTexto);
+  }
+  void Reinicia() override { sqlite3_reset(FComando); }
+  void Libera() override {
+    sqlite3_reset(FComando);
+    sqlite3_clear_bindings(FComando);
+  }
+  std::int64_t LinhasAfetadas() const override { return sqlite3_changes64(FBanco); }
+
+  int Colunas() const override { return sqlite3_column_count(FComando); }
+  QString NomeColuna(int c) const override { return QString::fromUtf8(sqlite3_column_name(FComando, c)); }
+  QString TipoDeclarado(int c) const override {
+    return QString::fromUtf8(sqlite3_column_decltype(FComando, c));
+  }
+  bool Nulo(int c) const override { return sqlite3_column_type(FComando, c) == SQLITE_NULL; }
+  std::int64_t Inteiro(int c) const override { return sqlite3_column_int64(FComando, c); }
+  double Real(int c) const override { return sqlite3_column_double(FComando, c); }
+  QString Texto(int c) const override {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(FComando, c));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(FComando, c));
+  }
+  std::string_view TextoUtf8(int c) const override {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(FComando, c));
+    return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c)))
+                 : std::string_view();
+  }
+
+ private:
+  void Confere(int codigo) const {
+    if (codigo != SQLITE_OK) Falha(FBanco, codigo, FTexto);
+  }
+
+  sqlite3* FBanco;
+  sqlite3_stmt* FComando;
+  QString FTexto;
+};
+
+}  // namespace
+
+TConexaoSqlite::TConexaoSqlite() {
+  const int codigo = sqlite3_open_v2(":memory:", &FBanco,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  if (codigo != SQLITE_OK) {
+    sqlite3_close_v2(FBanco);
+    FBanco = nullptr;
+    Falha(nullptr, codigo, QString());
+  }
+  sqlite3_busy_timeout(FBanco, EsperaBloqueioMs);
+}
+
+TConexaoSqlite::~TConexaoSqlite() {
+  FGuardados.clear();
+  // v2: statements still held by statement objects keep the connection alive until freed
+  sqlite3_close_v2(FBanco);
+}
+
+void TConexaoSqlite::Executa(const QString& sql) {
+  char* erro = nullptr;
+  const int codigo = sqlite3_exec(FBanco, sql.toUtf8().constData(), nullptr, nullptr, &erro);
+  sqlite3_free(erro);
+  if (codigo != SQLITE_OK) Falha(FBanco, codigo, sql);
+}
+
+QString TConexaoSqlite::ArquivoDoModulo(const QString& caminhoModulo) {
+  QString caminho = QDir::fromNativeSeparators(caminhoModulo);
+  while (caminho.size() > 1 && caminho.endsWith(u'/')) caminho.chop(1);
+  const QString nome = caminho.section(u'/', -1);
+  return caminho + u'/' + nome + QStringLiteral(".sqlite3");
+}
+
+bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
+  const QString arquivo = ArquivoDoModulo(caminhoModulo);
+  if (!QFileInfo(arquivo).isFile()) return false;
+  // mode=rw: a missing file is an error, never a new empty store
+  QUrl uri = QUrl::fromLocalFile(arquivo);
+  uri.setQuery(QStringLiteral("mode=rw"));
+  auto anexo = Obtem(QStringLiteral("ATTACH DATABASE :uri AS \"%1\"").arg(alias));
+  anexo->LigaTexto(anexo->IndiceParametro(QStringLiteral("uri")), uri.toString(QUrl::FullyEncoded));
+  try {
+    anexo->Passo();
+  } catch (const EBancoDados&) {
+    throw EBancoDados(QStringLiteral("Não foi possível abrir o banco do alias %1 (%2): %3")
+                          .arg(alias, arquivo, QString::fromUtf8(sqlite3_errmsg(FBanco))));
+  }
+  anexo.reset();  // not kept: an attach text is used once
+  try {
+    Executa(QStringLiteral("PRAGMA \"%1\".journal_mode=WAL").arg(alias));
+  } catch (const EBancoBloqueado&) {
+    // another program holds the store; it keeps its journal mode, reads and writes still work
+  }
+  Executa(QStringLiteral("PRAGMA \"%1\".synchronous=NORMAL").arg(alias));
+  return true;
+}
+
+std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
+  const auto guardado = FGuardados.find(textoSql);
+  if (guardado != FGuardados.end() && !guardado->second.empty()) {
+    std::unique_ptr<TComandoBanco> comando = std::move(guardado->second.back());
+    guardado->second.pop_back();
+    --FQuantosGuardados;
+    return comando;
+  }
+  const QByteArray utf8 = textoSql.toUtf8();
+  sqlite3_stmt* comando = nullptr;
+  const int codigo =
+      sqlite3_prepare_v3(FBanco, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                         &comando, nullptr);
+  if (codigo != SQLITE_OK) {
+    sqlite3_finalize(comando);
+    Falha(FBanco, codigo, textoSql);
+  }
+  ++FPreparacoes;
+  return std::make_unique<TComandoSqlite>(FBanco, comando, textoSql);
+}
+
+void TConexaoSqlite::Devolve(std::unique_ptr<TComandoBanco> comando) {
+  if (!comando) return;
+  comando->Libera();
+  if (FQuantosGuardados >= MaximoGuardados) return;  // freed here
+  FGuardados[comando->TextoSql()].push_back(std::move(comando));
+  ++FQuantosGuardados;
+}
+
+void TConexaoSqlite::DescartaPreparados() {
+  FGuardados.clear();
+  FQuantosGuardados = 0;
+}

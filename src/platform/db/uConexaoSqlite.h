@@ -1,0 +1,41 @@
+#pragma once
+#include <QHashFunctions>
+#include <QString>
+#include <unordered_map>
+#include <vector>
+
+#include "uConexaoBanco.h"
+
+struct sqlite3;
+
+// The embedded store: an in-memory main database with each module's file attached
+// read-write as a schema named after the alias. A short busy timeout only: a held
+// store raises EBancoBloqueado quickly and the caller's retry policy waits.
+class TConexaoSqlite : public TConexaoBanco {
+ public:
+  static constexpr int EsperaBloqueioMs = 100;
+  static constexpr int MaximoGuardados = 256;
+
+  TConexaoSqlite();
+  ~TConexaoSqlite() override;
+  TConexaoSqlite(const TConexaoSqlite&) = delete;
+  TConexaoSqlite& operator=(const TConexaoSqlite&) = delete;
+
+  bool Anexa(const QString& alias, const QString& caminhoModulo) override;
+  QString LocalDoModulo(const QString& caminhoModulo) const override { return ArquivoDoModulo(caminhoModulo); }
+  // Every module directory holds one store named after it: VENDAS/VENDAS.sqlite3.
+  static QString ArquivoDoModulo(const QString& caminhoModulo);
+  std::unique_ptr<TComandoBanco> Obtem(const QString& textoSql) override;
+  void Devolve(std::unique_ptr<TComandoBanco> comando) override;
+  void DescartaPreparados() override;
+  std::int64_t Preparacoes() const override { return FPreparacoes; }
+
+  // Runs a statement without result (pragmas, attach), raising on error.
+  void Executa(const QString& sql);
+
+ private:
+  sqlite3* FBanco = nullptr;
+  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>> FGuardados;
+  int FQuantosGuardados = 0;
+  std::int64_t FPreparacoes = 0;
+};

@@ -1,0 +1,176 @@
+#include "uConsulta.h"
+
+#include "uEBancoDados.h"
+#include "uSessao.h"
+
+namespace {
+
+// "YYYY-MM-DD HH:MM:SS" (or only the date) straight from the bytes: dates are read
+// for whole tables, so no QString or QDateTime per cell.
+bool Digitos(std::string_view t, std::size_t inicio, std::size_t quantos, int& valor) {
+  valor = 0;
+  for (std::size_t i = inicio; i < inicio + quantos; ++i) {
+    if (t[i] < '0' || t[i] > '9') return false;
+    valor = valor * 10 + (t[i] - '0');
+  }
+  return true;
+}
+
+std::optional<TDataHora> DataHoraIso(std::string_view t) {
+  int ano, mes, dia, hora = 0, minuto = 0, segundo = 0;
+  if (t.size() != 10 && t.size() < 19) return std::nullopt;
+  if (!Digitos(t, 0, 4, ano) || t[4] != '-' || !Digitos(t, 5, 2, mes) || t[7] != '-' || !Digitos(t, 8, 2, dia))
+    return std::nullopt;
+  if (t.size() >= 19 && ((t[10] != ' ' && t[10] != 'T') || !Digitos(t, 11, 2, hora) || t[13] != ':' ||
+                         !Digitos(t, 14, 2, minuto) || t[16] != ':' || !Digitos(t, 17, 2, segundo)))
+    return std::nullopt;
+  const QDate data(ano, mes, dia);
+  if (!data.isValid() || hora > 23 || minuto > 59 || segundo > 59) return std::nullopt;
+  static const QDate epoca(1899, 12, 30);
+  const double dias = static_cast<double>(epoca.daysTo(data));
+  const double fracao = (hora * 3600 + minuto * 60 + segundo) / 86400.0;
+  return TDataHora(dias < 0 ? dias - fracao : dias + fracao);  // the suite's count before 1899-12-30
+}
+
+}  // namespace
+
+TConsulta::TConsulta(TSessao* sessao) : FSessao(sessao ? sessao : &TSessao::Padrao()) {}
+
+TConsulta::~TConsulta() { Devolve(); }
+
+void TConsulta::Devolve() {
+  if (!FComando) return;
+  if (FGeracao == Sessao().Geracao() && Sessao().Ativa())
+    Sessao().Conexao().Devolve(std::move(FComando));
+  FComando.reset();
+}
+
+void TConsulta::Close() {
+  Devolve();
+  FEof = true;
+}
+
+void TConsulta::Traduz() {
+  const QString local = TextoLocal();
+  if (local == FTextoTraduzidoDe && DatabaseName == FAliasTraduzido && !FTraducao.Texto.isEmpty()) return;
+  FTraducao = Sessao().Traduz(local, DatabaseName);
+  FTextoTraduzidoDe = local;
+  FAliasTraduzido = DatabaseName;
+  // values of parameters that the new text still has are kept, as the suite's engine does
+  std::vector<TParametroConsulta> parametros;
+  for (const QString& nome : FTraducao.Parametros) {
+    auto antigo = std::find_if(FParametros.begin(), FParametros.end(),
+                               [&](const TParametroConsulta& p) { return p.Nome().compare(nome, Qt::CaseInsensitive) == 0; });
+    parametros.push_back(antigo != FParametros.end() ? *antigo : TParametroConsulta(nome));
+  }
+  FParametros = std::move(parametros);
+}
+
+QString TConsulta::TextoTraduzido() {
+  Traduz();
+  return FTraducao.Texto;
+}
+
+TParametroConsulta& TConsulta::ParamByName(const QString& nome) {
+  Traduz();
+  for (TParametroConsulta& p : FParametros)
+    if (p.Nome().compare(nome, Qt::CaseInsensitive) == 0) return p;
+  throw EBancoDados(QStringLiteral("Parâmetro %1 não existe no comando").arg(nome));
+}
+
+int TConsulta::ParamCount() {
+  Traduz();
+  return static_cast<int>(FParametros.size());
+}
+
+int TConsulta::IndiceCampo(const QString& nome) const {
+  for (int i = 0; i < FieldCount(); ++i)
+    if (FCampos[static_cast<std::size_t>(i)].Nome.compare(nome, Qt::CaseInsensitive) == 0) return i;
+  return -1;
+}
+
+void TConsulta::Prepara() {
+  Close();
+  Traduz();
+  for (const TParametroConsulta& p : FParametros)
+    if (!p.Definido())
+      throw EBancoDados(QStringLiteral("O parâmetro %1 não recebeu valor\nComando: %2")
+                            .arg(p.Nome(), TextoLocal().simplified().left(300)));
+  Sessao().GaranteTabelas(FTraducao);
+  FComando = Sessao().Conexao().Obtem(FTraducao.Texto);
+  FGeracao = Sessao().Geracao();
+  try {
+    LigaParametros();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+void TConsulta::LigaParametros() {
+  for (const TParametroConsulta& p : FParametros) {
+    const int indice = FComando->IndiceParametro(p.Nome());
+    if (indice == 0) continue;
+    if (p.Nulo()) {
+      FComando->LigaNulo(indice);
+      continue;
+    }
+    switch (p.Tipo()) {
+      case TTipoParametro::SmallInt:
+      case TTipoParametro::Inteiro: FComando->LigaInteiro(indice, p.Inteiro()); break;
+      case TTipoParametro::Float: FComando->LigaReal(indice, p.Float()); break;
+      case TTipoParametro::Nenhum: break;
+      default: FComando->LigaTexto(indice, p.Texto()); break;
+    }
+  }
+}
+
+void TConsulta::LeCampos() {
+  FCampos.clear();
+  const int colunas = FComando->Colunas();
+  FCampos.reserve(static_cast<std::size_t>(colunas));
+  for (int i = 0; i < colunas; ++i)
+    FCampos.push_back(TCampoConsulta::DeTipoDeclarado(FComando->NomeColuna(i), FComando->TipoDeclarado(i)));
+}
+
+void TConsulta::Open() {
+  Prepara();
+  try {
+    if (!FTraducao.Selecao) throw EBancoDados(QStringLiteral("Open só executa SELECT; use ExecSQL"));
+    LeCampos();
+    FEof = !FComando->Passo();
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
+std::int64_t TConsulta::ExecSQL() {
+  Prepara();
+  try {
+    while (FComando->Passo()) {
+    }
+  } catch (...) {
+    Close();
+    throw;
+  }
+  const std::int64_t linhas = FTraducao.Selecao ? 0 : FComando->LinhasAfetadas();
+  Close();
+  return linhas;
+}
+
+void TConsulta::First() {
+  if (!FComando) throw EBancoDados(QStringLiteral("A consulta não está aberta"));
+  FComando->Reinicia();
+  FEof = !FComando->Passo();
+}
+
+void TConsulta::Next() {
+  if (FEof) return;
+  FEof = !FComando->Passo();
+}
+
+TDataHora TConsulta::DataHora(int coluna) const {
+  if (FComando->Nulo(coluna)) return {};
+  return DataHoraIso(FComando->TextoUtf8(coluna)).value_or(TDataHora());
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "uCampoConsulta.h"
+#include "uConexaoBanco.h"
+#include "uDataHora.h"
+#include "uParametroConsulta.h"
+#include "uTradutorSql.h"
+
+class TSessao;
+
+// The statement object: local SQL text on an alias, named parameters, and a result
+// read row by row. The text is translated (TTradutorSql) and prepared on first use;
+// a text that repeats reuses the prepared statement of the connection.
+//
+//   TConsulta q;  q.DatabaseName = "N_VENDAS";
+//   q.SQL << "select TBPRCAB.* from \":N_VENDAS:TBPRCAB\" where (TBPRCAB.\"Codigo da Tabela\" =:pCodigo)";
+//   q.ParamByName("pCodigo").DefineTexto("00001");
+//   for (q.Open(); !q.Eof(); q.Next()) ... q.Texto(0) ...
+//   q.Close();
+//
+// Errors raise EBancoDados; a store held by another connection raises EBancoBloqueado.
+class TConsulta {
+ public:
+  explicit TConsulta(TSessao* sessao = nullptr);  // nullptr: TSessao::Padrao()
+  ~TConsulta();
+  TConsulta(const TConsulta&) = delete;
+  TConsulta& operator=(const TConsulta&) = delete;
+
+  QString DatabaseName;  // alias of the statement's database
+  QStringList SQL;       // the statement, one line per entry (joined with line breaks)
+
+  // The parameter of the current text (without ':'). A name the text lacks raises EBancoDados.
+  TParametroConsulta& ParamByName(const QString& nome);
+  int ParamCount();
+
+  void Open();              // runs a SELECT; the first row (if any) is current
+  std::int64_t ExecSQL();   // runs any other statement; rows affected
+  void Close();             // keeps text and parameter values
+  bool Active() const { return FComando != nullptr; }
+
+  // Navigation over the result, forward only; First runs the statement again.
+  void First();
+  void Next();
+  bool Eof() const { return FEof; }
+
+  // The result's columns, also for an empty result.
+  int FieldCount() const { return static_cast<int>(FCampos.size()); }
+  const TCampoConsulta& Campo(int coluna) const { return FCampos[static_cast<std::size_t>(coluna)]; }
+  const std::vector<TCampoConsulta>& Campos() const { return FCampos; }
+  int IndiceCampo(const QString& nome) const;  // -1 when absent; case ignored
+
+  // Values of the current row by column index: one call into the back-end, no copies
+  // beyond the value itself. NULL reads as 0 / empty.
+  bool Nulo(int coluna) const { return FComando->Nulo(coluna); }
+  std::int64_t Inteiro(int coluna) const { return FComando->Inteiro(coluna); }
+  double Float(int coluna) const { return FComando->Real(coluna); }
+  QString Texto(int coluna) const { return FComando->Texto(coluna); }
+  std::string_view TextoUtf8(int coluna) const { return FComando->TextoUtf8(coluna); }
+  // A date column (ISO text); NULL or a text that is no date reads as the empty date.
+  TDataHora DataHora(int coluna) const;
+
+  // The statement as the back-end runs it (after translation); for messages and tests.
+  QString TextoTraduzido();
+
+ private:
+  TSessao& Sessao() const { return *FSessao; }
+  void Traduz();
+  void Prepara();
+  void LigaParametros();
+  void LeCampos();
+  void Devolve();
+  QString TextoLocal() const { return SQL.join(u'\n'); }
+
+  TSessao* FSessao;
+  QString FTextoTraduzidoDe;  // the local text (and alias) the translation belongs to
+  QString FAliasTraduzido;
+  TTraducaoSql FTraducao;
+  std::vector<TParametroConsulta> FParametros;
+  std::vector<TCampoConsulta> FCampos;
+  std::unique_ptr<TComandoBanco> FComando;
+  std::uint64_t FGeracao = 0;
+  bool FEof = true;
+};

@@ -1,0 +1,3 @@
+#include "uEBancoDados.h"
+
+EBancoDados::EBancoDados(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}

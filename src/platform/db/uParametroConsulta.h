@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "uDataHora.h"
+
+enum class TTipoParametro { Nenhum, Texto, SmallInt, Inteiro, Float, Data, DataHora };
+
+// A named parameter of a statement. Its value is kept until it is set again or the
+// statement text changes; a parameter without a value fails the statement when it runs.
+class TParametroConsulta {
+ public:
+  explicit TParametroConsulta(const QString& nome) : FNome(nome) {}
+
+  void DefineTexto(const QString& valor);
+  void DefineSmallInt(int valor);  // the value is kept whole, never cut to 16 bits
+  void DefineInteiro(std::int32_t valor);
+  void DefineFloat(double valor);
+  void DefineData(TDataHora valor);      // stored as "YYYY-MM-DD 00:00:00"
+  void DefineDataHora(TDataHora valor);  // stored as "YYYY-MM-DD HH:MM:SS"
+  void DefineNulo(TTipoParametro tipo);  // typed NULL
+  void Limpa();                          // no value
+
+  const QString& Nome() const { return FNome; }
+  TTipoParametro Tipo() const { return FTipo; }
+  bool Definido() const { return FTipo != TTipoParametro::Nenhum; }
+  bool Nulo() const { return FNulo; }
+  std::int64_t Inteiro() const { return FInteiro; }
+  double Float() const { return FFloat; }
+  const QString& Texto() const { return FTexto; }  // text, or a date in ISO form
+
+ private:
+  void Define(TTipoParametro tipo, bool nulo);
+
+  QString FNome;
+  TTipoParametro FTipo = TTipoParametro::Nenhum;
+  bool FNulo = false;
+  std::int64_t FInteiro = 0;
+  double FFloat = 0;
+  QString FTexto;
+};

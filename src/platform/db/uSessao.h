@@ -1,0 +1,80 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <QHashFunctions>
+#include <unordered_map>
+#include <vector>
+
+#include "uConexaoBanco.h"
+#include "uTradutorSql.h"
+
+struct TAliasBanco {
+  QString Nome;     // "N_VENDAS"
+  QString Caminho;  // the module directory, ".../Sistemas/VENDAS"
+  QString Driver;   // "PARADOX" as the suite names it; the store is chosen by the session
+};
+
+// The one database session of the program: the module aliases (for this process
+// only), the network control directory and the table passwords, and the connection
+// to the store. Opening attaches every alias whose store exists; a table of a module
+// without a store fails when a statement first reaches it, naming table and file.
+class TSessao {
+ public:
+  using TFabricaConexao = std::function<std::unique_ptr<TConexaoBanco>()>;
+
+  TSessao();  // embedded SQLite store
+  explicit TSessao(TFabricaConexao fabrica);
+  ~TSessao();
+  TSessao(const TSessao&) = delete;
+  TSessao& operator=(const TSessao&) = delete;
+
+  // The process-wide session that statement objects use unless given another.
+  static TSessao& Padrao();
+
+  void DerrubaConexoes();  // frees the statements kept for reuse
+  void Fecha();            // closes the connection; aliases and passwords stay configured
+  void Abre();             // raises EBancoDados when the store cannot be reached at all
+  bool Ativa() const { return FConexao != nullptr; }
+
+  void DefineSomenteSessao(bool somenteSessao) { FSomenteSessao = somenteSessao; }
+  bool SomenteSessao() const { return FSomenteSessao; }
+  void DefineDiretorioRede(const QString& diretorio) { FDiretorioRede = diretorio; }
+  const QString& DiretorioRede() const { return FDiretorioRede; }
+
+  // Alias names are plain identifiers, unique ignoring case.
+  void AdicionaAlias(const QString& nome, const QString& caminho, const QString& driver = QStringLiteral("PARADOX"));
+  bool ExisteAlias(const QString& nome) const;
+  const std::vector<TAliasBanco>& Aliases() const { return FAliases; }
+  bool Anexado(const QString& alias) const { return FAnexados.contains(alias.toUpper()); }
+
+  // Table passwords of the suite. Kept for the store back-ends that protect tables;
+  // never written to a log or a message.
+  void AdicionaSenha(const QString& senha) { FSenhas.push_back(senha); }
+  int QuantidadeSenhas() const { return static_cast<int>(FSenhas.size()); }
+
+  // For statement objects. Translation of a local SQL text, cached per text and alias.
+  TTraducaoSql Traduz(const QString& sqlLocal, const QString& aliasPadrao);
+  // Makes every table of the statement reachable or raises EBancoDados naming the
+  // first one that is not (unknown alias, module without store).
+  void GaranteTabelas(const TTraducaoSql& traducao);
+  TConexaoBanco& Conexao();  // raises EBancoDados when the session is closed
+  // Changes whenever the connection is closed: statements taken before are not given back.
+  std::uint64_t Geracao() const { return FGeracao; }
+
+ private:
+  const TAliasBanco* Alias(const QString& nome) const;
+
+  TFabricaConexao FFabrica;
+  std::unique_ptr<TConexaoBanco> FConexao;
+  std::vector<TAliasBanco> FAliases;
+  std::vector<QString> FSenhas;
+  QSet<QString> FAnexados;  // upper-case alias names
+  QString FDiretorioRede;
+  bool FSomenteSessao = false;
+  std::uint64_t FGeracao = 0;
+  std::unordered_map<QString, TTraducaoSql> FTraducoes;
+};

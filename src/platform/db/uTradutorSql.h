@@ -1,0 +1,29 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct TTabelaReferida {
+  QString Alias;  // "N_VENDAS"
+  QString Base;   // "TBPRCAB", always upper case
+};
+
+struct TTraducaoSql {
+  QString Texto;                         // the statement in the back-end's dialect
+  QStringList Parametros;                // parameter names without ':', first appearance order
+  std::vector<TTabelaReferida> Tabelas;  // every table the statement reaches
+  bool Selecao = false;                  // a SELECT (returns rows)
+};
+
+// Translates the suite's local SQL into standard SQL over one schema per alias:
+//   ":N_VENDAS:TbPrCab"  ->  "N_VENDAS"."TBPRCAB" AS TBPRCAB   (FROM, JOIN, UPDATE, DELETE FROM)
+//   ->  "N_VENDAS"."TBPRCAB"                                 (INSERT INTO, or with a correlation name)
+// and drops the base-name qualifier of INSERT column lists and UPDATE SET targets, which
+// neither SQLite nor PostgreSQL accept. Strings, quoted identifiers and parameters pass
+// unchanged. A statement outside this dialect raises EBancoDados; nothing is guessed.
+class TTradutorSql {
+ public:
+  // `aliasPadrao` is the statement's database: a table written bare ("FROM TBPRCAB")
+  // belongs to it, as in the suite's engine. Without it a bare table is refused.
+  static TTraducaoSql Traduz(const QString& sqlLocal, const QString& aliasPadrao = {});
+};
