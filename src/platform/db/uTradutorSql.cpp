@@ -110,7 +110,7 @@ class TTraducao {
   void AbreParentese() {
     ++FProfundidade;
     // the column list right after the INSERT target
-    if (FColunasInsert == 0 && FTabelaInsert && FK == FIndiceInsert + 1) FColunasInsert = FProfundidade;
+    if (FTabelaInsert && FK == FIndiceInsert + 1) FColunasInsert = FProfundidade;
     if (FColunasInsert == FProfundidade) AlvoDeInsert();
   }
 
@@ -202,7 +202,7 @@ class TTraducao {
   int FK = 0;
   int FProfundidade = 0;
   int FProfundidadeFrom = 0;
-  int FColunasInsert = 0;  // depth of the INSERT column list; -1 once it is closed
+  int FColunasInsert = -1;  // depth of the INSERT column list while it is open
   int FIndiceInsert = -2;
   bool FEsperaTabela = false;
   bool FEmFrom = false;
