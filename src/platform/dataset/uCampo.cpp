@@ -1,0 +1,489 @@
+#include "uCampo.h"
+
+#include <QDateTime>
+#include <cmath>
+#include <cstdio>
+
+#include "uDadosMemoria.h"
+#include "uErroDados.h"
+
+namespace {
+
+// Cuts a UTF-8 text to at most `caracteres` code points.
+std::string_view CortaUtf8(std::string_view texto, int caracteres) {
+  if (caracteres <= 0 || static_cast<int>(texto.size()) <= caracteres) return texto;
+  int contados = 0;
+  for (size_t i = 0; i < texto.size(); ++i) {
+    if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) {
+      if (contados == caracteres) return texto.substr(0, i);
+      ++contados;
+    }
+  }
+  return texto;
+}
+
+std::string TextoNumero(double valor) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.17g", valor);
+  return buffer;
+}
+
+QString TextoData(double dias) {
+  const TDataHora data(dias);
+  if (dias == std::trunc(dias)) return data.ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
+  return data.ParaTextoBr();
+}
+
+// Reads a date as users and the stores write it.
+bool LeData(const QVariant& valor, double& dias) {
+  switch (valor.typeId()) {
+    case QMetaType::QDateTime: dias = TDataHora::DeQDateTime(valor.toDateTime()).Dias(); return true;
+    case QMetaType::QDate: dias = TDataHora::DeQDate(valor.toDate()).Dias(); return true;
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong: dias = valor.toDouble(); return true;
+    default: break;
+  }
+  const QString texto = valor.toString().trimmed();
+  if (auto iso = TDataHora::DeTextoIso(texto)) {
+    dias = iso->Dias();
+    return true;
+  }
+  for (const char* formato : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy"}) {
+    const QDateTime dh = QDateTime::fromString(texto, QString::fromLatin1(formato));
+    if (dh.isValid()) {
+      dias = TDataHora::DeQDateTime(dh).Dias();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LeReal(const QVariant& valor, double& real) {
+  bool ok = false;
+  if (valor.typeId() == QMetaType::QString) {
+    QString texto = valor.toString().trimmed();
+    if (!texto.contains(u'.')) texto.replace(u',', u'.');
+    real = texto.toDouble(&ok);
+  } else {
+    real = valor.toDouble(&ok);
+  }
+  return ok && std::isfinite(real);
+}
+
+bool LeLogico(const QVariant& valor, bool& logico) {
+  if (valor.typeId() == QMetaType::Bool) {
+    logico = valor.toBool();
+    return true;
+  }
+  const QString texto = valor.toString().trimmed().toUpper();
+  if (texto == u"S" || texto == u"TRUE" || texto == u"1" || texto == u"T") return logico = true, true;
+  if (texto == u"N" || texto == u"FALSE" || texto == u"0" || texto == u"F") return logico = false, true;
+  return false;
+}
+
+bool VazioOuNulo(const QVariant& valor) {
+  return !valor.isValid() || valor.isNull() ||
+         (valor.typeId() == QMetaType::QString && valor.toString().trimmed().isEmpty());
+}
+
+}  // namespace
+
+TCampo::TCampo(TDadosMemoria* dados, QString nome, TTipoCampo tipo, int tamanho, int indice)
+    : FDados(dados), FNome(std::move(nome)), FTipo(tipo), FTamanho(tamanho), FIndice(indice) {}
+
+// ---------- storage
+
+void TCampo::Redimensiona(int linhas) {
+  if (Pesquisa()) return;
+  const auto n = static_cast<size_t>(linhas);
+  FNulos.resize(n, 1);
+  switch (FTipo) {
+    case TTipoCampo::Texto: FTextos.resize(n); break;
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: FInteiros.resize(n, 0); break;
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: FReais.resize(n, 0.0); break;
+  }
+}
+
+void TCampo::Reserva(int linhas) {
+  if (Pesquisa()) return;
+  const auto n = static_cast<size_t>(linhas);
+  FNulos.reserve(n);
+  switch (FTipo) {
+    case TTipoCampo::Texto: FTextos.reserve(n); break;
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: FInteiros.reserve(n); break;
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: FReais.reserve(n); break;
+  }
+}
+
+void TCampo::Limpa() {
+  std::vector<std::string>().swap(FTextos);
+  std::vector<qint64>().swap(FInteiros);
+  std::vector<double>().swap(FReais);
+  std::vector<std::uint8_t>().swap(FNulos);
+}
+
+void TCampo::LiberaNa(int linha) {
+  if (Pesquisa()) return;
+  GravaNuloNa(linha);
+  if (FTipo == TTipoCampo::Texto) std::string().swap(FTextos[static_cast<size_t>(linha)]);
+}
+
+TCampo::TCelula TCampo::CelulaNa(int linha) const {
+  TCelula c;
+  if (Pesquisa()) return c;
+  const auto i = static_cast<size_t>(linha);
+  c.nulo = FNulos[i] != 0;
+  if (!FTextos.empty()) c.texto = FTextos[i];
+  if (!FInteiros.empty()) c.inteiro = FInteiros[i];
+  if (!FReais.empty()) c.real = FReais[i];
+  return c;
+}
+
+void TCampo::RestauraNa(int linha, TCelula celula) {
+  if (Pesquisa()) return;
+  const auto i = static_cast<size_t>(linha);
+  FNulos[i] = celula.nulo ? 1 : 0;
+  if (!FTextos.empty()) FTextos[i] = std::move(celula.texto);
+  if (!FInteiros.empty()) FInteiros[i] = celula.inteiro;
+  if (!FReais.empty()) FReais[i] = celula.real;
+}
+
+void TCampo::GravaNuloNa(int linha) {
+  const auto i = static_cast<size_t>(linha);
+  FNulos[i] = 1;
+  switch (FTipo) {
+    case TTipoCampo::Texto: FTextos[i].clear(); break;
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: FInteiros[i] = 0; break;
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: FReais[i] = 0; break;
+  }
+}
+
+void TCampo::GravaTextoNa(int linha, std::string_view utf8) {
+  if (FTipo != TTipoCampo::Texto) {
+    GravaValorNa(linha, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    return;
+  }
+  const auto i = static_cast<size_t>(linha);
+  FTextos[i].assign(CortaUtf8(utf8, FTamanho));
+  FNulos[i] = 0;
+}
+
+void TCampo::GravaInteiroNa(int linha, qint64 valor) {
+  const auto i = static_cast<size_t>(linha);
+  switch (FTipo) {
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: FInteiros[i] = FTipo == TTipoCampo::Logico ? (valor != 0) : valor; break;
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: FReais[i] = static_cast<double>(valor); break;
+    case TTipoCampo::Texto: GravaTextoNa(linha, std::to_string(valor)); return;
+  }
+  FNulos[i] = 0;
+}
+
+void TCampo::GravaRealNa(int linha, double valor) {
+  const auto i = static_cast<size_t>(linha);
+  switch (FTipo) {
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: FReais[i] = valor; break;
+    case TTipoCampo::Inteiro: FInteiros[i] = std::llround(valor); break;
+    case TTipoCampo::Logico: FInteiros[i] = valor != 0; break;
+    case TTipoCampo::Texto: GravaTextoNa(linha, QString::number(valor, 'g', 15).toStdString()); return;
+  }
+  FNulos[i] = 0;
+}
+
+void TCampo::GravaValorNa(int linha, const QVariant& valor) {
+  if (FTipo == TTipoCampo::Texto) {
+    if (!valor.isValid() || valor.isNull()) return GravaNuloNa(linha);
+    const QString texto = valor.typeId() == QMetaType::QDateTime || valor.typeId() == QMetaType::QDate
+                              ? TextoData(TDataHora::DeQDateTime(valor.toDateTime()).Dias())
+                              : valor.toString();
+    GravaTextoNa(linha, texto.toStdString());
+    return;
+  }
+  if (VazioOuNulo(valor)) return GravaNuloNa(linha);
+  bool ok = false;
+  switch (FTipo) {
+    case TTipoCampo::Inteiro: {
+      double real = 0;
+      const qint64 inteiro = valor.toString().trimmed().toLongLong(&ok);
+      if (ok) {
+        GravaInteiroNa(linha, inteiro);
+      } else if ((ok = LeReal(valor, real) && real == std::trunc(real))) {
+        GravaInteiroNa(linha, static_cast<qint64>(real));
+      }
+      break;
+    }
+    case TTipoCampo::Real: {
+      double real = 0;
+      if ((ok = LeReal(valor, real))) GravaRealNa(linha, real);
+      break;
+    }
+    case TTipoCampo::Data: {
+      double dias = 0;
+      if ((ok = LeData(valor, dias))) GravaRealNa(linha, dias);
+      break;
+    }
+    case TTipoCampo::Logico: {
+      bool logico = false;
+      if ((ok = LeLogico(valor, logico))) GravaInteiroNa(linha, logico);
+      break;
+    }
+    case TTipoCampo::Texto: break;
+  }
+  if (!ok) {
+    throw EErroDados(QStringLiteral("'%1' não é um valor válido para o campo %2")
+                         .arg(valor.toString(), FNome));
+  }
+}
+
+// ---------- reading stored rows
+
+const TCampo* TCampo::ResultadoPesquisa(int linha, int& linhaOutro) const {
+  QVariantList valores;
+  valores.reserve(FPesquisa.chaves.size());
+  for (const QString& chave : FPesquisa.chaves) valores << FDados->CampoPorNome(chave).ValorNa(linha);
+  linhaOutro = FPesquisa.outro->ProcuraLinha(FPesquisa.chavesOutro, valores);
+  if (linhaOutro < 0) return nullptr;
+  return &FPesquisa.outro->CampoPorNome(FPesquisa.resultado);
+}
+
+bool TCampo::NuloNa(int linha) const {
+  if (Pesquisa()) {
+    int outra = -1;
+    const TCampo* resultado = ResultadoPesquisa(linha, outra);
+    return resultado == nullptr || resultado->NuloNa(outra);
+  }
+  return FNulos[static_cast<size_t>(linha)] != 0;
+}
+
+QVariant TCampo::ValorNa(int linha) const {
+  if (Pesquisa()) {
+    int outra = -1;
+    const TCampo* resultado = ResultadoPesquisa(linha, outra);
+    return resultado ? resultado->ValorNa(outra) : QVariant();
+  }
+  const auto i = static_cast<size_t>(linha);
+  if (FNulos[i]) return {};
+  switch (FTipo) {
+    case TTipoCampo::Texto: return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Inteiro: return FInteiros[i];
+    case TTipoCampo::Logico: return FInteiros[i] != 0;
+    case TTipoCampo::Real: return FReais[i];
+    case TTipoCampo::Data: return TDataHora(FReais[i]).ParaQDateTime();
+  }
+  return {};
+}
+
+QString TCampo::TextoNa(int linha) const {
+  if (Pesquisa()) {
+    int outra = -1;
+    const TCampo* resultado = ResultadoPesquisa(linha, outra);
+    return resultado ? resultado->TextoNa(outra) : QString();
+  }
+  const auto i = static_cast<size_t>(linha);
+  if (FNulos[i]) return {};
+  switch (FTipo) {
+    case TTipoCampo::Texto: return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Inteiro: return QString::number(FInteiros[i]);
+    case TTipoCampo::Logico: return FInteiros[i] ? QStringLiteral("True") : QStringLiteral("False");
+    case TTipoCampo::Real: return QString::number(FReais[i], 'g', 15);
+    case TTipoCampo::Data: return TextoData(FReais[i]);
+  }
+  return {};
+}
+
+qint64 TCampo::InteiroNa(int linha) const {
+  if (Pesquisa() || FTipo == TTipoCampo::Texto) return ValorNa(linha).toLongLong();
+  const auto i = static_cast<size_t>(linha);
+  if (FTipo == TTipoCampo::Real || FTipo == TTipoCampo::Data) return std::llround(FReais[i]);
+  return FInteiros[i];
+}
+
+double TCampo::RealNa(int linha) const {
+  if (Pesquisa()) {
+    int outra = -1;
+    const TCampo* resultado = ResultadoPesquisa(linha, outra);
+    return resultado ? resultado->RealNa(outra) : 0.0;
+  }
+  const auto i = static_cast<size_t>(linha);
+  if (FTipo == TTipoCampo::Real || FTipo == TTipoCampo::Data) return FReais[i];
+  if (FTipo == TTipoCampo::Texto) {
+    double real = 0;
+    return LeReal(TextoNa(linha), real) ? real : 0.0;
+  }
+  return static_cast<double>(FInteiros[i]);
+}
+
+std::string_view TCampo::BytesNa(int linha) const {
+  if (FTipo != TTipoCampo::Texto || Pesquisa()) return {};
+  return FTextos[static_cast<size_t>(linha)];
+}
+
+int TCampo::ComparaNa(int a, int b) const {
+  if (Pesquisa()) {
+    const QVariant va = ValorNa(a), vb = ValorNa(b);
+    if (va.isNull() || vb.isNull()) return int(vb.isNull()) - int(va.isNull());
+    return QString::compare(va.toString(), vb.toString());
+  }
+  const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
+  if (FNulos[ia] || FNulos[ib]) return int(FNulos[ib]) - int(FNulos[ia]);
+  switch (FTipo) {
+    case TTipoCampo::Texto: return FTextos[ia].compare(FTextos[ib]);
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: return (FInteiros[ia] > FInteiros[ib]) - (FInteiros[ia] < FInteiros[ib]);
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: return (FReais[ia] > FReais[ib]) - (FReais[ia] < FReais[ib]);
+  }
+  return 0;
+}
+
+std::string TCampo::ChaveNa(int linha, bool semCaixa) const {
+  if (Pesquisa()) {
+    std::string chave;
+    ChaveDe(ValorNa(linha), semCaixa, chave);
+    return chave;
+  }
+  const auto i = static_cast<size_t>(linha);
+  if (FNulos[i]) return {};
+  switch (FTipo) {
+    case TTipoCampo::Texto:
+      return semCaixa ? QString::fromStdString(FTextos[i]).toCaseFolded().toStdString() : FTextos[i];
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: return std::to_string(FInteiros[i]);
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: return TextoNumero(FReais[i]);
+  }
+  return {};
+}
+
+bool TCampo::ChaveDe(const QVariant& valor, bool semCaixa, std::string& chave) const {
+  chave.clear();
+  if (!valor.isValid() || valor.isNull()) return true;
+  if (FTipo == TTipoCampo::Texto) {
+    const QString texto = valor.toString();
+    chave = (semCaixa ? texto.toCaseFolded() : texto).toStdString();
+    return true;
+  }
+  if (VazioOuNulo(valor)) return true;
+  double real = 0;
+  bool logico = false;
+  switch (FTipo) {
+    case TTipoCampo::Inteiro:
+      if (!LeReal(valor, real) || real != std::trunc(real)) return false;
+      chave = std::to_string(static_cast<qint64>(real));
+      return true;
+    case TTipoCampo::Logico:
+      if (!LeLogico(valor, logico)) return false;
+      chave = logico ? "1" : "0";
+      return true;
+    case TTipoCampo::Real:
+      if (!LeReal(valor, real)) return false;
+      chave = TextoNumero(real);
+      return true;
+    case TTipoCampo::Data:
+      if (!LeData(valor, real)) return false;
+      chave = TextoNumero(real);
+      return true;
+    case TTipoCampo::Texto: break;
+  }
+  return false;
+}
+
+// ---------- current record
+
+bool TCampo::Nulo() const {
+  const int linha = FDados->LinhaFisicaAtual();
+  return linha < 0 || NuloNa(linha);
+}
+
+QVariant TCampo::Valor() const {
+  const int linha = FDados->LinhaFisicaAtual();
+  return linha < 0 ? QVariant() : ValorNa(linha);
+}
+
+QString TCampo::ComoTexto() const {
+  const int linha = FDados->LinhaFisicaAtual();
+  return linha < 0 ? QString() : TextoNa(linha);
+}
+
+qint64 TCampo::ComoInteiro() const {
+  const int linha = FDados->LinhaFisicaAtual();
+  return linha < 0 ? 0 : InteiroNa(linha);
+}
+
+double TCampo::ComoReal() const {
+  const int linha = FDados->LinhaFisicaAtual();
+  return linha < 0 ? 0.0 : RealNa(linha);
+}
+
+TMoeda TCampo::ComoMoeda() const { return TMoeda::DeDouble(ComoReal()); }
+
+TDataHora TCampo::ComoDataHora() const {
+  if (FTipo == TTipoCampo::Texto) {
+    double dias = 0;
+    return LeData(ComoTexto(), dias) ? TDataHora(dias) : TDataHora();
+  }
+  return TDataHora(ComoReal());
+}
+
+bool TCampo::ComoLogico() const {
+  const QVariant valor = Valor();
+  bool logico = false;
+  return valor.isValid() && LeLogico(valor, logico) && logico;
+}
+
+int TCampo::LinhaAtualParaEscrita() {
+  if (Pesquisa()) throw EErroDados(QStringLiteral("O campo %1 não pode ser alterado").arg(FNome));
+  if (!FDados->Editando()) {
+    throw EErroDados(QStringLiteral("Os dados não estão em modo de edição ou inserção (campo %1)").arg(FNome));
+  }
+  return FDados->LinhaFisicaAtual();
+}
+
+void TCampo::Atribuido() {
+  FDados->CampoAtribuido(*this);
+  if (FAoMudar) FAoMudar(*this);
+}
+
+void TCampo::DefineValor(const QVariant& valor) {
+  GravaValorNa(LinhaAtualParaEscrita(), valor);
+  Atribuido();
+}
+
+void TCampo::DefineTexto(const QString& texto) { DefineValor(texto); }
+
+void TCampo::DefineInteiro(qint64 valor) {
+  GravaInteiroNa(LinhaAtualParaEscrita(), valor);
+  Atribuido();
+}
+
+void TCampo::DefineReal(double valor) {
+  GravaRealNa(LinhaAtualParaEscrita(), valor);
+  Atribuido();
+}
+
+void TCampo::DefineMoeda(TMoeda valor) { DefineReal(valor.ParaDouble()); }
+
+void TCampo::DefineDataHora(TDataHora valor) {
+  if (FTipo == TTipoCampo::Texto) return DefineValor(TextoData(valor.Dias()));
+  DefineReal(valor.Dias());
+}
+
+void TCampo::DefineLogico(bool valor) {
+  if (FTipo == TTipoCampo::Texto) return DefineValor(valor ? QStringLiteral("True") : QStringLiteral("False"));
+  DefineInteiro(valor ? 1 : 0);
+}
+
+void TCampo::DefineNulo() {
+  GravaNuloNa(LinhaAtualParaEscrita());
+  Atribuido();
+}
