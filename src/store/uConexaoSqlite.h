@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// A failure while creating a data tree; the message is the one the user sees.
+class EErroBase : public std::runtime_error {
+ public:
+  explicit EErroBase(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
+  QString Mensagem() const { return QString::fromStdString(what()); }
+};
+
+// One SQLite store file, opened read-write (created when asked), closed with the object.
+// Every failure raises EErroBase naming the file.
+class TConexaoSqlite {
+ public:
+  TConexaoSqlite(const QString& arquivo, bool criar);
+  ~TConexaoSqlite();
+  TConexaoSqlite(const TConexaoSqlite&) = delete;
+  TConexaoSqlite& operator=(const TConexaoSqlite&) = delete;
+
+  void Executa(const QString& comando);
+  sqlite3* Handle() const { return FBanco; }
+  const QString& Arquivo() const { return FArquivo; }
+  [[noreturn]] void Falha(const QString& acao) const;
+
+ private:
+  sqlite3* FBanco = nullptr;
+  QString FArquivo;
+};

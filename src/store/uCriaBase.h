@@ -1,0 +1,34 @@
+#pragma once
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// What to put into a new data tree.
+struct TOpcoesCriaBase {
+  bool Demo = false;  // the registers and price tables of a small company
+  int Itens = 0;      // stock items to make (0: the demo's few hundred); more than 0 implies the registers
+};
+
+// What a new data tree holds.
+struct TResumoBase {
+  QStringList Arquivos;       // the store files, one per module
+  QMap<QString, int> Linhas;  // rows per table, by full name ("VEN_TBPRITE"); tables left empty included
+  int Total(const QString& nomeCompleto) const { return Linhas.value(nomeCompleto); }
+};
+
+// Creates <diretorio>/Sistemas/<MODULE>/<MODULE>.sqlite3 for every module that holds one of the tables
+// of this program, with the tables empty or filled as the options ask. Each store is written in one
+// transaction (WAL journal, synchronous NORMAL). A store file that already holds tables is never
+// touched; on any failure the files made so far are removed again. Raises EErroBase.
+class TCriaBase {
+ public:
+  static constexpr int ItensDemo = 300;
+
+  static TResumoBase Executa(const QString& diretorio, const TOpcoesCriaBase& opcoes);
+  // The store file of a module under a data tree root.
+  static QString ArquivoModulo(const QString& diretorio, const QString& modulo);
+};
+
+inline TResumoBase CriaBase(const QString& diretorio, const TOpcoesCriaBase& opcoes) {
+  return TCriaBase::Executa(diretorio, opcoes);
+}
