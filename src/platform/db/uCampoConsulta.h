@@ -11,7 +11,7 @@ struct TCampoConsulta {
   QString Nome;           // "Codigo da Tabela"
   QString TipoDeclarado;  // "VARCHAR(5)"; empty for an expression (MAX(...))
   TTipoCampo Tipo = TTipoCampo::Outro;
-  int Tamanho = 0;        // VARCHAR(n) -> n; 0 for the other kinds
+  int Tamanho = 0;  // VARCHAR(n) -> n; 0 for the other kinds
 
   bool Visivel() const { return Tipo != TTipoCampo::Outro; }
   QChar Letra() const { return QChar::fromLatin1(static_cast<char>(Tipo)); }

@@ -153,9 +153,8 @@ std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
   }
   const QByteArray utf8 = textoSql.toUtf8();
   sqlite3_stmt* comando = nullptr;
-  const int codigo =
-      sqlite3_prepare_v3(FBanco, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                         &comando, nullptr);
+  const int codigo = sqlite3_prepare_v3(FBanco, utf8.constData(), static_cast<int>(utf8.size()),
+                                        SQLITE_PREPARE_PERSISTENT, &comando, nullptr);
   if (codigo != SQLITE_OK) {
     sqlite3_finalize(comando);
     Falha(FBanco, codigo, textoSql);

@@ -22,7 +22,9 @@ class TConexaoSqlite : public TConexaoBanco {
   TConexaoSqlite& operator=(const TConexaoSqlite&) = delete;
 
   bool Anexa(const QString& alias, const QString& caminhoModulo) override;
-  QString LocalDoModulo(const QString& caminhoModulo) const override { return ArquivoDoModulo(caminhoModulo); }
+  QString LocalDoModulo(const QString& caminhoModulo) const override {
+    return ArquivoDoModulo(caminhoModulo);
+  }
   // Every module directory holds one store named after it: VENDAS/VENDAS.sqlite3.
   static QString ArquivoDoModulo(const QString& caminhoModulo);
   std::unique_ptr<TComandoBanco> Obtem(const QString& textoSql) override;

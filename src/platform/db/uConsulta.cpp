@@ -19,7 +19,8 @@ bool Digitos(std::string_view t, std::size_t inicio, std::size_t quantos, int& v
 std::optional<TDataHora> DataHoraIso(std::string_view t) {
   int ano, mes, dia, hora = 0, minuto = 0, segundo = 0;
   if (t.size() != 10 && t.size() < 19) return std::nullopt;
-  if (!Digitos(t, 0, 4, ano) || t[4] != '-' || !Digitos(t, 5, 2, mes) || t[7] != '-' || !Digitos(t, 8, 2, dia))
+  if (!Digitos(t, 0, 4, ano) || t[4] != '-' || !Digitos(t, 5, 2, mes) || t[7] != '-' ||
+      !Digitos(t, 8, 2, dia))
     return std::nullopt;
   if (t.size() >= 19 && ((t[10] != ' ' && t[10] != 'T') || !Digitos(t, 11, 2, hora) || t[13] != ':' ||
                          !Digitos(t, 14, 2, minuto) || t[16] != ':' || !Digitos(t, 17, 2, segundo)))
@@ -40,8 +41,7 @@ TConsulta::~TConsulta() { Devolve(); }
 
 void TConsulta::Devolve() {
   if (!FComando) return;
-  if (FGeracao == Sessao().Geracao() && Sessao().Ativa())
-    Sessao().Conexao().Devolve(std::move(FComando));
+  if (FGeracao == Sessao().Geracao() && Sessao().Ativa()) Sessao().Conexao().Devolve(std::move(FComando));
   FComando.reset();
 }
 
@@ -59,8 +59,9 @@ void TConsulta::Traduz() {
   // values of parameters that the new text still has are kept, as the suite's engine does
   std::vector<TParametroConsulta> parametros;
   for (const QString& nome : FTraducao.Parametros) {
-    auto antigo = std::find_if(FParametros.begin(), FParametros.end(),
-                               [&](const TParametroConsulta& p) { return p.Nome().compare(nome, Qt::CaseInsensitive) == 0; });
+    auto antigo = std::find_if(FParametros.begin(), FParametros.end(), [&](const TParametroConsulta& p) {
+      return p.Nome().compare(nome, Qt::CaseInsensitive) == 0;
+    });
     parametros.push_back(antigo != FParametros.end() ? *antigo : TParametroConsulta(nome));
   }
   FParametros = std::move(parametros);
@@ -117,10 +118,17 @@ void TConsulta::LigaParametros() {
     }
     switch (p.Tipo()) {
       case TTipoParametro::SmallInt:
-      case TTipoParametro::Inteiro: FComando->LigaInteiro(indice, p.Inteiro()); break;
-      case TTipoParametro::Float: FComando->LigaReal(indice, p.Float()); break;
-      case TTipoParametro::Nenhum: break;
-      default: FComando->LigaTexto(indice, p.Texto()); break;
+      case TTipoParametro::Inteiro:
+        FComando->LigaInteiro(indice, p.Inteiro());
+        break;
+      case TTipoParametro::Float:
+        FComando->LigaReal(indice, p.Float());
+        break;
+      case TTipoParametro::Nenhum:
+        break;
+      default:
+        FComando->LigaTexto(indice, p.Texto());
+        break;
     }
   }
 }

@@ -39,9 +39,9 @@ class TConsulta {
   TParametroConsulta& ParamByName(const QString& nome);
   int ParamCount();
 
-  void Open();              // runs a SELECT; the first row (if any) is current
-  std::int64_t ExecSQL();   // runs any other statement; rows affected
-  void Close();             // keeps text and parameter values
+  void Open();             // runs a SELECT; the first row (if any) is current
+  std::int64_t ExecSQL();  // runs any other statement; rows affected
+  void Close();            // keeps text and parameter values
   bool Active() const { return FComando != nullptr; }
 
   // Navigation over the result, forward only; First runs the statement again.

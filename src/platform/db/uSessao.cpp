@@ -44,7 +44,8 @@ void TSessao::Abre() {
 
 void TSessao::AdicionaAlias(const QString& nome, const QString& caminho, const QString& driver) {
   static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-  if (!valido.match(nome).hasMatch()) throw EBancoDados(QStringLiteral("Nome de alias inválido: %1").arg(nome));
+  if (!valido.match(nome).hasMatch())
+    throw EBancoDados(QStringLiteral("Nome de alias inválido: %1").arg(nome));
   if (ExisteAlias(nome)) throw EBancoDados(QStringLiteral("O alias %1 já existe").arg(nome));
   FAliases.push_back({nome, caminho, driver});
 }

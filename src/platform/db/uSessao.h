@@ -1,11 +1,11 @@
 #pragma once
+#include <QHashFunctions>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <QHashFunctions>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +46,8 @@ class TSessao {
   const QString& DiretorioRede() const { return FDiretorioRede; }
 
   // Alias names are plain identifiers, unique ignoring case.
-  void AdicionaAlias(const QString& nome, const QString& caminho, const QString& driver = QStringLiteral("PARADOX"));
+  void AdicionaAlias(const QString& nome, const QString& caminho,
+                     const QString& driver = QStringLiteral("PARADOX"));
   bool ExisteAlias(const QString& nome) const;
   const std::vector<TAliasBanco>& Aliases() const { return FAliases; }
   bool Anexado(const QString& alias) const { return FAnexados.contains(alias.toUpper()); }

@@ -11,12 +11,14 @@ namespace {
 // Words that end a table reference: after them no correlation name can stand.
 bool EncerraReferencia(const TToken& t) {
   static const QSet<QString> palavras = {
-      QStringLiteral("WHERE"), QStringLiteral("ORDER"),  QStringLiteral("GROUP"), QStringLiteral("HAVING"),
-      QStringLiteral("JOIN"),  QStringLiteral("INNER"),  QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),
-      QStringLiteral("FULL"),  QStringLiteral("OUTER"),  QStringLiteral("CROSS"), QStringLiteral("NATURAL"),
-      QStringLiteral("ON"),    QStringLiteral("USING"),  QStringLiteral("UNION"), QStringLiteral("EXCEPT"),
-      QStringLiteral("INTERSECT"), QStringLiteral("SET"), QStringLiteral("VALUES"), QStringLiteral("SELECT"),
-      QStringLiteral("LIMIT"), QStringLiteral("AS")};
+      QStringLiteral("WHERE"),  QStringLiteral("ORDER"),     QStringLiteral("GROUP"),
+      QStringLiteral("HAVING"), QStringLiteral("JOIN"),      QStringLiteral("INNER"),
+      QStringLiteral("LEFT"),   QStringLiteral("RIGHT"),     QStringLiteral("FULL"),
+      QStringLiteral("OUTER"),  QStringLiteral("CROSS"),     QStringLiteral("NATURAL"),
+      QStringLiteral("ON"),     QStringLiteral("USING"),     QStringLiteral("UNION"),
+      QStringLiteral("EXCEPT"), QStringLiteral("INTERSECT"), QStringLiteral("SET"),
+      QStringLiteral("VALUES"), QStringLiteral("SELECT"),    QStringLiteral("LIMIT"),
+      QStringLiteral("AS")};
   return t.Tipo != TTipoToken::Palavra || palavras.contains(t.Texto.toUpper());
 }
 
@@ -59,17 +61,22 @@ class TTraducao {
 
   [[noreturn]] void Recusa(int k, const QString& motivo) const {
     const QString onde = Existe(k) ? QStringLiteral(" perto de '%1'").arg(Sig(k).Texto) : QString();
-    throw EBancoDados(QStringLiteral("SQL local não suportado (%1%2): %3")
-                          .arg(motivo, onde, FSql.simplified().left(300)));
+    throw EBancoDados(
+        QStringLiteral("SQL local não suportado (%1%2): %3").arg(motivo, onde, FSql.simplified().left(300)));
   }
 
   void IdentificaComando() {
     const QString primeira = Sig(0).Tipo == TTipoToken::Palavra ? Sig(0).Texto.toUpper() : QString();
-    if (primeira == u"SELECT") FComando = TComando::Selecao;
-    else if (primeira == u"INSERT") FComando = TComando::Insercao;
-    else if (primeira == u"UPDATE") FComando = TComando::Atualizacao, FEsperaTabela = true;
-    else if (primeira == u"DELETE") FComando = TComando::Exclusao;
-    else Recusa(0, QStringLiteral("só SELECT, INSERT, UPDATE e DELETE são aceitos"));
+    if (primeira == u"SELECT")
+      FComando = TComando::Selecao;
+    else if (primeira == u"INSERT")
+      FComando = TComando::Insercao;
+    else if (primeira == u"UPDATE")
+      FComando = TComando::Atualizacao, FEsperaTabela = true;
+    else if (primeira == u"DELETE")
+      FComando = TComando::Exclusao;
+    else
+      Recusa(0, QStringLiteral("só SELECT, INSERT, UPDATE e DELETE são aceitos"));
     if (FComando == TComando::Insercao && !(Existe(1) && Sig(1).EhPalavra(u"INTO")))
       Recusa(1, QStringLiteral("INSERT sem INTO"));
     if (FComando == TComando::Exclusao && !(Existe(1) && Sig(1).EhPalavra(u"FROM")))
@@ -121,9 +128,12 @@ class TTraducao {
   }
 
   void Virgula() {
-    if (FEmFrom && FProfundidade == FProfundidadeFrom) FEsperaTabela = true;
-    else if (FEmSet && FProfundidade == 0) AlvoDeSet();
-    else if (FColunasInsert == FProfundidade) AlvoDeInsert();
+    if (FEmFrom && FProfundidade == FProfundidadeFrom)
+      FEsperaTabela = true;
+    else if (FEmSet && FProfundidade == 0)
+      AlvoDeSet();
+    else if (FColunasInsert == FProfundidade)
+      AlvoDeInsert();
   }
 
   void ReferenciaTabela() {
@@ -142,10 +152,12 @@ class TTraducao {
       Recusa(FK, QStringLiteral("referência de tabela esperada"));
     }
     const QString qualificada = Aspas(tabela.Alias) + u'.' + Aspas(tabela.Base);
-    const bool temCorrelacao = Existe(FK + 1) && (Sig(FK + 1).EhPalavra(u"AS") || !EncerraReferencia(Sig(FK + 1)));
+    const bool temCorrelacao =
+        Existe(FK + 1) && (Sig(FK + 1).EhPalavra(u"AS") || !EncerraReferencia(Sig(FK + 1)));
     if (temCorrelacao) {
       const int k = Sig(FK + 1).EhPalavra(u"AS") ? FK + 2 : FK + 1;
-      if (!Existe(k) || Sig(k).Tipo != TTipoToken::Palavra) Recusa(k, QStringLiteral("nome de correlação esperado"));
+      if (!Existe(k) || Sig(k).Tipo != TTipoToken::Palavra)
+        Recusa(k, QStringLiteral("nome de correlação esperado"));
       FCorrelacoes.insert(Sig(k).Texto.toUpper());
       Substitui(FK, qualificada);
     } else if (FComando == TComando::Insercao && !FTabelaInsert) {
@@ -183,7 +195,8 @@ class TTraducao {
   // Every remaining `X.` qualifier must name a table of the statement (case ignored).
   void ConfereQualificadores() const {
     for (int k = 0; k + 1 < Quantos(); ++k) {
-      if (Sig(k).Tipo != TTipoToken::Palavra || !Sig(k + 1).EhSimbolo(u".") || FDescartados.contains(k)) continue;
+      if (Sig(k).Tipo != TTipoToken::Palavra || !Sig(k + 1).EhSimbolo(u".") || FDescartados.contains(k))
+        continue;
       if (k > 0 && Sig(k - 1).EhSimbolo(u".")) continue;
       if (!FCorrelacoes.contains(Sig(k).Texto.toUpper()))
         Recusa(k, QStringLiteral("qualificador '%1' não é tabela do comando").arg(Sig(k).Texto));

@@ -28,7 +28,8 @@ class TBancoBruto {
     sqlite3_stmt* c = nullptr;
     sqlite3_prepare_v2(FBanco, sql, -1, &c, nullptr);
     QString valor;
-    if (sqlite3_step(c) == SQLITE_ROW) valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+    if (sqlite3_step(c) == SQLITE_ROW)
+      valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
     sqlite3_finalize(c);
     return valor;
   }
@@ -110,7 +111,8 @@ TEST_F(Consulta, ModuloSemBancoFalhaNoPrimeiroUsoNomeandoATabela) {
   EXPECT_FALSE(QFile::exists(Modulo("CADASTRO") + "/CADASTRO.sqlite3"));
 
   // a store that appears later is attached when first reached
-  TBancoBruto(Modulo("CADASTRO") + "/CADASTRO.sqlite3").Executa("CREATE TABLE DESTINAT (\"Codigo\" VARCHAR(5))");
+  TBancoBruto(Modulo("CADASTRO") + "/CADASTRO.sqlite3")
+      .Executa("CREATE TABLE DESTINAT (\"Codigo\" VARCHAR(5))");
   TConsulta q(&FSessao);
   q.SQL << "select DESTINAT.* from \":N_CADASTRO:Destinat\"";
   q.Open();
@@ -188,10 +190,14 @@ TEST_F(Consulta, CamposComTipoETamanhoMesmoSemLinhas) {
     const char* nome;
     TTipoCampo tipo;
     int tamanho;
-  } esperados[] = {{"Codigo da Tabela", TTipoCampo::Texto, 5}, {"Descricao", TTipoCampo::Texto, 70},
-                   {"Sequencia", TTipoCampo::Inteiro, 0},      {"Quantidade", TTipoCampo::Inteiro, 0},
-                   {"Taxa", TTipoCampo::Float, 0},             {"Data Ultimo Reajuste", TTipoCampo::Data, 0},
-                   {"Ativo", TTipoCampo::Outro, 0},            {"Criado", TTipoCampo::Outro, 0}};
+  } esperados[] = {{"Codigo da Tabela", TTipoCampo::Texto, 5},
+                   {"Descricao", TTipoCampo::Texto, 70},
+                   {"Sequencia", TTipoCampo::Inteiro, 0},
+                   {"Quantidade", TTipoCampo::Inteiro, 0},
+                   {"Taxa", TTipoCampo::Float, 0},
+                   {"Data Ultimo Reajuste", TTipoCampo::Data, 0},
+                   {"Ativo", TTipoCampo::Outro, 0},
+                   {"Criado", TTipoCampo::Outro, 0}};
   ASSERT_EQ(q.FieldCount(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(q.Campo(i).Nome, QString::fromUtf8(esperados[i].nome));
@@ -209,13 +215,20 @@ TEST(TCampoConsulta, TipoETamanhoDoTipoDeclarado) {
     const char* declarado;
     TTipoCampo tipo;
     int tamanho;
-  } casos[] = {{"VARCHAR(120)", TTipoCampo::Texto, 120}, {"char( 1 )", TTipoCampo::Texto, 1},
-               {"TEXT", TTipoCampo::Texto, 0},           {"SMALLINT", TTipoCampo::Inteiro, 0},
-               {"integer", TTipoCampo::Inteiro, 0},      {"NUMERIC(15,4)", TTipoCampo::Float, 0},
-               {"DOUBLE PRECISION", TTipoCampo::Float, 0}, {"DATE", TTipoCampo::Data, 0},
-               {"TIMESTAMP", TTipoCampo::Outro, 0},      {"TIME", TTipoCampo::Outro, 0},
-               {"BOOLEAN", TTipoCampo::Outro, 0},        {"BLOB", TTipoCampo::Outro, 0},
-               {"", TTipoCampo::Outro, 0},               {"VARCHAR(x)", TTipoCampo::Outro, 0}};
+  } casos[] = {{"VARCHAR(120)", TTipoCampo::Texto, 120},
+               {"char( 1 )", TTipoCampo::Texto, 1},
+               {"TEXT", TTipoCampo::Texto, 0},
+               {"SMALLINT", TTipoCampo::Inteiro, 0},
+               {"integer", TTipoCampo::Inteiro, 0},
+               {"NUMERIC(15,4)", TTipoCampo::Float, 0},
+               {"DOUBLE PRECISION", TTipoCampo::Float, 0},
+               {"DATE", TTipoCampo::Data, 0},
+               {"TIMESTAMP", TTipoCampo::Outro, 0},
+               {"TIME", TTipoCampo::Outro, 0},
+               {"BOOLEAN", TTipoCampo::Outro, 0},
+               {"BLOB", TTipoCampo::Outro, 0},
+               {"", TTipoCampo::Outro, 0},
+               {"VARCHAR(x)", TTipoCampo::Outro, 0}};
   for (const auto& c : casos) {
     const TCampoConsulta campo = TCampoConsulta::DeTipoDeclarado("c", QString::fromUtf8(c.declarado));
     EXPECT_EQ(campo.Tipo, c.tipo) << c.declarado;
@@ -225,10 +238,12 @@ TEST(TCampoConsulta, TipoETamanhoDoTipoDeclarado) {
 
 TEST_F(Consulta, NavegaPeloResultadoEReexecutaNoFirst) {
   for (const char* codigo : {"00001", "00002", "00003"})
-    Executa(QStringLiteral("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('%1')").arg(codigo));
+    Executa(QStringLiteral("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('%1')")
+                .arg(codigo));
   TConsulta q(&FSessao);
   q.DatabaseName = "N_VENDAS";
-  q.SQL << "select TBPRCAB.\"Codigo da Tabela\" from \":N_VENDAS:TBPRCAB\"" << "order by 1 desc";
+  q.SQL << "select TBPRCAB.\"Codigo da Tabela\" from \":N_VENDAS:TBPRCAB\""
+        << "order by 1 desc";
   q.Open();
   QStringList lidos;
   for (; !q.Eof(); q.Next()) lidos << q.Texto(0);
@@ -286,7 +301,9 @@ TEST_F(Consulta, ErrosClaros) {
 }
 
 TEST_F(Consulta, BancoBloqueadoDaUmErroDistinguivelEOComandoSegueUtilizavel) {
-  Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\", TBPRCAB.\"Taxa\") values('00001', 1)");
+  Executa(
+      "insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\", TBPRCAB.\"Taxa\") values('00001', "
+      "1)");
   TBancoBruto outro(ArquivoVendas());
   ASSERT_EQ(outro.Executa("BEGIN IMMEDIATE; UPDATE TBPRCAB SET \"Taxa\" = 2"), SQLITE_OK);
 

@@ -18,7 +18,8 @@ const CasoTraducao Casos[] = {
     {"estrutura", R"(select TBPRCAB.* from ":N_VENDAS:TBPRCAB" where (1=2))",
      R"(select TBPRCAB.* from "N_VENDAS"."TBPRCAB" AS TBPRCAB where (1=2))", ""},
     {"selecao com condicoes",
-     "select TBPRCAB.* from \":N_VENDAS:TBPRCAB\" \nwhere \n(TBPRCAB.\"Codigo da Tabela\" =:pCodigo_da_Tabela) and "
+     "select TBPRCAB.* from \":N_VENDAS:TBPRCAB\" \nwhere \n(TBPRCAB.\"Codigo da Tabela\" "
+     "=:pCodigo_da_Tabela) and "
      "\n(TBPRCAB.\"Descricao\" =:pDescricao)",
      "select TBPRCAB.* from \"N_VENDAS\".\"TBPRCAB\" AS TBPRCAB \nwhere \n(TBPRCAB.\"Codigo da Tabela\" "
      "=:pCodigo_da_Tabela) and \n(TBPRCAB.\"Descricao\" =:pDescricao)",
@@ -30,28 +31,33 @@ const CasoTraducao Casos[] = {
      ":aCodigo_da_Tabela, \n:aDescricao)",
      "aCodigo_da_Tabela,aDescricao"},
     {"atualizacao",
-     "update \":N_VENDAS:TBPRCAB\" Set \nTBPRCAB.\"Descricao\" =:aDescricao, \nTBPRCAB.\"Taxa\" =:aTaxa \nwhere "
+     "update \":N_VENDAS:TBPRCAB\" Set \nTBPRCAB.\"Descricao\" =:aDescricao, \nTBPRCAB.\"Taxa\" =:aTaxa "
+     "\nwhere "
      "\n(TBPRCAB.\"Codigo da Tabela\" =:pCodigo_da_Tabela)",
-     "update \"N_VENDAS\".\"TBPRCAB\" AS TBPRCAB Set \n\"Descricao\" =:aDescricao, \n\"Taxa\" =:aTaxa \nwhere "
+     "update \"N_VENDAS\".\"TBPRCAB\" AS TBPRCAB Set \n\"Descricao\" =:aDescricao, \n\"Taxa\" =:aTaxa "
+     "\nwhere "
      "\n(TBPRCAB.\"Codigo da Tabela\" =:pCodigo_da_Tabela)",
      "aDescricao,aTaxa,pCodigo_da_Tabela"},
     {"exclusao", R"(delete from ":N_VENDAS:TBPRCAB" where (TBPRCAB."Codigo da Tabela" =:pCodigo_da_Tabela))",
      R"(delete from "N_VENDAS"."TBPRCAB" AS TBPRCAB where (TBPRCAB."Codigo da Tabela" =:pCodigo_da_Tabela))",
      "pCodigo_da_Tabela"},
-    {"exclusao sem condicao", R"(delete from ":N_VENDAS:TBPRCAB" )", R"(delete from "N_VENDAS"."TBPRCAB" AS TBPRCAB )",
-     ""},
+    {"exclusao sem condicao", R"(delete from ":N_VENDAS:TBPRCAB" )",
+     R"(delete from "N_VENDAS"."TBPRCAB" AS TBPRCAB )", ""},
     {"maximo", R"(SELECT MAX(TBPRCPG."Sequencia") FROM ":N_VENDAS:TBPRCPG" )",
      R"(SELECT MAX(TBPRCPG."Sequencia") FROM "N_VENDAS"."TBPRCPG" AS TBPRCPG )", ""},
     {"propagacao com literais e nome em caixa mista",
      R"(Update ":N_VENDAS:TbPrIte" set TbPrIte."Preco Unitario" = '12.5' Where (TbPrIte."Codigo da Tabela" = 'O''B') And (TbPrIte."Codigo do Item" = 'I'))",
      R"(Update "N_VENDAS"."TBPRITE" AS TBPRITE set "Preco Unitario" = '12.5' Where (TbPrIte."Codigo da Tabela" = 'O''B') And (TbPrIte."Codigo do Item" = 'I'))",
      ""},
-    {"gerador de codigos", R"(select Destinat."Codigo" From ":N_CADASTRO:Destinat" Order by Destinat."Codigo")",
+    {"gerador de codigos",
+     R"(select Destinat."Codigo" From ":N_CADASTRO:Destinat" Order by Destinat."Codigo")",
      R"(select Destinat."Codigo" From "N_CADASTRO"."DESTINAT" AS DESTINAT Order by Destinat."Codigo")", ""},
     {"like e upper", R"(select ITENS.* from ":N_ESTOQUE:ITENS" where UPPER(ITENS."Descricao") LIKE :pDesc)",
-     R"(select ITENS.* from "N_ESTOQUE"."ITENS" AS ITENS where UPPER(ITENS."Descricao") LIKE :pDesc)", "pDesc"},
+     R"(select ITENS.* from "N_ESTOQUE"."ITENS" AS ITENS where UPPER(ITENS."Descricao") LIKE :pDesc)",
+     "pDesc"},
     {"textos e comentarios intactos",
-     "select TBPRCAB.* from \":N_VENDAS:TBPRCAB\" /* :x */ where TBPRCAB.\"Descricao\" = ':N_VENDAS:TBPRCAB :p'",
+     "select TBPRCAB.* from \":N_VENDAS:TBPRCAB\" /* :x */ where TBPRCAB.\"Descricao\" = ':N_VENDAS:TBPRCAB "
+     ":p'",
      "select TBPRCAB.* from \"N_VENDAS\".\"TBPRCAB\" AS TBPRCAB /* :x */ where TBPRCAB.\"Descricao\" = "
      "':N_VENDAS:TBPRCAB :p'",
      ""},
@@ -59,8 +65,10 @@ const CasoTraducao Casos[] = {
      R"(SELECT MAX(TBPRCPG."Sequencia") FROM "N_VENDAS"."TBPRCPG" AS TBPRCPG)", "", "N_VENDAS"},
     {"nome de correlacao explicito", R"(select I."Codigo", I."Preco" * 1.5 from ":N_ESTOQUE:ITENS" I)",
      R"(select I."Codigo", I."Preco" * 1.5 from "N_ESTOQUE"."ITENS" I)", ""},
-    {"juncao", R"(select C.*, I."Preco" from ":N_VENDAS:TBPRCAB" AS C join ":N_VENDAS:TBPRITE" I on I."K" = C."K")",
-     R"(select C.*, I."Preco" from "N_VENDAS"."TBPRCAB" AS C join "N_VENDAS"."TBPRITE" I on I."K" = C."K")", ""},
+    {"juncao",
+     R"(select C.*, I."Preco" from ":N_VENDAS:TBPRCAB" AS C join ":N_VENDAS:TBPRITE" I on I."K" = C."K")",
+     R"(select C.*, I."Preco" from "N_VENDAS"."TBPRCAB" AS C join "N_VENDAS"."TBPRITE" I on I."K" = C."K")",
+     ""},
     {"parametro repetido", R"(select T.* from ":N_VENDAS:TBPRCAB" T where T."A" = :pX or T."B" <> :PX)",
      R"(select T.* from "N_VENDAS"."TBPRCAB" T where T."A" = :pX or T."B" <> :PX)", "pX,PX"},
 };
@@ -123,7 +131,8 @@ TEST(TTradutorSql, RecusaOQueNaoEntende) {
 }
 
 TEST(TTokenizadorSql, DevolveOTextoIntacto) {
-  const QString sql = QStringLiteral("select T.\"a \"\"b\"\"\", 'x''y' , 1.25,.5 from \":A:B\" T -- fim\nwhere a<>:p1");
+  const QString sql =
+      QStringLiteral("select T.\"a \"\"b\"\"\", 'x''y' , 1.25,.5 from \":A:B\" T -- fim\nwhere a<>:p1");
   QString junto;
   for (const TToken& t : TTokenizadorSql::Divide(sql)) junto += t.Texto;
   EXPECT_EQ(junto, sql);
