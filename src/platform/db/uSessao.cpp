@@ -17,9 +17,11 @@ TSessao::TSessao(TFabricaConexao fabrica) : FFabrica(std::move(fabrica)) {}
 
 TSessao::~TSessao() = default;
 
+// Never destroyed: statement objects of process-wide controllers may outlive static
+// destruction; the program closes the session itself at its end (Fecha).
 TSessao& TSessao::Padrao() {
-  static TSessao sessao;
-  return sessao;
+  static TSessao* const sessao = new TSessao;
+  return *sessao;
 }
 
 void TSessao::DerrubaConexoes() {

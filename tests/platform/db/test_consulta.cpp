@@ -88,6 +88,14 @@ TEST_F(Consulta, SessaoAnexaSoOsModulosComBancoSemCriarArquivos) {
   EXPECT_EQ(TBancoBruto(ArquivoVendas()).Valor("PRAGMA journal_mode"), "wal");
   EXPECT_THROW(FSessao.AdicionaAlias("n_vendas", Modulo("VENDAS")), EBancoDados);
   EXPECT_THROW(FSessao.AdicionaAlias("N VENDAS", Modulo("VENDAS")), EBancoDados);
+
+  // closing keeps the configuration: reopening attaches again
+  FSessao.Fecha();
+  EXPECT_FALSE(FSessao.Anexado("N_VENDAS"));
+  EXPECT_THROW(FSessao.Conexao(), EBancoDados);
+  FSessao.Abre();
+  EXPECT_TRUE(FSessao.Anexado("N_VENDAS"));
+  EXPECT_EQ(FSessao.Aliases().size(), 3u);
 }
 
 TEST_F(Consulta, ModuloSemBancoFalhaNoPrimeiroUsoNomeandoATabela) {
