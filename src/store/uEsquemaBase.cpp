@@ -358,7 +358,7 @@ QString Aspas(const char* nome) { return u'"' + QString::fromUtf8(nome) + u'"'; 
 
 QString TTabelaBase::NomeCompleto() const { return QString::fromLatin1(Prefixo) + QString::fromLatin1(NomeBase); }
 
-const TColunaBase* TTabelaBase::Coluna(QStringView nome) const {
+const TColunaBase* TTabelaBase::Coluna(const QString& nome) const {
   for (const TColunaBase& coluna : Colunas)
     if (nome == QLatin1String(coluna.Nome)) return &coluna;
   return nullptr;

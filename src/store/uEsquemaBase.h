@@ -30,7 +30,7 @@ struct TTabelaBase {
   std::vector<const char*> Chave;  // primary key columns; empty for the one-row tables
 
   QString NomeCompleto() const;  // prefix + base name: "VEN_TBPRCAB"
-  const TColunaBase* Coluna(QStringView nome) const;  // nullptr when the table has no such column
+  const TColunaBase* Coluna(const QString& nome) const;  // nullptr when the table has no such column
 };
 
 class TEsquemaBase {
