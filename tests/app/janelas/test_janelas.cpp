@@ -132,6 +132,7 @@ TEST(HabilitaEdicao, SoEditoresVinculados) {
   // Read-only combo and check box ignore the user.
   j.show();
   QTest::mouseClick(j.inativo, Qt::LeftButton);
+  QTest::keyClick(j.inativo, Qt::Key_Space);
   EXPECT_FALSE(j.inativo->isChecked());
   j.lista->setFocus();
   QTest::keyClick(j.lista, Qt::Key_Down);
@@ -140,8 +141,10 @@ TEST(HabilitaEdicao, SoEditoresVinculados) {
   HabilitaEdicao(&j, true);
   EXPECT_FALSE(j.codigo->isReadOnly());
   EXPECT_FALSE(j.data->isReadOnly());
-  QTest::mouseClick(j.inativo, Qt::LeftButton);
+  QTest::keyClick(j.inativo, Qt::Key_Space);
   EXPECT_TRUE(j.inativo->isChecked());
+  QTest::mouseClick(j.inativo, Qt::LeftButton, {}, QPoint(5, 5), 500);
+  EXPECT_FALSE(j.inativo->isChecked());
   QTest::keyClick(j.lista, Qt::Key_Down);
   EXPECT_EQ(j.lista->currentIndex(), 1);
 }
