@@ -27,13 +27,11 @@ void TCabecalhoFiltro::setModel(QAbstractItemModel* modelo) {
   GeraCelulas();
 }
 
-// Cells survive a reload as long as the columns stay the same, so do the user's filters.
+// Cells are only ever added: a reload that drops and re-adds the columns keeps
+// the user's filters on screen, as the row filter keeps them too.
 void TCabecalhoFiltro::GeraCelulas() {
   const int colunas = model() ? model()->columnCount() : 0;
-  if (colunas == FCelulas.size()) return;
-  qDeleteAll(FCelulas);
-  FCelulas.clear();
-  for (int c = 0; c < colunas; ++c) {
+  for (int c = static_cast<int>(FCelulas.size()); c < colunas; ++c) {
     auto* celula = new TCelulaFiltro(this);
     connect(celula, &TCelulaFiltro::Alterado, this,
             [this, c, celula] { emit FiltroAlterado(c, celula->Operador(), celula->Texto()); });
@@ -45,8 +43,10 @@ void TCabecalhoFiltro::GeraCelulas() {
   updateGeometries();
 }
 
+int TCabecalhoFiltro::QuantidadeCelulas() const { return model() ? qMin(model()->columnCount(), int(FCelulas.size())) : 0; }
+
 TCelulaFiltro* TCabecalhoFiltro::Celula(int coluna) const {
-  return coluna >= 0 && coluna < FCelulas.size() ? FCelulas.at(coluna) : nullptr;
+  return coluna >= 0 && coluna < QuantidadeCelulas() ? FCelulas.at(coluna) : nullptr;
 }
 
 void TCabecalhoFiltro::MostraFiltro(int coluna, TOperadorFiltro operador, const QString& texto) {
@@ -58,7 +58,7 @@ void TCabecalhoFiltro::LimpaCelulas() {
 }
 
 void TCabecalhoFiltro::FocaFiltro(int coluna) {
-  if (coluna < 0 || coluna >= FCelulas.size() || isSectionHidden(coluna)) {
+  if (coluna < 0 || coluna >= QuantidadeCelulas() || isSectionHidden(coluna)) {
     coluna = -1;
     for (int v = 0; v < count() && coluna < 0; ++v)
       if (!isSectionHidden(logicalIndex(v))) coluna = logicalIndex(v);

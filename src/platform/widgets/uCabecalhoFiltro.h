@@ -16,13 +16,15 @@ class TCabecalhoFiltro : public QHeaderView {
   void setModel(QAbstractItemModel* modelo) override;
   QSize sizeHint() const override;
 
-  int QuantidadeCelulas() const { return static_cast<int>(FCelulas.size()); }
+  int QuantidadeCelulas() const;
   TCelulaFiltro* Celula(int coluna) const;
   // Shows the condition in the cell without reporting it.
   void MostraFiltro(int coluna, TOperadorFiltro operador, const QString& texto);
   void LimpaCelulas();
   // Puts the keyboard focus in the filter cell of the column (or the first visible one).
   void FocaFiltro(int coluna);
+  // Places the cells under their sections (also after columns were hidden or shown).
+  void AjustaPosicoes();
 
  signals:
   void FiltroAlterado(int coluna, TOperadorFiltro operador, const QString& texto);
@@ -32,7 +34,6 @@ class TCabecalhoFiltro : public QHeaderView {
 
  private:
   void GeraCelulas();
-  void AjustaPosicoes();
   void Caminha(int coluna, bool avancar);
   int AlturaCelula() const;
 

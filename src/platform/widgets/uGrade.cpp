@@ -296,8 +296,11 @@ void TGrade::keyPressEvent(QKeyEvent* evento) {
 }
 
 void TGrade::contextMenuEvent(QContextMenuEvent* evento) {
-  const QModelIndex i = indexAt(viewport()->mapFrom(this, evento->pos()));
-  if (i.isValid()) VaiParaLinhaVista(i.row());
+  // The mouse reaches here through the viewport, the menu key through the grid itself.
+  if (evento->reason() != QContextMenuEvent::Keyboard) {
+    const QModelIndex i = indexAt(evento->pos());
+    if (i.isValid()) VaiParaLinhaVista(i.row());
+  }
   emit MenuContextoSolicitado(evento->globalPos(), LinhaAtual());
   if (FMenu) FMenu->popup(evento->globalPos());
   evento->accept();
@@ -322,6 +325,7 @@ int TGrade::PrimeiraColunaVisivel() const {
 
 void TGrade::updateGeometries() {
   QTableView::updateGeometries();
+  FCabecalho->AjustaPosicoes();
   const int coluna = PrimeiraColunaVisivel();
   if (coluna == FColunaLegenda) return;
   FColunaLegenda = coluna;
