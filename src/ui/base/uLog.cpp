@@ -9,12 +9,13 @@
 #include <stdexcept>
 
 #include "uCodigo1252.h"
+#include "uRotinas.h"
 
 TLog* LogMensagens = nullptr;
 
 TLog::TLog(QTextEdit* RichEdit, const QString& diretorioPrograma)
     : FRichEdit(RichEdit),
-      FDiretorioPrograma(diretorioPrograma.isEmpty() ? QCoreApplication::applicationDirPath()
+      FDiretorioPrograma(diretorioPrograma.isEmpty() ? DiretorioAplicacao()
                                                      : diretorioPrograma) {
   QFont fonte("Courier New");
   fonte.setStyleHint(QFont::TypeWriter);

@@ -7,13 +7,14 @@
 #include <QTextEdit>
 #include <cmath>
 
+#include "uRotinas.h"
+
 namespace {
 
 void InsereColorido(QTextCursor& c, const QString& texto, QColor cor) {
-  QTextCharFormat f = c.charFormat();
+  // A fresh format, so nothing of the previous piece (a link's underline) carries over.
+  QTextCharFormat f;
   f.setForeground(cor);
-  f.setAnchor(false);
-  f.setAnchorHref(QString());
   c.insertText(texto, f);
 }
 
@@ -33,10 +34,7 @@ TTexto::TTexto(QTextEdit* RichEdit, int MaxAltura, int MaxLargura, QStringList* 
       FCorPadrao(CorPadrao) {}
 
 QString TTexto::Centra(const QString& texto, int largura) {
-  const int sobra = largura - int(texto.size());
-  if (sobra <= 0) return texto;
-  const int esquerda = int(std::nearbyint(sobra / 2.0));
-  return QString(esquerda, ' ') + texto + QString(sobra - esquerda, ' ');
+  return FormataTexto(texto, largura, 'C');
 }
 
 int TTexto::LinhasExibidas(const QTextEdit* RichEdit) {

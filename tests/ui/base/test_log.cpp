@@ -153,3 +153,19 @@ TEST(Codigo1252, Caracteres) {
   EXPECT_EQ(CodificaWindows1252(QString::fromUtf8("ç€Ç—a")), QByteArray("\xE7\x80\xC7\x97" "a"));
   EXPECT_EQ(CodificaWindows1252(QString::fromUtf8("Ω😀")), QByteArray("??"));
 }
+
+TEST(Log, LinkNaoContaminaALinhaSeguinte) {
+  QTextEdit caixa;
+  TLog log(&caixa);
+  log.Texto().Link("www.exemplo.com.br");
+  log.Texto().Simples("depois");
+  ASSERT_EQ(Exibidas(caixa)[0], "http://www.exemplo.com.br");
+  EXPECT_EQ(log.LtLog()[0], "|www.exemplo.com.br" + QString(61, ' ') + "|");
+  const QTextBlock link = caixa.document()->findBlockByNumber(0);
+  EXPECT_EQ(link.begin().fragment().charFormat().anchorHref(), "http://www.exemplo.com.br");
+  const QTextBlock depois = caixa.document()->findBlockByNumber(1);
+  for (auto it = depois.begin(); !it.atEnd(); ++it) {
+    EXPECT_FALSE(it.fragment().charFormat().isAnchor());
+    EXPECT_FALSE(it.fragment().charFormat().fontUnderline());
+  }
+}
