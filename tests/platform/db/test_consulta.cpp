@@ -196,16 +196,16 @@ TEST_F(Consulta, CamposComTipoETamanhoMesmoSemLinhas) {
   EXPECT_TRUE(q.Eof());
   const struct {
     const char* nome;
-    TTipoCampo tipo;
+    TTipoColuna tipo;
     int tamanho;
-  } esperados[] = {{"Codigo da Tabela", TTipoCampo::Texto, 5},
-                   {"Descricao", TTipoCampo::Texto, 70},
-                   {"Sequencia", TTipoCampo::Inteiro, 0},
-                   {"Quantidade", TTipoCampo::Inteiro, 0},
-                   {"Taxa", TTipoCampo::Float, 0},
-                   {"Data Ultimo Reajuste", TTipoCampo::Data, 0},
-                   {"Ativo", TTipoCampo::Outro, 0},
-                   {"Criado", TTipoCampo::Outro, 0}};
+  } esperados[] = {{"Codigo da Tabela", TTipoColuna::Texto, 5},
+                   {"Descricao", TTipoColuna::Texto, 70},
+                   {"Sequencia", TTipoColuna::Inteiro, 0},
+                   {"Quantidade", TTipoColuna::Inteiro, 0},
+                   {"Taxa", TTipoColuna::Float, 0},
+                   {"Data Ultimo Reajuste", TTipoColuna::Data, 0},
+                   {"Ativo", TTipoColuna::Outro, 0},
+                   {"Criado", TTipoColuna::Outro, 0}};
   ASSERT_EQ(q.FieldCount(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(q.Campo(i).Nome, QString::fromUtf8(esperados[i].nome));
@@ -221,22 +221,22 @@ TEST_F(Consulta, CamposComTipoETamanhoMesmoSemLinhas) {
 TEST(TCampoConsulta, TipoETamanhoDoTipoDeclarado) {
   const struct {
     const char* declarado;
-    TTipoCampo tipo;
+    TTipoColuna tipo;
     int tamanho;
-  } casos[] = {{"VARCHAR(120)", TTipoCampo::Texto, 120},
-               {"char( 1 )", TTipoCampo::Texto, 1},
-               {"TEXT", TTipoCampo::Texto, 0},
-               {"SMALLINT", TTipoCampo::Inteiro, 0},
-               {"integer", TTipoCampo::Inteiro, 0},
-               {"NUMERIC(15,4)", TTipoCampo::Float, 0},
-               {"DOUBLE PRECISION", TTipoCampo::Float, 0},
-               {"DATE", TTipoCampo::Data, 0},
-               {"TIMESTAMP", TTipoCampo::Outro, 0},
-               {"TIME", TTipoCampo::Outro, 0},
-               {"BOOLEAN", TTipoCampo::Outro, 0},
-               {"BLOB", TTipoCampo::Outro, 0},
-               {"", TTipoCampo::Outro, 0},
-               {"VARCHAR(x)", TTipoCampo::Outro, 0}};
+  } casos[] = {{"VARCHAR(120)", TTipoColuna::Texto, 120},
+               {"char( 1 )", TTipoColuna::Texto, 1},
+               {"TEXT", TTipoColuna::Texto, 0},
+               {"SMALLINT", TTipoColuna::Inteiro, 0},
+               {"integer", TTipoColuna::Inteiro, 0},
+               {"NUMERIC(15,4)", TTipoColuna::Float, 0},
+               {"DOUBLE PRECISION", TTipoColuna::Float, 0},
+               {"DATE", TTipoColuna::Data, 0},
+               {"TIMESTAMP", TTipoColuna::Outro, 0},
+               {"TIME", TTipoColuna::Outro, 0},
+               {"BOOLEAN", TTipoColuna::Outro, 0},
+               {"BLOB", TTipoColuna::Outro, 0},
+               {"", TTipoColuna::Outro, 0},
+               {"VARCHAR(x)", TTipoColuna::Outro, 0}};
   for (const auto& c : casos) {
     const TCampoConsulta campo = TCampoConsulta::DeTipoDeclarado("c", QString::fromUtf8(c.declarado));
     EXPECT_EQ(campo.Tipo, c.tipo) << c.declarado;
