@@ -31,10 +31,13 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
       temDiretorio = true;
     } else if (argumento == QLatin1String("--demo")) {
       pedido.Opcoes.Demo = true;
+    } else if (argumento == QLatin1String("--itens") && temItens) {
+      erro = QStringLiteral("--itens foi informado mais de uma vez.");
+      return std::nullopt;
     } else if (argumento == QLatin1String("--itens")) {
       bool numero = false;
       const int itens = i + 1 < argumentos.size() ? argumentos[i + 1].toInt(&numero) : 0;
-      if (temItens || !numero || itens <= 0) {
+      if (!numero || itens <= 0) {
         erro = QStringLiteral("--itens espera um número inteiro positivo de itens, não \"%1\".")
                    .arg(i + 1 < argumentos.size() ? argumentos[i + 1] : QString());
         return std::nullopt;
@@ -43,8 +46,9 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
       temItens = true;
       ++i;
     } else {
-      erro = QStringLiteral("Argumento desconhecido: \"%1\". Uso: --criar-base DIRETORIO [--demo] [--itens N]")
-                 .arg(argumento);
+      erro =
+          QStringLiteral("Argumento desconhecido: \"%1\". Uso: --criar-base DIRETORIO [--demo] [--itens N]")
+              .arg(argumento);
       return std::nullopt;
     }
   }
@@ -57,7 +61,8 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
 
 QString Conteudo(const TOpcoesCriaBase& opcoes, const TResumoBase& resumo) {
   if (!opcoes.Demo && opcoes.Itens == 0) return QStringLiteral("tabelas vazias");
-  return QStringLiteral("%1 itens de estoque, %2 tabelas de preço com %3 itens, %4 parceiros, %5 representantes")
+  return QStringLiteral(
+             "%1 itens de estoque, %2 tabelas de preço com %3 itens, %4 parceiros, %5 representantes")
       .arg(resumo.Total(QStringLiteral("EST_ITENS")))
       .arg(resumo.Total(QStringLiteral("VEN_TBPRCAB")))
       .arg(resumo.Total(QStringLiteral("VEN_TBPRITE")))
@@ -79,7 +84,8 @@ int ExecutaCriarBase(const QStringList& argumentos) {
   try {
     const TResumoBase resumo = CriaBase(pedido->Diretorio, pedido->Opcoes);
     saida << QStringLiteral("Base criada em %1: %2 arquivos, %3.")
-                 .arg(QDir::toNativeSeparators(QDir(pedido->Diretorio).absoluteFilePath(QStringLiteral("Sistemas"))))
+                 .arg(QDir::toNativeSeparators(
+                     QDir(pedido->Diretorio).absoluteFilePath(QStringLiteral("Sistemas"))))
                  .arg(resumo.Arquivos.size())
                  .arg(Conteudo(pedido->Opcoes, resumo))
           << Qt::endl;

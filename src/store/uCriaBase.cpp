@@ -43,8 +43,10 @@ TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& 
   const QStringList modulos = TEsquemaBase::Modulos();
   for (const QString& modulo : modulos) {
     const QString arquivo = ArquivoModulo(diretorio, modulo);
-    if (QFileInfo(arquivo).isDir() || (QFileInfo::exists(arquivo) && QFileInfo(arquivo).size() > 0 && TemTabelas(arquivo)))
-      throw EErroBase(QStringLiteral("A base %1 já existe e não está vazia.").arg(QDir::toNativeSeparators(arquivo)));
+    if (QFileInfo(arquivo).isDir() ||
+        (QFileInfo::exists(arquivo) && QFileInfo(arquivo).size() > 0 && TemTabelas(arquivo)))
+      throw EErroBase(
+          QStringLiteral("A base %1 já existe e não está vazia.").arg(QDir::toNativeSeparators(arquivo)));
     resumo.Arquivos << arquivo;
   }
 
@@ -57,11 +59,14 @@ TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& 
       if (!QDir().mkpath(QFileInfo(arquivo).path()))
         throw EErroBase(QStringLiteral("Não foi possível criar o diretório %1.")
                             .arg(QDir::toNativeSeparators(QFileInfo(arquivo).path())));
-      if (!QFileInfo::exists(arquivo)) criados << arquivo;
+      criados << arquivo;  // missing or empty before: nothing of value is lost by removing it
       donos.push_back(std::make_unique<TConexaoSqlite>(arquivo, true));
       TConexaoSqlite& conexao = *donos.back();
-      conexao.Executa(QStringLiteral("PRAGMA journal_mode=WAL"));
-      conexao.Executa(QStringLiteral("PRAGMA synchronous=NORMAL"));
+      // The load writes a new file that a failure removes again: no journal on disk and no syncs
+      // while it runs, so that a large tree is written once and fast.
+      conexao.Executa(QStringLiteral("PRAGMA journal_mode=MEMORY"));
+      conexao.Executa(QStringLiteral("PRAGMA synchronous=OFF"));
+      conexao.Executa(QStringLiteral("PRAGMA cache_size=-65536"));
       conexao.Executa(QStringLiteral("BEGIN"));
       conexoes.insert(modulos[i], &conexao);
     }
@@ -75,7 +80,12 @@ TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& 
       for (auto linha = dados.Linhas().begin(); linha != dados.Linhas().end(); ++linha)
         resumo.Linhas[linha.key()] = linha.value();
     }
-    for (const auto& conexao : donos) conexao->Executa(QStringLiteral("COMMIT"));
+    for (const auto& conexao : donos) {
+      conexao->Executa(QStringLiteral("COMMIT"));
+      // How the program works on the store from now on; WAL stays with the file.
+      conexao->Executa(QStringLiteral("PRAGMA journal_mode=WAL"));
+      conexao->Executa(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    }
   } catch (...) {
     for (const QString& arquivo : criados) RemoveArquivo(arquivo);
     throw;

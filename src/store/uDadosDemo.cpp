@@ -12,12 +12,12 @@
 namespace {
 
 // The registers of the company, fixed so that the demo looks the same every time.
-const std::array<const char*, 10> Marcas = {"PRIMAVERA", "COSTA SUL",  "URBANO BASICO", "VENTO NORTE",
-                                            "TERRA BRASIL", "LUA NOVA", "BELA VISTA",    "PAMPA JEANS",
+const std::array<const char*, 10> Marcas = {"PRIMAVERA",    "COSTA SUL", "URBANO BASICO", "VENTO NORTE",
+                                            "TERRA BRASIL", "LUA NOVA",  "BELA VISTA",    "PAMPA JEANS",
                                             "IGUACU KIDS",  "SERRA AZUL"};
-const std::array<const char*, 8> Familias = {"CAMISETAS", "CAMISAS E BLUSAS", "CALCAS", "BERMUDAS E SHORTS",
-                                             "VESTIDOS E SAIAS", "AGASALHOS", "ACESSORIOS",
-                                             "TECIDOS E AVIAMENTOS"};
+const std::array<const char*, 8> Familias = {"CAMISETAS",         "CAMISAS E BLUSAS",    "CALCAS",
+                                             "BERMUDAS E SHORTS", "VESTIDOS E SAIAS",    "AGASALHOS",
+                                             "ACESSORIOS",        "TECIDOS E AVIAMENTOS"};
 const std::array<const char*, 8> NcmFamilia = {"6109.10.00", "6205.20.00", "6203.42.00", "6203.43.00",
                                                "6204.42.00", "6110.20.00", "6505.00.90", "6006.21.00"};
 const std::array<const char*, 5> Grupos = {"MASCULINO", "FEMININO", "INFANTIL", "UNISSEX", "INSUMOS"};
@@ -58,7 +58,8 @@ struct TModelo {
   const char* Composicao;
 };
 const TModelo Modelos[] = {
-    {0, 3, "CAMISETA BASICA GOLA REDONDA", "UN", "P", 12, 22, TTamanhos::Adulto, "100% ALGODAO FIO 30.1 PENTEADO"},
+    {0, 3, "CAMISETA BASICA GOLA REDONDA", "UN", "P", 12, 22, TTamanhos::Adulto,
+     "100% ALGODAO FIO 30.1 PENTEADO"},
     {0, 0, "CAMISETA GOLA V", "UN", "P", 14, 24, TTamanhos::Adulto, "100% ALGODAO FIO 30.1 PENTEADO"},
     {0, 1, "REGATA FEMININA CANELADA", "UN", "P", 10, 18, TTamanhos::Adulto, "96% ALGODAO 4% ELASTANO"},
     {0, 0, "CAMISA POLO PIQUET", "UN", "P", 24, 39, TTamanhos::Adulto, "50% ALGODAO 50% POLIESTER"},
@@ -109,18 +110,18 @@ const std::array<TCidade, 10> Cidades = {{{"SAO PAULO", "SP", "01", "11"},
                                           {"FLORIANOPOLIS", "SC", "88", "48"},
                                           {"GOIANIA", "GO", "74", "62"},
                                           {"RIO DE JANEIRO", "RJ", "20", "21"}}};
-const std::array<const char*, 12> Sobrenomes = {"SILVA",    "OLIVEIRA", "SOUZA",   "PEREIRA",
+const std::array<const char*, 12> Sobrenomes = {"SILVA",    "OLIVEIRA", "SOUZA",    "PEREIRA",
                                                 "FERREIRA", "ALMEIDA",  "CARVALHO", "RIBEIRO",
                                                 "GOMES",    "MARTINS",  "ROCHA",    "BARBOSA"};
-const std::array<const char*, 12> Nomes = {"JOSE",  "MARIA", "ANTONIO", "ANA",   "CARLOS",  "FERNANDA",
-                                           "PAULO", "JULIANA", "MARCOS", "PATRICIA", "RICARDO", "LUCIANA"};
-const std::array<const char*, 8> Lojas = {"LOJAS",     "MAGAZINE", "BOUTIQUE", "COMERCIAL",
-                                          "CASA",      "MODAS",    "EMPORIO",  "DISTRIBUIDORA"};
-const std::array<const char*, 8> Ruas = {"RUA DAS FLORES",   "AV. BRASIL",       "RUA XV DE NOVEMBRO",
+const std::array<const char*, 12> Nomes = {"JOSE",  "MARIA",   "ANTONIO", "ANA",      "CARLOS",  "FERNANDA",
+                                           "PAULO", "JULIANA", "MARCOS",  "PATRICIA", "RICARDO", "LUCIANA"};
+const std::array<const char*, 8> Lojas = {"LOJAS", "MAGAZINE", "BOUTIQUE", "COMERCIAL",
+                                          "CASA",  "MODAS",    "EMPORIO",  "DISTRIBUIDORA"};
+const std::array<const char*, 8> Ruas = {"RUA DAS FLORES",     "AV. BRASIL",           "RUA XV DE NOVEMBRO",
                                          "AV. GETULIO VARGAS", "RUA SETE DE SETEMBRO", "AV. DAS NACOES",
-                                         "RUA DO COMERCIO",  "RUA SANTOS DUMONT"};
-const std::array<const char*, 6> Bairros = {"CENTRO", "JARDIM AMERICA", "VILA NOVA", "BOA VISTA",
-                                            "SANTA CRUZ", "INDUSTRIAL"};
+                                         "RUA DO COMERCIO",    "RUA SANTOS DUMONT"};
+const std::array<const char*, 6> Bairros = {"CENTRO",    "JARDIM AMERICA", "VILA NOVA",
+                                            "BOA VISTA", "SANTA CRUZ",     "INDUSTRIAL"};
 
 struct TCondicao {
   const char* Codigo;
@@ -185,7 +186,8 @@ QString Cnpj(int raiz, int filial) {
   d[13] = digito(13);
   QString s;
   for (int v : d) s += QChar(u'0' + v);
-  return QStringLiteral("%1.%2.%3/%4-%5").arg(s.mid(0, 2), s.mid(2, 3), s.mid(5, 3), s.mid(8, 4), s.mid(12, 2));
+  return QStringLiteral("%1.%2.%3/%4-%5")
+      .arg(s.mid(0, 2), s.mid(2, 3), s.mid(5, 3), s.mid(8, 4), s.mid(12, 2));
 }
 
 // An EAN-13 bar code of the company's range.
@@ -230,7 +232,9 @@ std::uint32_t TDadosDemo::Sorteia() {
   FSemente = FSemente * 6364136223846793005ULL + 1442695040888963407ULL;
   return std::uint32_t(FSemente >> 33);
 }
-int TDadosDemo::Entre(int minimo, int maximo) { return minimo + int(Sorteia() % std::uint32_t(maximo - minimo + 1)); }
+int TDadosDemo::Entre(int minimo, int maximo) {
+  return minimo + int(Sorteia() % std::uint32_t(maximo - minimo + 1));
+}
 bool TDadosDemo::Chance(int porcento) { return Entre(1, 100) <= porcento; }
 
 void TDadosDemo::Gera() {
@@ -273,14 +277,18 @@ void TDadosDemo::GeraCadastro() {
     empresas->Texto("Codigo da Empresa", Codigo(i + 1, 3));
     empresas->Texto("Nome Fantasia Empresa", L(fantasias[i]));
     empresas->Texto("Razao Social Empresa", QStringLiteral("CONFECCOES PRIMAVERA LTDA"));
-    empresas->Texto("Endereco Empresa", i == 0 ? QStringLiteral("RUA DOS TECELOES, 250") : QStringLiteral("RUA JOSE PAULINO, 1120"));
-    empresas->Texto("Bairro Empresa", i == 0 ? QStringLiteral("DISTRITO INDUSTRIAL") : QStringLiteral("BOM RETIRO"));
+    empresas->Texto("Endereco Empresa", i == 0 ? QStringLiteral("RUA DOS TECELOES, 250")
+                                               : QStringLiteral("RUA JOSE PAULINO, 1120"));
+    empresas->Texto("Bairro Empresa",
+                    i == 0 ? QStringLiteral("DISTRITO INDUSTRIAL") : QStringLiteral("BOM RETIRO"));
     empresas->Texto("CEP Empresa", i == 0 ? QStringLiteral("13054-700") : QStringLiteral("01120-001"));
     empresas->Texto("Cidade Empresa", L(cidades[i]));
     empresas->Texto("UF Empresa", QStringLiteral("SP"));
     empresas->Texto("CGC Empresa", Cnpj(12345678, i + 1));
-    empresas->Texto("IE Empresa", i == 0 ? QStringLiteral("244.123.456.110") : QStringLiteral("116.987.654.112"));
-    empresas->Texto("Telefone Empresa", i == 0 ? QStringLiteral("(19) 3241-5500") : QStringLiteral("(11) 3331-2040"));
+    empresas->Texto("IE Empresa",
+                    i == 0 ? QStringLiteral("244.123.456.110") : QStringLiteral("116.987.654.112"));
+    empresas->Texto("Telefone Empresa",
+                    i == 0 ? QStringLiteral("(19) 3241-5500") : QStringLiteral("(11) 3331-2040"));
     empresas->Texto("Contato Empresa", QStringLiteral("MARCIA ANDRADE"));
     empresas->Texto("Atividade", QStringLiteral("CONFECCAO DE ROUPAS"));
     empresas->Texto("Tipo da Empresa", i == 0 ? QStringLiteral("M") : QStringLiteral("F"));
@@ -328,7 +336,8 @@ void TDadosDemo::GeraParceiros() {
       QString fantasia;
       QString razao;
       if (tipo == u'F') {
-        const char* fornecedores[] = {"TEXTIL", "MALHARIA", "FIACAO", "AVIAMENTOS", "EMBALAGENS", "TINTURARIA"};
+        const char* fornecedores[] = {"TEXTIL",     "MALHARIA",   "FIACAO",
+                                      "AVIAMENTOS", "EMBALAGENS", "TINTURARIA"};
         fantasia = L(fornecedores[n % 6]) + u' ' + sobrenome;
         razao = fantasia + QStringLiteral(" INDUSTRIA E COMERCIO LTDA");
       } else if (tipo == u'T') {
@@ -346,14 +355,20 @@ void TDadosDemo::GeraParceiros() {
       parceiros->Texto("Nome Fantasia EmitDest", fantasia);
       parceiros->Texto("Razao Social", razao);
       FRazaoParceiro.insert(Codigo(numero, 4), razao);
-      parceiros->Texto("Endereco", L(Ruas[Entre(0, int(Ruas.size()) - 1)]) + QStringLiteral(", %1").arg(Entre(10, 2500)));
+      parceiros->Texto("Endereco",
+                       L(Ruas[Entre(0, int(Ruas.size()) - 1)]) + QStringLiteral(", %1").arg(Entre(10, 2500)));
       parceiros->Texto("Bairro", L(Bairros[Entre(0, int(Bairros.size()) - 1)]));
-      parceiros->Texto("CEP", L(cidade.Cep) + QStringLiteral("%1-%2").arg(Codigo(Entre(0, 999), 3), Codigo(Entre(0, 999), 3)));
+      parceiros->Texto("CEP", L(cidade.Cep) + QStringLiteral("%1-%2").arg(Codigo(Entre(0, 999), 3),
+                                                                          Codigo(Entre(0, 999), 3)));
       parceiros->Texto("Cidade", L(cidade.Nome));
       parceiros->Texto("UF", L(cidade.Uf));
       parceiros->Texto("CGC", Cnpj(20000000 + numero * 7919, 1));
-      parceiros->Texto("IE", QStringLiteral("%1.%2.%3").arg(Entre(100, 999)).arg(Entre(100, 999)).arg(Entre(100, 999)));
-      parceiros->Texto("Telefone", QStringLiteral("(%1) %2-%3").arg(L(cidade.Ddd)).arg(Entre(3000, 3999)).arg(Codigo(Entre(0, 9999), 4)));
+      parceiros->Texto(
+          "IE", QStringLiteral("%1.%2.%3").arg(Entre(100, 999)).arg(Entre(100, 999)).arg(Entre(100, 999)));
+      parceiros->Texto("Telefone", QStringLiteral("(%1) %2-%3")
+                                       .arg(L(cidade.Ddd))
+                                       .arg(Entre(3000, 3999))
+                                       .arg(Codigo(Entre(0, 9999), 4)));
       parceiros->Texto("Contato", L(Nomes[Entre(0, int(Nomes.size()) - 1)]) + u' ' + sobrenome);
       if (tipo == u'C' || tipo == u'E') {
         const int representante = 1 + numero % 5;
@@ -363,10 +378,12 @@ void TDadosDemo::GeraParceiros() {
       }
       parceiros->Texto("Tipo Pessoa", QStringLiteral("J"));
       parceiros->Texto("Pais", QStringLiteral("BRASIL"));
-      parceiros->Texto("Endereco_Eletronico", QStringLiteral("contato@") + sobrenome.toLower() + QStringLiteral(".com.br"));
+      parceiros->Texto("Endereco_Eletronico",
+                       QStringLiteral("contato@") + sobrenome.toLower() + QStringLiteral(".com.br"));
       parceiros->Data("Data_Cadastro", Data(2018 + numero % 8, 1 + numero % 12, 1 + numero % 28, 9, 0));
       // Some clients no longer buy.
-      parceiros->Texto("Inativo", (tipo == u'C' && numero % 11 == 0) ? QStringLiteral("S") : QStringLiteral("N"));
+      parceiros->Texto("Inativo",
+                       (tipo == u'C' && numero % 11 == 0) ? QStringLiteral("S") : QStringLiteral("N"));
       parceiros->Grava();
     }
   }
@@ -381,15 +398,19 @@ void TDadosDemo::GeraRepresentantes() {
     representantes->Texto("Codigo do Representante", Codigo(n, 4));
     representantes->Texto("Nome Fantasia Represent", nome);
     representantes->Texto("Razao Social Represent", nome + QStringLiteral(" REPRESENTACOES COMERCIAIS LTDA"));
-    representantes->Texto("Endereco Represent", L(Ruas[n % Ruas.size()]) + QStringLiteral(", %1").arg(100 + n * 37));
+    representantes->Texto("Endereco Represent",
+                          L(Ruas[n % Ruas.size()]) + QStringLiteral(", %1").arg(100 + n * 37));
     representantes->Texto("Bairro Represent", L(Bairros[n % Bairros.size()]));
     representantes->Texto("CEP Represent", L(cidade.Cep) + QStringLiteral("%1-000").arg(Codigo(n * 111, 3)));
     representantes->Texto("Cidade Represent", L(cidade.Nome));
     representantes->Texto("UF Represent", L(cidade.Uf));
     representantes->Texto("CGC Represent", Cnpj(30000000 + n * 1231, 1));
-    representantes->Texto("Telefone Represent", QStringLiteral("(%1) 9%2-%3").arg(L(cidade.Ddd)).arg(8100 + n * 13).arg(Codigo(n * 1234, 4)));
+    representantes->Texto(
+        "Telefone Represent",
+        QStringLiteral("(%1) 9%2-%3").arg(L(cidade.Ddd)).arg(8100 + n * 13).arg(Codigo(n * 1234, 4)));
     representantes->Texto("Contato Represent", nome);
-    representantes->Texto("Descricao Gerencia", n <= 3 ? QStringLiteral("REGIONAL SUDESTE") : QStringLiteral("REGIONAL SUL"));
+    representantes->Texto("Descricao Gerencia",
+                          n <= 3 ? QStringLiteral("REGIONAL SUDESTE") : QStringLiteral("REGIONAL SUL"));
     representantes->Valor("Comissao do Representante", Centesimos(300 + 50 * (n % 4)));
     representantes->Texto("Pais Represent", QStringLiteral("BRASIL"));
     representantes->Texto("Inativo Represent", n == 6 ? QStringLiteral("S") : QStringLiteral("N"));
@@ -466,7 +487,7 @@ void TDadosDemo::GeraItens() {
     if (modelo.Tamanhos == TTamanhos::Infantil) descricao += u' ' + L(TamanhosInfantil[Entre(0, 3)]);
     QString tipo = L(modelo.Tipo);
     if (tipo == u'P' && Chance(4)) tipo = QStringLiteral("PI");  // pieces cut but not yet finished
-    if (n % 97 == 0) tipo.clear();  // a few items that nobody classified
+    if (n % 97 == 0) tipo.clear();                               // a few items that nobody classified
     const bool inativo = Chance(7);
     const std::int64_t reais = Entre(modelo.CustoMinimo, modelo.CustoMaximo);
     const int centavos[] = {0, 50, 80, 90, 99, 45};
@@ -503,12 +524,17 @@ void TDadosDemo::GeraItens() {
     itens->Texto("Edita Descricao do Item", QStringLiteral("N"));
     itens->Texto("Codigo de Barras", Ean13(n));
     itens->Texto("Codigo Fornecedor", QStringLiteral("FN-%1-%2").arg(Codigo(marca + 1, 2), Codigo(n, 6)));
-    itens->Texto("Localizacao", QStringLiteral("%1-%2-%3").arg(QChar(u'A' + modelo.Familia)).arg(Codigo(n % 20 + 1, 2)).arg(Codigo(n % 5 + 1, 2)));
+    itens->Texto("Localizacao", QStringLiteral("%1-%2-%3")
+                                    .arg(QChar(u'A' + modelo.Familia))
+                                    .arg(Codigo(n % 20 + 1, 2))
+                                    .arg(Codigo(n % 5 + 1, 2)));
     itens->Texto("NCM", L(NcmFamilia[modelo.Familia]));
     itens->Texto("Unidade Embalagem", L(modelo.Unidade));
     itens->Texto("Unidade Entrada", L(modelo.Unidade));
     itens->Texto("Inativo", inativo ? QStringLiteral("S") : QStringLiteral("N"));
-    itens->Texto("Fracionado", modelo.Unidade == QLatin1String("KG") || modelo.Unidade == QLatin1String("M") ? QStringLiteral("S") : QStringLiteral("N"));
+    itens->Texto("Fracionado", modelo.Unidade == QLatin1String("KG") || modelo.Unidade == QLatin1String("M")
+                                   ? QStringLiteral("S")
+                                   : QStringLiteral("N"));
     itens->Texto("Composto", QStringLiteral("N"));
     itens->Texto("Peso Variavel", QStringLiteral("N"));
     itens->Data("Data da Manutencao", cadastro);
@@ -523,7 +549,8 @@ void TDadosDemo::GeraItens() {
     itens->Valor("COFINS_Aliquota", Centesimos(760));
     itens->Texto("Producao Esgotada", QStringLiteral("N"));
     itens->Grava();
-    FItens.push_back({Codigo(n, 10), descricao, L(modelo.Unidade), tipo, marca, modelo.Familia, inativo, custo});
+    FItens.push_back(
+        {Codigo(n, 10), descricao, L(modelo.Unidade), tipo, marca, modelo.Familia, inativo, custo});
   }
   Conclui("EST_ITENS", *itens);
 }
@@ -547,7 +574,8 @@ void TDadosDemo::GeraCondicoes() {
   Conclui("VEN_CONDPGTO", *condicoes);
 
   auto daTabela = Gravador("VEN_TBPRCPG");
-  const std::vector<std::vector<int>> porTabela = {{0, 1, 2, 3, 7}, {1, 2, 3, 4, 6}, {0, 1, 2, 5}, {0, 7}, {}};
+  const std::vector<std::vector<int>> porTabela = {
+      {0, 1, 2, 3, 7}, {1, 2, 3, 4, 6}, {0, 1, 2, 5}, {0, 7}, {}};
   for (int t = 0; t < int(porTabela.size()); ++t) {
     int sequencia = 0;
     for (int c : porTabela[t]) {
@@ -575,7 +603,7 @@ void TDadosDemo::GeraIndices() {
       for (int p = 0; p < 5; ++p) {
         TMoeda porcento = Centesimos((basicos[p] + Entre(-10, 10)) * 100 + 50 * Entre(0, 1));
         if (f == 7) porcento = Centesimos((basicos[p] / 4) * 100);  // raw materials are resold near cost
-        if (m == 9 && p == 3) porcento = TMoeda();  // one brand never goes on promotion
+        if (m == 9 && p == 3) porcento = TMoeda();                  // one brand never goes on promotion
         porcentagens.push_back(porcento);
         static const char* colunas[] = {"Porc1", "Porc2", "Porc3", "Porc4", "Porc5"};
         indices->Valor(colunas[p], porcento);
@@ -609,9 +637,12 @@ void TDadosDemo::GeraTabelas() {
       // Price tables hold what is sold: types beginning with P or T.
       if (!item.Tipo.startsWith(u'P') && !item.Tipo.startsWith(u'T')) continue;
       if (t > 0 && !Chance(TabelasPreco[t].Porcento)) continue;
-      const TMoeda porcento = t == 3 ? TMoeda() : FPorcentagens[item.Marca * Familias.size() + item.Familia][t];
+      const TMoeda porcento =
+          t == 3 ? TMoeda() : FPorcentagens[item.Marca * Familias.size() + item.Familia][t];
       TMoeda preco = Aplica(item.Custo, porcento);
-      if (t == 3) preco = Aplica(Aplica(item.Custo, FPorcentagens[item.Marca * Familias.size() + item.Familia][0]), Centesimos(-2000));
+      if (t == 3)
+        preco = Aplica(Aplica(item.Custo, FPorcentagens[item.Marca * Familias.size() + item.Familia][0]),
+                       Centesimos(-2000));
       itens->Texto("Codigo da Tabela", L(TabelasPreco[t].Codigo));
       itens->Texto("Codigo do Item", item.Codigo);
       itens->Texto("Tipo do Item", item.Tipo);
@@ -636,7 +667,8 @@ void TDadosDemo::GeraListasClientes() {
     const char* Cliente;
     int Centesimos;
   };
-  const TLista listas[] = {{1, "0003", -500}, {1, "0007", -300}, {1, "0012", -800}, {2, "0005", -200}, {2, "0014", 0}};
+  const TLista listas[] = {
+      {1, "0003", -500}, {1, "0007", -300}, {1, "0012", -800}, {2, "0005", -200}, {2, "0014", 0}};
   auto clientes = Gravador("VEN_TBPRCLI");
   auto itens = Gravador("VEN_TBPRCIT");
   for (const TLista& lista : listas) {

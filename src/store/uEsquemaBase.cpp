@@ -40,8 +40,8 @@ constexpr int TamReferencia = 20;
 constexpr int TamUnidade = 3;
 constexpr int TamTributacao = 3;  // tax situation codes such as "000"
 constexpr int TamCst = 2;
-constexpr int TamNcm = 10;  // "6109.10.00"
-constexpr int TamHora = 8;  // "HH:MM:SS"
+constexpr int TamNcm = 10;             // "6109.10.00"
+constexpr int TamHora = 8;             // "HH:MM:SS"
 constexpr int TamComposicaoDias = 60;  // "30/60/90"
 constexpr int TamSenha = 10;
 constexpr int TamScript = 120;
@@ -56,9 +56,13 @@ TColunaBase Peq(const char* nome) { return {nome, T::Pequeno, 0}; }
 
 // The items of a client's or a representative's table share their tail with the table items.
 std::vector<TColunaBase> ColunasItemPreco() {
-  return {Txt("Codigo do Item", TamCodigoItem), Txt("Tipo do Item", TamTipoItem),
-          Txt("Descricao do Item", TamDescricao), Txt("Unidade Fiscal", TamUnidade),
-          Val("Preco Unitario"), Dat("Data Ultimo Reajuste"), Val("Taxa Ultimo Reajuste"),
+  return {Txt("Codigo do Item", TamCodigoItem),
+          Txt("Tipo do Item", TamTipoItem),
+          Txt("Descricao do Item", TamDescricao),
+          Txt("Unidade Fiscal", TamUnidade),
+          Val("Preco Unitario"),
+          Dat("Data Ultimo Reajuste"),
+          Val("Taxa Ultimo Reajuste"),
           Flg("Em Promocao")};
 }
 
@@ -69,11 +73,15 @@ std::vector<TColunaBase> Juntas(std::vector<TColunaBase> inicio, const std::vect
 
 std::vector<TTabelaBase> MontaTabelas() {
   std::vector<TTabelaBase> t;
-  t.push_back({"CADASTRO", "CAD_", "CFO",
+  t.push_back({"CADASTRO",
+               "CAD_",
+               "CFO",
                {Txt("Codigo Fiscal de Operacao", TamCodigoCfo), Txt("Descricao do CFO", TamDescricao),
                 Txt("Estrutura_CFOP", 10)},
                {"Codigo Fiscal de Operacao"}});
-  t.push_back({"CADASTRO", "CAD_", "DESTINAT",
+  t.push_back({"CADASTRO",
+               "CAD_",
+               "DESTINAT",
                {Txt("Codigo", TamCodigoParceiro),
                 Flg("Tipo"),
                 Txt("Nome Fantasia EmitDest", TamNomeFantasia),
@@ -143,7 +151,9 @@ std::vector<TTabelaBase> MontaTabelas() {
                 Txt("Forma Pagamento Cliente", TamCodigoCondicao),
                 Txt("Descricao FP Cliente", TamDescricao)},
                {"Codigo"}});
-  t.push_back({"CADASTRO", "CAD_", "EMPRESAS",
+  t.push_back({"CADASTRO",
+               "CAD_",
+               "EMPRESAS",
                {Txt("Codigo da Empresa", TamCodigoCadastro), Txt("Nome Fantasia Empresa", TamNomeFantasia),
                 Txt("Razao Social Empresa", TamRazaoSocial), Txt("Endereco Empresa", TamEndereco),
                 Txt("Bairro Empresa", TamBairro), Txt("CEP Empresa", TamCep), Txt("Cidade Empresa", TamNome),
@@ -153,14 +163,18 @@ std::vector<TTabelaBase> MontaTabelas() {
                 Txt("Conta Contabil Empresa", TamContaContabil), Txt("Atividade", TamDescricao),
                 Flg("Tipo da Empresa"), Flg("Padrao do Sistema"), Flg("Tributacao_Regime")},
                {"Codigo da Empresa"}});
-  t.push_back({"CADASTRO", "CAD_", "P_DEST",
+  t.push_back({"CADASTRO",
+               "CAD_",
+               "P_DEST",
                {Flg("Utiliza_CGC_Cliente"), Flg("Utiliza_CGC_Fornecedor"), Flg("Reutiliza_Cod"),
                 Txt("Fornecedor_Inicial", TamCodigoParceiro), Txt("Fornecedor_Final", TamCodigoParceiro),
                 Txt("Outros_Inicial", TamCodigoParceiro), Txt("Outros_Final", TamCodigoParceiro),
                 Txt("Cliente_Inicial", TamCodigoParceiro), Txt("Cliente_Final", TamCodigoParceiro),
                 Flg("Utiliza_Autorizacao"), Txt("Script_Impressao", TamScript)},
                {}});
-  t.push_back({"CADASTRO", "CAD_", "REPRESEN",
+  t.push_back({"CADASTRO",
+               "CAD_",
+               "REPRESEN",
                {Txt("Codigo do Representante", TamCodigoParceiro),
                 Txt("Nome Fantasia Represent", TamNomeFantasia),
                 Txt("Razao Social Represent", TamRazaoSocial),
@@ -195,24 +209,35 @@ std::vector<TTabelaBase> MontaTabelas() {
                 Txt("Codigo_Cobrador", TamCodigoParceiro),
                 Txt("Descricao_Cobrador", TamDescricao)},
                {"Codigo do Representante"}});
-  t.push_back({"CADASTRO", "CAD_", "SYSTABLE",
-               {Txt("Codigo do Cliente", TamCodigoParceiro),
-                Txt("Codigo_Cliente_Confeccao", TamCodigoParceiro)},
-               {}});
+  t.push_back(
+      {"CADASTRO",
+       "CAD_",
+       "SYSTABLE",
+       {Txt("Codigo do Cliente", TamCodigoParceiro), Txt("Codigo_Cliente_Confeccao", TamCodigoParceiro)},
+       {}});
 
-  t.push_back({"ESTOQUE", "EST_", "CORES",
-               {Txt("Codigo da Cor_Tecido", TamCodigoCadastro),
-                Txt("Descricao da Cor_Tecido", TamDescricaoCadastro), Txt("Sigla Cor_Tecido", TamCodigoCadastro)},
-               {"Codigo da Cor_Tecido"}});
-  t.push_back({"ESTOQUE", "EST_", "FAMILIA",
-               {Txt("Codigo da Familia", TamCodigoCadastro), Txt("Descricao da Familia", TamDescricaoCadastro),
-                Txt("Conta Contabil", TamContaContabil)},
+  t.push_back(
+      {"ESTOQUE",
+       "EST_",
+       "CORES",
+       {Txt("Codigo da Cor_Tecido", TamCodigoCadastro), Txt("Descricao da Cor_Tecido", TamDescricaoCadastro),
+        Txt("Sigla Cor_Tecido", TamCodigoCadastro)},
+       {"Codigo da Cor_Tecido"}});
+  t.push_back({"ESTOQUE",
+               "EST_",
+               "FAMILIA",
+               {Txt("Codigo da Familia", TamCodigoCadastro),
+                Txt("Descricao da Familia", TamDescricaoCadastro), Txt("Conta Contabil", TamContaContabil)},
                {"Codigo da Familia"}});
-  t.push_back({"ESTOQUE", "EST_", "GRUPOS",
+  t.push_back({"ESTOQUE",
+               "EST_",
+               "GRUPOS",
                {Txt("Codigo do Grupo", TamCodigoCadastro), Txt("Descricao do Grupo", TamDescricaoCadastro),
                 Txt("Conta Contabil", TamContaContabil)},
                {"Codigo do Grupo"}});
-  t.push_back({"ESTOQUE", "EST_", "ITENS",
+  t.push_back({"ESTOQUE",
+               "EST_",
+               "ITENS",
                {Txt("Codigo do Item", TamCodigoItem),
                 Txt("Descricao do Item", TamDescricao),
                 Txt("Unidade Fiscal", TamUnidade),
@@ -297,58 +322,82 @@ std::vector<TTabelaBase> MontaTabelas() {
                 Txt("CSOSN", TamCodigoCadastro),
                 Flg("Producao Esgotada")},
                {"Codigo do Item"}});
-  t.push_back({"ESTOQUE", "EST_", "MARCAS",
+  t.push_back({"ESTOQUE",
+               "EST_",
+               "MARCAS",
                {Txt("Codigo da Marca", TamCodigoCadastro), Txt("Descricao da Marca", TamDescricaoCadastro),
                 Val("Comissao Consignacao"), Txt("Tabela Preco Consignacao", TamCodigoTabela),
                 Txt("Codigo_Fornecedor_Marca", TamCodigoParceiro)},
                {"Codigo da Marca"}});
-  t.push_back({"ESTOQUE", "EST_", "TPITEM",
+  t.push_back({"ESTOQUE",
+               "EST_",
+               "TPITEM",
                {Txt("Tipo do Item", TamTipoItem), Txt("Descricao Tipo do Item", TamDescricaoCadastro),
                 Txt("Conta Contabil", TamContaContabil), Flg("Controla Estoque")},
                {"Tipo do Item"}});
 
-  t.push_back({"VENDAS", "VEN_", "CONDPGTO",
-               {Txt("Condicao de Pagamento", TamCodigoCondicao), Txt("Descricao CondPagto", TamDescricao),
-                Peq("Numero de Parcelas"), Flg("Tipo de Pagamento"),
-                Txt("Composicao de Dias", TamComposicaoDias), Val("Taxa Financeira"),
-                Txt("Codigo_Avanco", TamCodigoCadastro), Val("Taxa Desconto"), Flg("Utiliza em PDA"),
-                Flg("Utiliza_ECF"), Txt("Codigo_FP_ECF", TamCodigoCondicao), Flg("Utiliza_TalmoPedidos"),
-                Flg("GerDup_InstrucaoDescto")},
-               {"Condicao de Pagamento"}});
-  t.push_back({"VENDAS", "VEN_", "TBINDPR",
+  t.push_back(
+      {"VENDAS",
+       "VEN_",
+       "CONDPGTO",
+       {Txt("Condicao de Pagamento", TamCodigoCondicao), Txt("Descricao CondPagto", TamDescricao),
+        Peq("Numero de Parcelas"), Flg("Tipo de Pagamento"), Txt("Composicao de Dias", TamComposicaoDias),
+        Val("Taxa Financeira"), Txt("Codigo_Avanco", TamCodigoCadastro), Val("Taxa Desconto"),
+        Flg("Utiliza em PDA"), Flg("Utiliza_ECF"), Txt("Codigo_FP_ECF", TamCodigoCondicao),
+        Flg("Utiliza_TalmoPedidos"), Flg("GerDup_InstrucaoDescto")},
+       {"Condicao de Pagamento"}});
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBINDPR",
                {Txt("Codigo da Marca", TamCodigoCadastro), Txt("Codigo da Familia", TamCodigoCadastro),
                 Val("Porc1"), Val("Porc2"), Val("Porc3"), Val("Porc4"), Val("Porc5")},
                {"Codigo da Marca", "Codigo da Familia"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRCAB",
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBPRCAB",
                {Txt("Codigo da Tabela", TamCodigoTabela), Txt("Descricao da Tabela", TamDescricaoTabela),
                 Flg("Flag"), Flg("Ativa"), Txt("Codigo_Cliente", TamCodigoParceiro),
                 Txt("Codigo_Representante", TamCodigoParceiro), Flg("Usa_TLMK"), Flg("Campo_Vr_Referencia"),
                 Flg("Coluna_Indice")},
                {"Codigo da Tabela"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRCIT",
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBPRCIT",
                Juntas({Txt("Codigo da Tabela", TamCodigoTabela), Txt("Codigo", TamCodigoParceiro)},
                       ColunasItemPreco()),
                {"Codigo da Tabela", "Codigo", "Codigo do Item"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRCLI",
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBPRCLI",
                {Txt("Codigo da Tabela", TamCodigoTabela), Txt("Codigo", TamCodigoParceiro),
                 Txt("Razao Social", TamRazaoSocial)},
                {"Codigo da Tabela", "Codigo"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRCPG",
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBPRCPG",
                {Txt("Codigo da Tabela", TamCodigoTabela), Peq("Sequencia"),
                 Txt("Condicao de Pagamento", TamCodigoCondicao), Txt("Descricao CondPagto", TamDescricao),
                 Val("Taxa Financeira")},
                {"Codigo da Tabela", "Sequencia"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRITE",
-               Juntas({Txt("Codigo da Tabela", TamCodigoTabela)}, Juntas(ColunasItemPreco(), {Val("Valor_Base")})),
-               {"Codigo da Tabela", "Codigo do Item"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRREP",
+  t.push_back(
+      {"VENDAS",
+       "VEN_",
+       "TBPRITE",
+       Juntas({Txt("Codigo da Tabela", TamCodigoTabela)}, Juntas(ColunasItemPreco(), {Val("Valor_Base")})),
+       {"Codigo da Tabela", "Codigo do Item"}});
+  t.push_back({"VENDAS",
+               "VEN_",
+               "TBPRREP",
                {Txt("Codigo da Tabela", TamCodigoTabela), Txt("Codigo do Representante", TamCodigoParceiro),
                 Txt("Razao Social Represent", TamRazaoSocial)},
                {"Codigo da Tabela", "Codigo do Representante"}});
-  t.push_back({"VENDAS", "VEN_", "TBPRRIT",
-               Juntas({Txt("Codigo da Tabela", TamCodigoTabela), Txt("Codigo do Representante", TamCodigoParceiro)},
-                      ColunasItemPreco()),
-               {"Codigo da Tabela", "Codigo do Representante", "Codigo do Item"}});
+  t.push_back(
+      {"VENDAS",
+       "VEN_",
+       "TBPRRIT",
+       Juntas({Txt("Codigo da Tabela", TamCodigoTabela), Txt("Codigo do Representante", TamCodigoParceiro)},
+              ColunasItemPreco()),
+       {"Codigo da Tabela", "Codigo do Representante", "Codigo do Item"}});
   return t;
 }
 
@@ -356,7 +405,9 @@ QString Aspas(const char* nome) { return u'"' + QString::fromUtf8(nome) + u'"'; 
 
 }  // namespace
 
-QString TTabelaBase::NomeCompleto() const { return QString::fromLatin1(Prefixo) + QString::fromLatin1(NomeBase); }
+QString TTabelaBase::NomeCompleto() const {
+  return QString::fromLatin1(Prefixo) + QString::fromLatin1(NomeBase);
+}
 
 const TColunaBase* TTabelaBase::Coluna(const QString& nome) const {
   for (const TColunaBase& coluna : Colunas)
@@ -384,11 +435,16 @@ QStringList TEsquemaBase::Modulos() {
 
 QString TEsquemaBase::TipoDeclarado(const TColunaBase& coluna) {
   switch (coluna.Tipo) {
-    case T::Texto: return QStringLiteral("VARCHAR(%1)").arg(coluna.Tamanho);
-    case T::Inteiro: return QStringLiteral("INTEGER");
-    case T::Pequeno: return QStringLiteral("SMALLINT");
-    case T::Valor: return QStringLiteral("NUMERIC(15,4)");
-    case T::DataHora: return QStringLiteral("DATE");
+    case T::Texto:
+      return QStringLiteral("VARCHAR(%1)").arg(coluna.Tamanho);
+    case T::Inteiro:
+      return QStringLiteral("INTEGER");
+    case T::Pequeno:
+      return QStringLiteral("SMALLINT");
+    case T::Valor:
+      return QStringLiteral("NUMERIC(15,4)");
+    case T::DataHora:
+      return QStringLiteral("DATE");
   }
   return {};
 }

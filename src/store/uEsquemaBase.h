@@ -29,7 +29,7 @@ struct TTabelaBase {
   std::vector<TColunaBase> Colunas;
   std::vector<const char*> Chave;  // primary key columns; empty for the one-row tables
 
-  QString NomeCompleto() const;  // prefix + base name: "VEN_TBPRCAB"
+  QString NomeCompleto() const;                          // prefix + base name: "VEN_TBPRCAB"
   const TColunaBase* Coluna(const QString& nome) const;  // nullptr when the table has no such column
 };
 

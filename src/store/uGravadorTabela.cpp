@@ -16,10 +16,10 @@ TGravadorTabela::TGravadorTabela(TConexaoSqlite& conexao, const TTabelaBase& tab
     colunas << u'"' + QString::fromUtf8(coluna.Nome) + u'"';
     parametros << QStringLiteral("?");
   }
-  const QByteArray comando = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                 .arg(QString::fromLatin1(tabela.NomeBase), colunas.join(u','),
-                                      parametros.join(u','))
-                                 .toUtf8();
+  const QByteArray comando =
+      QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+          .arg(QString::fromLatin1(tabela.NomeBase), colunas.join(u','), parametros.join(u','))
+          .toUtf8();
   if (sqlite3_prepare_v2(conexao.Handle(), comando.constData(), -1, &FComando, nullptr) != SQLITE_OK)
     conexao.Falha(QStringLiteral("INSERT INTO %1").arg(tabela.NomeBase));
 }
@@ -29,7 +29,8 @@ TGravadorTabela::~TGravadorTabela() { sqlite3_finalize(FComando); }
 int TGravadorTabela::Indice(const char* coluna) const {
   const auto achado = FIndices.find(coluna);
   if (achado == FIndices.end())
-    throw EErroBase(QStringLiteral("A tabela %1 não tem a coluna \"%2\"").arg(FTabela.NomeCompleto(), coluna));
+    throw EErroBase(
+        QStringLiteral("A tabela %1 não tem a coluna \"%2\"").arg(FTabela.NomeCompleto(), coluna));
   return achado->second;
 }
 
@@ -37,8 +38,8 @@ void TGravadorTabela::Texto(const char* coluna, const QString& valor) {
   const int indice = Indice(coluna);
   if (valor.isEmpty()) return;
   if (valor.size() > FTabela.Colunas[indice - 1].Tamanho)
-    throw EErroBase(QStringLiteral("Texto longo demais para %1.\"%2\": %3")
-                        .arg(FTabela.NomeCompleto(), coluna, valor));
+    throw EErroBase(
+        QStringLiteral("Texto longo demais para %1.\"%2\": %3").arg(FTabela.NomeCompleto(), coluna, valor));
   const QByteArray utf8 = valor.toUtf8();
   sqlite3_bind_text(FComando, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }

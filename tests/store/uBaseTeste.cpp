@@ -8,7 +8,8 @@ TBaseTeste::TBaseTeste(const QString& raiz) {
   const QString vendas = TCriaBase::ArquivoModulo(raiz, QStringLiteral("VENDAS"));
   EXPECT_EQ(sqlite3_open_v2(vendas.toUtf8().constData(), &FBanco, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   for (const char* modulo : {"CADASTRO", "ESTOQUE"}) {
-    const QString arquivo = TCriaBase::ArquivoModulo(raiz, QLatin1String(modulo)).replace(u'\'', QLatin1String("''"));
+    const QString arquivo =
+        TCriaBase::ArquivoModulo(raiz, QLatin1String(modulo)).replace(u'\'', QLatin1String("''"));
     const QString comando = QStringLiteral("ATTACH '%1' AS N_%2").arg(arquivo, QLatin1String(modulo));
     EXPECT_EQ(sqlite3_exec(FBanco, comando.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(FBanco);

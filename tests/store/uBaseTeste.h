@@ -13,7 +13,7 @@ class TBaseTeste {
   TBaseTeste(const TBaseTeste&) = delete;
   TBaseTeste& operator=(const TBaseTeste&) = delete;
 
-  long long Numero(const QString& comando) const;  // the first column of the first row
+  long long Numero(const QString& comando) const;    // the first column of the first row
   QStringList Coluna(const QString& comando) const;  // the first column of every row, as text
   sqlite3* Handle() const { return FBanco; }
 

@@ -22,7 +22,12 @@ const TFormaTabela Formas[] = {
     {"CAD_DESTINAT", "CADASTRO", 68, "Codigo", "Descricao FP Cliente", {"Codigo"}},
     {"CAD_EMPRESAS", "CADASTRO", 19, "Codigo da Empresa", "Tributacao_Regime", {"Codigo da Empresa"}},
     {"CAD_P_DEST", "CADASTRO", 11, "Utiliza_CGC_Cliente", "Script_Impressao", {}},
-    {"CAD_REPRESEN", "CADASTRO", 33, "Codigo do Representante", "Descricao_Cobrador", {"Codigo do Representante"}},
+    {"CAD_REPRESEN",
+     "CADASTRO",
+     33,
+     "Codigo do Representante",
+     "Descricao_Cobrador",
+     {"Codigo do Representante"}},
     {"CAD_SYSTABLE", "CADASTRO", 2, "Codigo do Cliente", "Codigo_Cliente_Confeccao", {}},
     {"EST_CORES", "ESTOQUE", 3, "Codigo da Cor_Tecido", "Sigla Cor_Tecido", {"Codigo da Cor_Tecido"}},
     {"EST_FAMILIA", "ESTOQUE", 3, "Codigo da Familia", "Conta Contabil", {"Codigo da Familia"}},
@@ -30,15 +35,35 @@ const TFormaTabela Formas[] = {
     {"EST_ITENS", "ESTOQUE", 83, "Codigo do Item", "Producao Esgotada", {"Codigo do Item"}},
     {"EST_MARCAS", "ESTOQUE", 5, "Codigo da Marca", "Codigo_Fornecedor_Marca", {"Codigo da Marca"}},
     {"EST_TPITEM", "ESTOQUE", 4, "Tipo do Item", "Controla Estoque", {"Tipo do Item"}},
-    {"VEN_CONDPGTO", "VENDAS", 13, "Condicao de Pagamento", "GerDup_InstrucaoDescto", {"Condicao de Pagamento"}},
+    {"VEN_CONDPGTO",
+     "VENDAS",
+     13,
+     "Condicao de Pagamento",
+     "GerDup_InstrucaoDescto",
+     {"Condicao de Pagamento"}},
     {"VEN_TBINDPR", "VENDAS", 7, "Codigo da Marca", "Porc5", {"Codigo da Marca", "Codigo da Familia"}},
     {"VEN_TBPRCAB", "VENDAS", 9, "Codigo da Tabela", "Coluna_Indice", {"Codigo da Tabela"}},
-    {"VEN_TBPRCIT", "VENDAS", 10, "Codigo da Tabela", "Em Promocao", {"Codigo da Tabela", "Codigo", "Codigo do Item"}},
+    {"VEN_TBPRCIT",
+     "VENDAS",
+     10,
+     "Codigo da Tabela",
+     "Em Promocao",
+     {"Codigo da Tabela", "Codigo", "Codigo do Item"}},
     {"VEN_TBPRCLI", "VENDAS", 3, "Codigo da Tabela", "Razao Social", {"Codigo da Tabela", "Codigo"}},
     {"VEN_TBPRCPG", "VENDAS", 5, "Codigo da Tabela", "Taxa Financeira", {"Codigo da Tabela", "Sequencia"}},
     {"VEN_TBPRITE", "VENDAS", 10, "Codigo da Tabela", "Valor_Base", {"Codigo da Tabela", "Codigo do Item"}},
-    {"VEN_TBPRREP", "VENDAS", 3, "Codigo da Tabela", "Razao Social Represent", {"Codigo da Tabela", "Codigo do Representante"}},
-    {"VEN_TBPRRIT", "VENDAS", 10, "Codigo da Tabela", "Em Promocao", {"Codigo da Tabela", "Codigo do Representante", "Codigo do Item"}},
+    {"VEN_TBPRREP",
+     "VENDAS",
+     3,
+     "Codigo da Tabela",
+     "Razao Social Represent",
+     {"Codigo da Tabela", "Codigo do Representante"}},
+    {"VEN_TBPRRIT",
+     "VENDAS",
+     10,
+     "Codigo da Tabela",
+     "Em Promocao",
+     {"Codigo da Tabela", "Codigo do Representante", "Codigo do Item"}},
 };
 
 TEST(EsquemaBase, TemAs21TabelasComSuasFormas) {
@@ -114,8 +139,10 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
     const QString esquema = QStringLiteral("N_%1.").arg(QLatin1String(tabela.Modulo));
     const QString prefixo = QLatin1String(tabela.Modulo) == QLatin1String("VENDAS") ? QString() : esquema;
     sqlite3_stmt* consulta = nullptr;
-    const QString info = QStringLiteral("PRAGMA %1table_info(\"%2\")").arg(prefixo, QLatin1String(tabela.NomeBase));
-    ASSERT_EQ(sqlite3_prepare_v2(base.Handle(), info.toUtf8().constData(), -1, &consulta, nullptr), SQLITE_OK);
+    const QString info =
+        QStringLiteral("PRAGMA %1table_info(\"%2\")").arg(prefixo, QLatin1String(tabela.NomeBase));
+    ASSERT_EQ(sqlite3_prepare_v2(base.Handle(), info.toUtf8().constData(), -1, &consulta, nullptr),
+              SQLITE_OK);
     size_t n = 0;
     QStringList chave;
     while (sqlite3_step(consulta) == SQLITE_ROW) {
@@ -135,7 +162,10 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
     QStringList esperada;
     for (const char* coluna : tabela.Chave) esperada << QLatin1String(coluna);
     EXPECT_EQ(chave, esperada);
-    EXPECT_EQ(base.Numero(QStringLiteral("SELECT count(*) FROM %1\"%2\"").arg(prefixo, QLatin1String(tabela.NomeBase))), 0);
+    EXPECT_EQ(
+        base.Numero(
+            QStringLiteral("SELECT count(*) FROM %1\"%2\"").arg(prefixo, QLatin1String(tabela.NomeBase))),
+        0);
     EXPECT_EQ(resumo.Total(tabela.NomeCompleto()), 0);
   }
   EXPECT_EQ(base.Coluna(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
