@@ -132,14 +132,16 @@ void TMensagens::AplicaTipo(TTipoMensagem tipo) {
                                         lbl_Texto_Mensagem->text());
   const int altura = texto.height() > 30 ? height() + texto.height() - 27 : 145;
   const int largura = texto.width() > 261 ? width() + texto.width() - 251 : 297;
-  setFixedSize(largura, altura);
-
   Pnl_Botao->DefineCorInicial(cor);
   Pinta(Pnl_Fundo, Pnl_Topo->CorNoPasso(10));
   Pinta(Pnl_Central, Pnl_Topo->CorNoPasso(80));
   Pinta(Shape1, cor);
   Pinta(Shape2, cor);
+  Dispoe(largura, altura);
+}
 
+void TMensagens::Dispoe(int largura, int altura) {
+  setFixedSize(largura, altura);
   Pnl_Fundo->setGeometry(0, 0, largura, altura);
   const int interna = largura - 2 * BORDA_INTERNA;
   Pnl_Topo->setGeometry(BORDA_INTERNA, BORDA_INTERNA, interna, ALTURA_PAINEL);
@@ -157,6 +159,9 @@ void TMensagens::CriaBotoes(TMsgBotoes botoes) {
   int quantos = 0;
   for (int i = BtSim; i < BtAjuda; ++i) quantos += botoes.Contem(TBotoesMensagem(i)) ? 1 : 0;
   const int linha = quantos == 0 ? 0 : quantos * LARGURA_BOTAO + (quantos - 1) * ESPACO_BOTAO;
+  // A long row of buttons widens the dialog, so that none is cut off.
+  const int minima = linha + 2 * BORDA + 2 * BORDA_INTERNA + 2 * ESPACO_BOTAO + 60;
+  if (minima > width()) Dispoe(minima, height());
   int esquerda = (Pnl_Fundo->width() - 2 * BORDA - linha) / 2;
   const int topo = (Pnl_Botao->height() - ALTURA_BOTAO) / 2;
 

@@ -99,6 +99,7 @@ class TMensagens : public QDialog {
  private:
   int ExibeMensagem(const QString& texto, TTipoMensagem tipo, int ajuda, TMsgBotoes botoes);
   void AplicaTipo(TTipoMensagem tipo);
+  void Dispoe(int largura, int altura);
   void CriaBotoes(TMsgBotoes botoes);
   void RemoveBotoes();
 

@@ -17,6 +17,7 @@ struct TVisto {
   QSize tamanho;
   int larguraAjuda = -1, esquerdaAjuda = -1;
   bool temImagem = false;
+  bool botoesVisiveis = true;  // every button inside its panel
 };
 
 void Observa(TVisto& v, QWidget* d) {
@@ -24,6 +25,7 @@ void Observa(TVisto& v, QWidget* d) {
     v.legendas << b->text();
     v.nomes << b->objectName();
     if (b->isDefault()) v.padrao = b->objectName();
+    v.botoesVisiveis = v.botoesVisiveis && b->parentWidget()->rect().contains(b->geometry());
     if (b->objectName() == "Ajuda") {
       v.larguraAjuda = b->width();
       v.esquerdaAjuda = b->x();
@@ -91,6 +93,7 @@ TEST(Mensagens, BotoesDoConjuntoEmOrdem) {
   EXPECT_EQ(v.legendas[8], QString::fromUtf8("T&udo Não"));
   EXPECT_EQ(v.legendas[9], "Tu&do Sim");
   EXPECT_EQ(v.legendas[10], "");
+  EXPECT_TRUE(v.botoesVisiveis);
 
   const struct {
     TBotoesMensagem bt;
