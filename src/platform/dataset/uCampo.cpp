@@ -37,13 +37,20 @@ QString TextoData(double dias) {
 // Reads a date as users and the stores write it.
 bool LeData(const QVariant& valor, double& dias) {
   switch (valor.typeId()) {
-    case QMetaType::QDateTime: dias = TDataHora::DeQDateTime(valor.toDateTime()).Dias(); return true;
-    case QMetaType::QDate: dias = TDataHora::DeQDate(valor.toDate()).Dias(); return true;
+    case QMetaType::QDateTime:
+      dias = TDataHora::DeQDateTime(valor.toDateTime()).Dias();
+      return true;
+    case QMetaType::QDate:
+      dias = TDataHora::DeQDate(valor.toDate()).Dias();
+      return true;
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
-    case QMetaType::LongLong: dias = valor.toDouble(); return true;
-    default: break;
+    case QMetaType::LongLong:
+      dias = valor.toDouble();
+      return true;
+    default:
+      break;
   }
   const QString texto = valor.toString().trimmed();
   if (auto iso = TDataHora::DeTextoIso(texto)) {
@@ -100,11 +107,17 @@ void TCampo::Redimensiona(int linhas) {
   const auto n = static_cast<size_t>(linhas);
   FNulos.resize(n, 1);
   switch (FTipo) {
-    case TTipoCampo::Texto: FTextos.resize(n); break;
+    case TTipoCampo::Texto:
+      FTextos.resize(n);
+      break;
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: FInteiros.resize(n, 0); break;
+    case TTipoCampo::Logico:
+      FInteiros.resize(n, 0);
+      break;
     case TTipoCampo::Real:
-    case TTipoCampo::Data: FReais.resize(n, 0.0); break;
+    case TTipoCampo::Data:
+      FReais.resize(n, 0.0);
+      break;
   }
 }
 
@@ -113,11 +126,17 @@ void TCampo::Reserva(int linhas) {
   const auto n = static_cast<size_t>(linhas);
   FNulos.reserve(n);
   switch (FTipo) {
-    case TTipoCampo::Texto: FTextos.reserve(n); break;
+    case TTipoCampo::Texto:
+      FTextos.reserve(n);
+      break;
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: FInteiros.reserve(n); break;
+    case TTipoCampo::Logico:
+      FInteiros.reserve(n);
+      break;
     case TTipoCampo::Real:
-    case TTipoCampo::Data: FReais.reserve(n); break;
+    case TTipoCampo::Data:
+      FReais.reserve(n);
+      break;
   }
 }
 
@@ -158,11 +177,17 @@ void TCampo::GravaNuloNa(int linha) {
   const auto i = static_cast<size_t>(linha);
   FNulos[i] = 1;
   switch (FTipo) {
-    case TTipoCampo::Texto: FTextos[i].clear(); break;
+    case TTipoCampo::Texto:
+      FTextos[i].clear();
+      break;
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: FInteiros[i] = 0; break;
+    case TTipoCampo::Logico:
+      FInteiros[i] = 0;
+      break;
     case TTipoCampo::Real:
-    case TTipoCampo::Data: FReais[i] = 0; break;
+    case TTipoCampo::Data:
+      FReais[i] = 0;
+      break;
   }
 }
 
@@ -180,10 +205,16 @@ void TCampo::GravaInteiroNa(int linha, qint64 valor) {
   const auto i = static_cast<size_t>(linha);
   switch (FTipo) {
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: FInteiros[i] = FTipo == TTipoCampo::Logico ? (valor != 0) : valor; break;
+    case TTipoCampo::Logico:
+      FInteiros[i] = FTipo == TTipoCampo::Logico ? (valor != 0) : valor;
+      break;
     case TTipoCampo::Real:
-    case TTipoCampo::Data: FReais[i] = static_cast<double>(valor); break;
-    case TTipoCampo::Texto: GravaTextoNa(linha, std::to_string(valor)); return;
+    case TTipoCampo::Data:
+      FReais[i] = static_cast<double>(valor);
+      break;
+    case TTipoCampo::Texto:
+      GravaTextoNa(linha, std::to_string(valor));
+      return;
   }
   FNulos[i] = 0;
 }
@@ -192,10 +223,18 @@ void TCampo::GravaRealNa(int linha, double valor) {
   const auto i = static_cast<size_t>(linha);
   switch (FTipo) {
     case TTipoCampo::Real:
-    case TTipoCampo::Data: FReais[i] = valor; break;
-    case TTipoCampo::Inteiro: FInteiros[i] = std::llround(valor); break;
-    case TTipoCampo::Logico: FInteiros[i] = valor != 0; break;
-    case TTipoCampo::Texto: GravaTextoNa(linha, QString::number(valor, 'g', 15).toStdString()); return;
+    case TTipoCampo::Data:
+      FReais[i] = valor;
+      break;
+    case TTipoCampo::Inteiro:
+      FInteiros[i] = std::llround(valor);
+      break;
+    case TTipoCampo::Logico:
+      FInteiros[i] = valor != 0;
+      break;
+    case TTipoCampo::Texto:
+      GravaTextoNa(linha, QString::number(valor, 'g', 15).toStdString());
+      return;
   }
   FNulos[i] = 0;
 }
@@ -237,23 +276,47 @@ void TCampo::GravaValorNa(int linha, const QVariant& valor) {
       if ((ok = LeLogico(valor, logico))) GravaInteiroNa(linha, logico);
       break;
     }
-    case TTipoCampo::Texto: break;
+    case TTipoCampo::Texto:
+      break;
   }
   if (!ok) {
-    throw EErroDados(QStringLiteral("'%1' não é um valor válido para o campo %2")
-                         .arg(valor.toString(), FNome));
+    throw EErroDados(
+        QStringLiteral("'%1' não é um valor válido para o campo %2").arg(valor.toString(), FNome));
   }
 }
 
 // ---------- reading stored rows
 
+void TCampo::ResolvePesquisa() const {
+  const quint64 versao = FDados->VersaoCampos() * 1000003u + FPesquisa.outro->VersaoCampos();
+  if (FPesquisa.campoResultado && FPesquisa.versao == versao) return;
+  FPesquisa.locais.clear();
+  for (const QString& chave : FPesquisa.chaves) FPesquisa.locais.push_back(&FDados->CampoPorNome(chave));
+  const auto remotos = FPesquisa.outro->CamposDaLista(FPesquisa.chavesOutro);
+  FPesquisa.remotos.assign(remotos.begin(), remotos.end());
+  FPesquisa.campoResultado = &FPesquisa.outro->CampoPorNome(FPesquisa.resultado);
+  FPesquisa.versao = versao;
+}
+
 const TCampo* TCampo::ResultadoPesquisa(int linha, int& linhaOutro) const {
-  QVariantList valores;
-  valores.reserve(FPesquisa.chaves.size());
-  for (const QString& chave : FPesquisa.chaves) valores << FDados->CampoPorNome(chave).ValorNa(linha);
-  linhaOutro = FPesquisa.outro->ProcuraLinha(FPesquisa.chavesOutro, valores);
-  if (linhaOutro < 0) return nullptr;
-  return &FPesquisa.outro->CampoPorNome(FPesquisa.resultado);
+  ResolvePesquisa();
+  std::string chave;
+  const size_t n = FPesquisa.locais.size();
+  for (size_t i = 0; i < n; ++i) {
+    const TCampo& local = *FPesquisa.locais[i];
+    const TCampo& remoto = *FPesquisa.remotos[i];
+    // Same kind: the stored key already has the other side's form.
+    if (local.FTipo == remoto.FTipo && !local.Pesquisa()) {
+      chave += local.ChaveNa(linha, false);
+    } else {
+      std::string parte;
+      if (!remoto.ChaveDe(local.ValorNa(linha), false, parte)) return linhaOutro = -1, nullptr;
+      chave += parte;
+    }
+    if (n > 1) chave += '\x1F';
+  }
+  linhaOutro = FPesquisa.outro->ProcuraLinhaPorChave(FPesquisa.remotos, chave);
+  return linhaOutro < 0 ? nullptr : FPesquisa.campoResultado;
 }
 
 bool TCampo::NuloNa(int linha) const {
@@ -274,11 +337,16 @@ QVariant TCampo::ValorNa(int linha) const {
   const auto i = static_cast<size_t>(linha);
   if (FNulos[i]) return {};
   switch (FTipo) {
-    case TTipoCampo::Texto: return QString::fromStdString(FTextos[i]);
-    case TTipoCampo::Inteiro: return FInteiros[i];
-    case TTipoCampo::Logico: return FInteiros[i] != 0;
-    case TTipoCampo::Real: return FReais[i];
-    case TTipoCampo::Data: return TDataHora(FReais[i]).ParaQDateTime();
+    case TTipoCampo::Texto:
+      return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Inteiro:
+      return FInteiros[i];
+    case TTipoCampo::Logico:
+      return FInteiros[i] != 0;
+    case TTipoCampo::Real:
+      return FReais[i];
+    case TTipoCampo::Data:
+      return TDataHora(FReais[i]).ParaQDateTime();
   }
   return {};
 }
@@ -292,11 +360,16 @@ QString TCampo::TextoNa(int linha) const {
   const auto i = static_cast<size_t>(linha);
   if (FNulos[i]) return {};
   switch (FTipo) {
-    case TTipoCampo::Texto: return QString::fromStdString(FTextos[i]);
-    case TTipoCampo::Inteiro: return QString::number(FInteiros[i]);
-    case TTipoCampo::Logico: return FInteiros[i] ? QStringLiteral("True") : QStringLiteral("False");
-    case TTipoCampo::Real: return QString::number(FReais[i], 'g', 15);
-    case TTipoCampo::Data: return TextoData(FReais[i]);
+    case TTipoCampo::Texto:
+      return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Inteiro:
+      return QString::number(FInteiros[i]);
+    case TTipoCampo::Logico:
+      return FInteiros[i] ? QStringLiteral("True") : QStringLiteral("False");
+    case TTipoCampo::Real:
+      return QString::number(FReais[i], 'g', 15);
+    case TTipoCampo::Data:
+      return TextoData(FReais[i]);
   }
   return {};
 }
@@ -337,11 +410,14 @@ int TCampo::ComparaNa(int a, int b) const {
   const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
   if (FNulos[ia] || FNulos[ib]) return int(FNulos[ib]) - int(FNulos[ia]);
   switch (FTipo) {
-    case TTipoCampo::Texto: return FTextos[ia].compare(FTextos[ib]);
+    case TTipoCampo::Texto:
+      return FTextos[ia].compare(FTextos[ib]);
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: return (FInteiros[ia] > FInteiros[ib]) - (FInteiros[ia] < FInteiros[ib]);
+    case TTipoCampo::Logico:
+      return (FInteiros[ia] > FInteiros[ib]) - (FInteiros[ia] < FInteiros[ib]);
     case TTipoCampo::Real:
-    case TTipoCampo::Data: return (FReais[ia] > FReais[ib]) - (FReais[ia] < FReais[ib]);
+    case TTipoCampo::Data:
+      return (FReais[ia] > FReais[ib]) - (FReais[ia] < FReais[ib]);
   }
   return 0;
 }
@@ -358,9 +434,11 @@ std::string TCampo::ChaveNa(int linha, bool semCaixa) const {
     case TTipoCampo::Texto:
       return semCaixa ? QString::fromStdString(FTextos[i]).toCaseFolded().toStdString() : FTextos[i];
     case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico: return std::to_string(FInteiros[i]);
+    case TTipoCampo::Logico:
+      return std::to_string(FInteiros[i]);
     case TTipoCampo::Real:
-    case TTipoCampo::Data: return TextoNumero(FReais[i]);
+    case TTipoCampo::Data:
+      return TextoNumero(FReais[i]);
   }
   return {};
 }
@@ -393,7 +471,8 @@ bool TCampo::ChaveDe(const QVariant& valor, bool semCaixa, std::string& chave) c
       if (!LeData(valor, real)) return false;
       chave = TextoNumero(real);
       return true;
-    case TTipoCampo::Texto: break;
+    case TTipoCampo::Texto:
+      break;
   }
   return false;
 }
@@ -444,7 +523,8 @@ bool TCampo::ComoLogico() const {
 int TCampo::LinhaAtualParaEscrita() {
   if (Pesquisa()) throw EErroDados(QStringLiteral("O campo %1 não pode ser alterado").arg(FNome));
   if (!FDados->Editando()) {
-    throw EErroDados(QStringLiteral("Os dados não estão em modo de edição ou inserção (campo %1)").arg(FNome));
+    throw EErroDados(
+        QStringLiteral("Os dados não estão em modo de edição ou inserção (campo %1)").arg(FNome));
   }
   return FDados->LinhaFisicaAtual();
 }
@@ -479,7 +559,8 @@ void TCampo::DefineDataHora(TDataHora valor) {
 }
 
 void TCampo::DefineLogico(bool valor) {
-  if (FTipo == TTipoCampo::Texto) return DefineValor(valor ? QStringLiteral("True") : QStringLiteral("False"));
+  if (FTipo == TTipoCampo::Texto)
+    return DefineValor(valor ? QStringLiteral("True") : QStringLiteral("False"));
   DefineInteiro(valor ? 1 : 0);
 }
 

@@ -74,10 +74,14 @@ class TCampo {
  private:
   friend class TDadosMemoria;
   struct TPesquisa {
-    QStringList chaves;        // fields of this dataset
+    QStringList chaves;  // fields of this dataset
     TDadosMemoria* outro = nullptr;
-    QString chavesOutro;       // key fields of the other dataset ("A;B")
-    QString resultado;         // field of the other dataset that is shown
+    QString chavesOutro;  // key fields of the other dataset ("A;B")
+    QString resultado;    // field of the other dataset that is shown
+    // Resolved fields, valid while both datasets keep their field lists.
+    mutable std::vector<const TCampo*> locais, remotos;
+    mutable const TCampo* campoResultado = nullptr;
+    mutable quint64 versao = 0;
   };
   // The stored value of one row, kept to undo an edit.
   struct TCelula {
@@ -104,6 +108,7 @@ class TCampo {
 
   // Lookup: the other dataset's row that matches this row's keys, or -1.
   const TCampo* ResultadoPesquisa(int linha, int& linhaOutro) const;
+  void ResolvePesquisa() const;
   void Atribuido();
   int LinhaAtualParaEscrita();
 

@@ -1,5 +1,7 @@
 #include "uDadosMemoria.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <algorithm>
 
 #include "uExpressaoFiltro.h"
@@ -95,6 +97,7 @@ void TDadosMemoria::RemoveCampos() {
   FExpressao.reset();
   FCampos.clear();
   FNomes.clear();
+  ++FVersaoCampos;
 }
 
 TCampo& TDadosMemoria::Campo(int indice) const {
@@ -142,13 +145,14 @@ void TDadosMemoria::LimpaLinhas() {
 void TDadosMemoria::PreparaOrdemEFiltro() {
   FCamposOrdem = CamposDaLista(FOrdem);
   FExpressao.reset();
-  if (FFiltrado && !FFiltro.trimmed().isEmpty()) FExpressao = std::make_unique<TExpressaoFiltro>(FFiltro, this);
+  if (FFiltrado && !FFiltro.trimmed().isEmpty())
+    FExpressao = std::make_unique<TExpressaoFiltro>(FFiltro, this);
 }
 
 void TDadosMemoria::CriaDados() {
   if (Editando()) Cancela();
-  LimpaLinhas();
   PreparaOrdemEFiltro();
+  LimpaLinhas();
   const bool mudouEstado = FEstado != TEstadoDados::Navegacao;
   FEstado = TEstadoDados::Navegacao;
   ReiniciaControles();
@@ -251,8 +255,10 @@ void TDadosMemoria::InsereNaVisao(int linha, int fisica) {
   if (avisa) emit InicioInsercao(linha);
   FVisao.insert(FVisao.begin() + linha, fisica);
   FPosicaoSuja = true;
-  if (avisa) emit FimInsercao();
-  else FMudouSuspenso = true;
+  if (avisa)
+    emit FimInsercao();
+  else
+    FMudouSuspenso = true;
 }
 
 void TDadosMemoria::RemoveDaVisao(int linha) {
@@ -260,8 +266,10 @@ void TDadosMemoria::RemoveDaVisao(int linha) {
   if (avisa) emit InicioRemocao(linha);
   FVisao.erase(FVisao.begin() + linha);
   FPosicaoSuja = true;
-  if (avisa) emit FimRemocao();
-  else FMudouSuspenso = true;
+  if (avisa)
+    emit FimRemocao();
+  else
+    FMudouSuspenso = true;
 }
 
 void TDadosMemoria::AtualizaPosicoes() const {
@@ -322,14 +330,18 @@ void TDadosMemoria::ReiniciaControles() {
 }
 
 void TDadosMemoria::Notifica() {
-  if (Avisa()) emit DadosMudaram();
-  else FMudouSuspenso = true;
+  if (Avisa())
+    emit DadosMudaram();
+  else
+    FMudouSuspenso = true;
 }
 
 void TDadosMemoria::MudouEstado(TEstadoDados estado) {
   FEstado = estado;
-  if (Avisa()) emit EstadoMudou(estado);
-  else FMudouSuspenso = true;
+  if (Avisa())
+    emit EstadoMudou(estado);
+  else
+    FMudouSuspenso = true;
 }
 
 void TDadosMemoria::CampoAtribuido(TCampo& campo) {
@@ -463,8 +475,10 @@ void TDadosMemoria::Edita() {
 void TDadosMemoria::Grava() {
   if (!Editando()) return;
   const int fisica = FLinhaEditada;
-  if (FEstado == TEstadoDados::Insercao) IndicesAcrescentam(fisica);
-  else IndicesAtualizam(fisica);
+  if (FEstado == TEstadoDados::Insercao)
+    IndicesAcrescentam(fisica);
+  else
+    IndicesAtualizam(fisica);
   FCopia.clear();
   FLinhaEditada = -1;
   FEstado = TEstadoDados::Navegacao;
@@ -491,8 +505,10 @@ void TDadosMemoria::Cancela() {
       FCampos[i]->RestauraNa(fisica, std::move(FCopia[i]));
     }
     FCopia.clear();
-    if (Avisa()) emit LinhaAlterada(FAtual, -1);
-    else FMudouSuspenso = true;
+    if (Avisa())
+      emit LinhaAlterada(FAtual, -1);
+    else
+      FMudouSuspenso = true;
   }
   MudouEstado(TEstadoDados::Navegacao);
   Notifica();
@@ -536,14 +552,18 @@ void TDadosMemoria::Ultimo() {
 
 void TDadosMemoria::Proximo() {
   VerificaNavegacao();
-  if (FAtual + 1 < QuantidadeRegistros()) MoveAtual(FAtual + 1, false, false);
-  else MoveAtual(FAtual, true, Vazio());
+  if (FAtual + 1 < QuantidadeRegistros())
+    MoveAtual(FAtual + 1, false, false);
+  else
+    MoveAtual(FAtual, true, Vazio());
 }
 
 void TDadosMemoria::Anterior() {
   VerificaNavegacao();
-  if (FAtual > 0) MoveAtual(FAtual - 1, false, false);
-  else MoveAtual(FAtual, Vazio(), true);
+  if (FAtual > 0)
+    MoveAtual(FAtual - 1, false, false);
+  else
+    MoveAtual(FAtual, Vazio(), true);
 }
 
 void TDadosMemoria::DefineNumeroRegistro(int numero) {
@@ -558,12 +578,12 @@ void TDadosMemoria::VaiParaLinha(int linha) { DefineNumeroRegistro(linha + 1); }
 
 // ---------- locate and indices
 
-TIndiceChaves* TDadosMemoria::Indice(const std::vector<TCampo*>& campos, bool semCaixa) const {
+TIndiceChaves* TDadosMemoria::Indice(const std::vector<const TCampo*>& campos, bool semCaixa) const {
   std::string nome = semCaixa ? "i:" : "c:";
   for (const TCampo* campo : campos) nome += std::to_string(campo->Indice()) + ";";
   auto& indice = FIndices[nome];
   if (!indice) {
-    indice = std::make_unique<TIndiceChaves>(std::vector<const TCampo*>(campos.begin(), campos.end()), semCaixa);
+    indice = std::make_unique<TIndiceChaves>(campos, semCaixa);
     indice->Constroi(FChegada, FLinhasFisicas);
   }
   return indice.get();
@@ -588,7 +608,8 @@ int TDadosMemoria::ProcuraLinha(const QString& campos, const QVariantList& valor
   if (!Ativo()) return -1;
   const auto lista = CamposDaLista(campos);
   if (lista.empty() || lista.size() != static_cast<size_t>(valores.size())) {
-    throw EErroDados(QStringLiteral("Localizar: %1 campos e %2 valores").arg(lista.size()).arg(valores.size()));
+    throw EErroDados(
+        QStringLiteral("Localizar: %1 campos e %2 valores").arg(lista.size()).arg(valores.size()));
   }
   std::string chave;
   for (size_t i = 0; i < lista.size(); ++i) {
@@ -597,17 +618,23 @@ int TDadosMemoria::ProcuraLinha(const QString& campos, const QVariantList& valor
     chave += parte;
     if (lista.size() > 1) chave += '\x1F';
   }
+  return ProcuraLinhaPorChave(std::vector<const TCampo*>(lista.begin(), lista.end()), chave, opcoes.semCaixa);
+}
+
+int TDadosMemoria::ProcuraLinhaPorChave(const std::vector<const TCampo*>& campos, const std::string& chave,
+                                        bool semCaixa) const {
+  if (!Ativo()) return -1;
   const bool temPesquisa =
-      std::any_of(lista.begin(), lista.end(), [](const TCampo* campo) { return campo->Pesquisa(); });
+      std::any_of(campos.begin(), campos.end(), [](const TCampo* campo) { return campo->Pesquisa(); });
   if (temPesquisa) {
     // Lookup values live in another dataset, so they are not hashed here.
-    const TIndiceChaves avulso(std::vector<const TCampo*>(lista.begin(), lista.end()), opcoes.semCaixa);
+    const TIndiceChaves avulso(campos, semCaixa);
     for (int fisica : FVisao) {
       if (avulso.ChaveNa(fisica) == chave) return fisica;
     }
     return -1;
   }
-  const std::vector<int>* candidatas = Indice(lista, opcoes.semCaixa)->Busca(chave);
+  const std::vector<int>* candidatas = Indice(campos, semCaixa)->Busca(chave);
   if (!candidatas) return -1;
   int melhor = -1, melhorPosicao = -1;
   for (int fisica : *candidatas) {
@@ -689,4 +716,20 @@ bool TDadosMemoria::VaiParaMarcador(const TMarcador& marcador) {
   if (!MarcadorValido(marcador)) return false;
   MoveAtual(LinhaVisao(marcador.linha), false, false);
   return true;
+}
+
+// ---------- packed content
+
+QByteArray TDadosMemoria::Empacota() const {
+  QByteArray pacote;
+  QDataStream saida(&pacote, QIODevice::WriteOnly);
+  saida << static_cast<qint32>(FCampos.size());
+  for (const auto& campo : FCampos) {
+    saida << campo->Nome() << static_cast<qint32>(campo->Tipo()) << static_cast<qint32>(campo->Tamanho());
+  }
+  saida << static_cast<qint32>(FVisao.size());
+  for (int fisica : FVisao) {
+    for (const auto& campo : FCampos) saida << campo->ValorNa(fisica);
+  }
+  return pacote;
 }

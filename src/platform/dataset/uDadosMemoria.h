@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -57,14 +58,13 @@ class TDadosMemoria : public QObject {
   // A text field of `tamanho` characters whose value, on every read, is the field
   // `resultado` of the record of `outro` whose `chavesOutro` equal this record's `chaves`
   // (field lists separated by ';', exact comparison); empty when there is none.
-  TCampo& AdicionaCampoPesquisa(const QString& nome, int tamanho, const QString& chaves,
-                                TDadosMemoria& outro, const QString& chavesOutro,
-                                const QString& resultado);
+  TCampo& AdicionaCampoPesquisa(const QString& nome, int tamanho, const QString& chaves, TDadosMemoria& outro,
+                                const QString& chavesOutro, const QString& resultado);
   void RemoveCampos();  // closes the table and drops every field and row
   int QuantidadeCampos() const { return static_cast<int>(FCampos.size()); }
   TCampo& Campo(int indice) const;
-  TCampo* ProcuraCampo(const QString& nome) const;  // nullptr when missing
-  TCampo& CampoPorNome(const QString& nome) const;  // EErroDados when missing
+  TCampo* ProcuraCampo(const QString& nome) const;                 // nullptr when missing
+  TCampo& CampoPorNome(const QString& nome) const;                 // EErroDados when missing
   std::vector<TCampo*> CamposDaLista(const QString& nomes) const;  // "A;B"
 
   // --- Life cycle.
@@ -72,7 +72,7 @@ class TDadosMemoria : public QObject {
   void Abre();       // the rows kept by Fecha come back
   void Fecha();      // cancels a pending change; rows are kept
   bool Ativo() const { return FEstado != TEstadoDados::Fechado; }
-  void Esvazia();    // drops every row; stays open
+  void Esvazia();  // drops every row; stays open
   TEstadoDados Estado() const { return FEstado; }
   bool Editando() const { return FEstado == TEstadoDados::Edicao || FEstado == TEstadoDados::Insercao; }
 
@@ -119,6 +119,15 @@ class TDadosMemoria : public QObject {
   bool Localiza(const QString& campo, const QVariant& valor, TOpcoesLocalizar opcoes = {});
   // The same search without moving: the physical row found, or -1.
   int ProcuraLinha(const QString& campos, const QVariantList& valores, TOpcoesLocalizar opcoes = {}) const;
+  // The same with the fields resolved and the key already built (TCampo::ChaveNa form,
+  // parts followed by '\x1F' when there are several fields); exact comparison.
+  int ProcuraLinhaPorChave(const std::vector<const TCampo*>& campos, const std::string& chave,
+                           bool semCaixa = false) const;
+  // Changes whenever the field list loses fields, so cached field pointers can be checked.
+  quint64 VersaoCampos() const { return FVersaoCampos; }
+
+  // Packed content: field definitions and the visible rows, as a byte array.
+  QByteArray Empacota() const;
 
   // --- Order by a field list "A;B" (ascending); empty text = order of arrival.
   void DefineOrdem(const QString& campos);
@@ -135,7 +144,7 @@ class TDadosMemoria : public QObject {
   // --- Bookmarks.
   TMarcador Marcador() const;
   bool MarcadorValido(const TMarcador& marcador) const;  // alive and visible
-  bool VaiParaMarcador(const TMarcador& marcador);        // false when not valid
+  bool VaiParaMarcador(const TMarcador& marcador);       // false when not valid
 
   // --- Bound controls (DisableControls / EnableControls); calls nest.
   void SuspendeControles();
@@ -186,7 +195,7 @@ class TDadosMemoria : public QObject {
   void Reposiciona();  // after a post: filter and order
   void MoveAtual(int linha, bool fim, bool inicio);
   void AtualizaPosicoes() const;
-  TIndiceChaves* Indice(const std::vector<TCampo*>& campos, bool semCaixa) const;
+  TIndiceChaves* Indice(const std::vector<const TCampo*>& campos, bool semCaixa) const;
   void IndicesAcrescentam(int fisica);
   void IndicesAtualizam(int fisica);
   void IndicesRemovem(int fisica);
@@ -204,8 +213,8 @@ class TDadosMemoria : public QObject {
   TEstadoDados FEstado = TEstadoDados::Fechado;
   int FLinhasFisicas = 0;
   std::vector<std::uint8_t> FVivo;
-  std::vector<int> FChegada;  // live rows in order of arrival
-  std::vector<int> FVisao;    // visible rows in current order
+  std::vector<int> FChegada;          // live rows in order of arrival
+  std::vector<int> FVisao;            // visible rows in current order
   mutable std::vector<int> FPosicao;  // physical row -> view row, rebuilt on demand
   mutable bool FPosicaoSuja = true;
   int FAtual = -1;
@@ -224,6 +233,7 @@ class TDadosMemoria : public QObject {
 
   mutable std::map<std::string, std::unique_ptr<TIndiceChaves>> FIndices;
 
+  quint64 FVersaoCampos = 1;
   int FSuspensao = 0;
   bool FMudouSuspenso = false;
   bool FEmCarga = false;

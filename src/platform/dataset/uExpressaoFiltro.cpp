@@ -10,7 +10,16 @@
 
 namespace {
 
-enum class TTipoToken { Fim, Nome, NomeEntreColchetes, Texto, Numero, Operador, AbreParentese, FechaParentese };
+enum class TTipoToken {
+  Fim,
+  Nome,
+  NomeEntreColchetes,
+  Texto,
+  Numero,
+  Operador,
+  AbreParentese,
+  FechaParentese
+};
 
 struct TToken {
   TTipoToken tipo = TTipoToken::Fim;
@@ -210,13 +219,20 @@ class TAnalisador {
     }
     const QString op = Atual().texto;
     ++FPos;
-    if (op == u"=") no->operador = TOperador::Igual;
-    else if (op == u"<>" || op == u"!=") no->operador = TOperador::Diferente;
-    else if (op == u"<") no->operador = TOperador::Menor;
-    else if (op == u">") no->operador = TOperador::Maior;
-    else if (op == u"<=") no->operador = TOperador::MenorIgual;
-    else if (op == u">=") no->operador = TOperador::MaiorIgual;
-    else Falha(FTexto, QStringLiteral("operador '%1'").arg(op));
+    if (op == u"=")
+      no->operador = TOperador::Igual;
+    else if (op == u"<>" || op == u"!=")
+      no->operador = TOperador::Diferente;
+    else if (op == u"<")
+      no->operador = TOperador::Menor;
+    else if (op == u">")
+      no->operador = TOperador::Maior;
+    else if (op == u"<=")
+      no->operador = TOperador::MenorIgual;
+    else if (op == u">=")
+      no->operador = TOperador::MaiorIgual;
+    else
+      Falha(FTexto, QStringLiteral("operador '%1'").arg(op));
     no->direita = Operando();
     Ajusta(no->esquerda, no->direita);
     Ajusta(no->direita, no->esquerda);
@@ -256,7 +272,8 @@ class TAnalisador {
           if (!o.campo) Falha(FTexto, QStringLiteral("campo '%1' não encontrado").arg(t.texto));
         }
         break;
-      default: Inesperado();
+      default:
+        Inesperado();
     }
     ++FPos;
     return o;
@@ -270,7 +287,8 @@ class TAnalisador {
     const QString texto = QString::fromStdString(literal.texto);
     switch (tipo) {
       case TTipoCampo::Texto:
-        if (literal.tipo == TOperando::Numero) literal.texto = QString::number(literal.numero, 'g', 15).toStdString();
+        if (literal.tipo == TOperando::Numero)
+          literal.texto = QString::number(literal.numero, 'g', 15).toStdString();
         if (literal.tipo == TOperando::Logico) literal.texto = literal.numero ? "True" : "False";
         literal.tipo = TOperando::Texto;
         return;
@@ -279,7 +297,8 @@ class TAnalisador {
         if (literal.tipo == TOperando::Texto) {
           bool ok = false;
           literal.numero = QString(texto).replace(u',', u'.').trimmed().toDouble(&ok);
-          if (!ok) Falha(FTexto, QStringLiteral("'%1' não é número para o campo %2").arg(texto, campo.Nome()));
+          if (!ok)
+            Falha(FTexto, QStringLiteral("'%1' não é número para o campo %2").arg(texto, campo.Nome()));
         }
         break;
       case TTipoCampo::Data:
@@ -324,7 +343,8 @@ TValor Le(const TOperando& o, int linha) {
       v.tipo = TValor::Numero;
       v.numero = o.numero;
       return v;
-    case TOperando::Campo: break;
+    case TOperando::Campo:
+      break;
   }
   const TCampo& campo = *o.campo;
   if (campo.NuloNa(linha)) return v;
@@ -342,7 +362,8 @@ TValor Le(const TOperando& o, int linha) {
 }
 
 int Compara(const TValor& a, const TValor& b) {
-  if (a.tipo == TValor::Numero && b.tipo == TValor::Numero) return (a.numero > b.numero) - (a.numero < b.numero);
+  if (a.tipo == TValor::Numero && b.tipo == TValor::Numero)
+    return (a.numero > b.numero) - (a.numero < b.numero);
   const auto texto = [](const TValor& v) {
     return v.tipo == TValor::Texto ? v.texto : QString::number(v.numero, 'g', 15).toStdString();
   };
@@ -352,23 +373,34 @@ int Compara(const TValor& a, const TValor& b) {
 
 bool Avalia(const TNo& no, int linha) {
   switch (no.tipo) {
-    case TNo::E: return Avalia(*no.a, linha) && Avalia(*no.b, linha);
-    case TNo::Ou: return Avalia(*no.a, linha) || Avalia(*no.b, linha);
-    case TNo::Nao: return !Avalia(*no.a, linha);
-    case TNo::EhNulo: return no.esquerda.campo->NuloNa(linha) != no.negado;
-    case TNo::Comparacao: break;
+    case TNo::E:
+      return Avalia(*no.a, linha) && Avalia(*no.b, linha);
+    case TNo::Ou:
+      return Avalia(*no.a, linha) || Avalia(*no.b, linha);
+    case TNo::Nao:
+      return !Avalia(*no.a, linha);
+    case TNo::EhNulo:
+      return no.esquerda.campo->NuloNa(linha) != no.negado;
+    case TNo::Comparacao:
+      break;
   }
   const TValor a = Le(no.esquerda, linha);
   const TValor b = Le(no.direita, linha);
   if (a.tipo == TValor::Nulo || b.tipo == TValor::Nulo) return false;
   const int c = Compara(a, b);
   switch (no.operador) {
-    case TOperador::Igual: return c == 0;
-    case TOperador::Diferente: return c != 0;
-    case TOperador::Menor: return c < 0;
-    case TOperador::Maior: return c > 0;
-    case TOperador::MenorIgual: return c <= 0;
-    case TOperador::MaiorIgual: return c >= 0;
+    case TOperador::Igual:
+      return c == 0;
+    case TOperador::Diferente:
+      return c != 0;
+    case TOperador::Menor:
+      return c < 0;
+    case TOperador::Maior:
+      return c > 0;
+    case TOperador::MenorIgual:
+      return c <= 0;
+    case TOperador::MaiorIgual:
+      return c >= 0;
   }
   return false;
 }

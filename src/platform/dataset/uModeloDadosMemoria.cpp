@@ -65,12 +65,18 @@ QVariant TModeloDadosMemoria::data(const QModelIndex& indice, int papel) const {
   switch (papel) {
     case Qt::TextAlignmentRole:
       return numerico && !campo.Pesquisa() ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    case PapelValor: return campo.ValorNa(linha);
-    case Qt::DisplayRole:
-      if (campo.Tipo() == TTipoCampo::Data && !campo.Pesquisa()) return campo.NuloNa(linha) ? QVariant() : campo.TextoNa(linha);
+    case PapelValor:
       return campo.ValorNa(linha);
-    case Qt::EditRole: return campo.ValorNa(linha);
-    default: return {};
+    case Qt::DisplayRole:
+      if (campo.Tipo() == TTipoCampo::Data && !campo.Pesquisa()) {
+        if (campo.NuloNa(linha)) return {};
+        return TDataHora(campo.RealNa(linha)).ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
+      }
+      return campo.ValorNa(linha);
+    case Qt::EditRole:
+      return campo.ValorNa(linha);
+    default:
+      return {};
   }
 }
 

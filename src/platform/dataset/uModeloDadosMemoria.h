@@ -6,8 +6,8 @@
 
 // Presents an in-memory dataset to Qt views: one row per visible record in the
 // dataset's current order and filter, one column per field (header = field label).
-// Display role: texts, numbers (amounts as numbers), dates as dd/MM/yyyy (with the
-// time when there is one), logical values as bool. Edit role: the same, dates as
+// Display role: texts, numbers (amounts as numbers), dates as dd/MM/yyyy, logical
+// values as bool. Edit role: the same, dates as
 // QDateTime. PapelValor: the field's raw value (TCampo::Valor).
 // Editing a cell writes through the dataset (edit, assign, post). The model follows the
 // dataset's signals exactly: reset for reloads and for resuming suspended controls,
@@ -24,8 +24,8 @@ class TModeloDadosMemoria : public QAbstractTableModel {
   void DefineSomenteLeitura(bool somenteLeitura) { FSomenteLeitura = somenteLeitura; }
   bool SomenteLeitura() const { return FSomenteLeitura; }
 
-  int LinhaAtual() const;        // the dataset's current record as a model row; -1 none
-  void TornaAtual(int linha);    // makes a model row the dataset's current record
+  int LinhaAtual() const;      // the dataset's current record as a model row; -1 none
+  void TornaAtual(int linha);  // makes a model row the dataset's current record
 
   int rowCount(const QModelIndex& pai = {}) const override;
   int columnCount(const QModelIndex& pai = {}) const override;
@@ -42,7 +42,7 @@ class TModeloDadosMemoria : public QAbstractTableModel {
   bool Valida(const QModelIndex& indice) const;
 
   QPointer<TDadosMemoria> FDados;
-  int FLinhas = 0;   // as last announced to the views
+  int FLinhas = 0;  // as last announced to the views
   int FColunas = 0;
   bool FSomenteLeitura = false;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QSignalSpy>
 
 #include "uDadosExemplo.h"
@@ -52,7 +54,8 @@ TEST(TDadosMemoria, ValoresTipadosEConversoes) {
       {"Quantidade", 7.0, qlonglong(7), "7"},
       {"Preco_Unitario", QString("12,5"), 12.5, "12.5"},
       {"Preco_Unitario", 0.1, 0.1, "0.1"},
-      {"Data_Ultimo_Reajuste", QString("31/01/2024"), QDateTime(QDate(2024, 1, 31), QTime(0, 0)), "31/01/2024"},
+      {"Data_Ultimo_Reajuste", QString("31/01/2024"), QDateTime(QDate(2024, 1, 31), QTime(0, 0)),
+       "31/01/2024"},
       {"Data_Ultimo_Reajuste", QString("2024-01-31 10:30:00"), QDateTime(QDate(2024, 1, 31), QTime(10, 30)),
        "31/01/2024 10:30:00"},
       {"Em_Promocao", QString("S"), true, "True"},
@@ -253,8 +256,9 @@ TEST(TDadosMemoria, FiltrosValidos) {
 TEST(TDadosMemoria, FiltrosInvalidosLevantamErroClaro) {
   TDadosMemoria d;
   exemplo::Cria(d);
-  const char* sintaxe[] = {"Inativo=", "(Inativo='N'", "Inativo='N", "Inativo = 'N' Or", "And Inativo='N'",
-                           "Inativo # 'N'", "[Inativo='N'", "Inativo 'N'", "   ", "Inativo='N')"};
+  const char* sintaxe[] = {
+      "Inativo=",     "(Inativo='N'", "Inativo='N", "Inativo = 'N' Or", "And Inativo='N'", "Inativo # 'N'",
+      "[Inativo='N'", "Inativo 'N'",  "   ",        "Inativo='N')"};
   for (const char* e : sintaxe) {
     if (QString(e).trimmed().isEmpty()) continue;
     try {
@@ -388,7 +392,8 @@ TEST(TDadosMemoria, CampoDePesquisaLidoDoOutroConjunto) {
   familias.AdicionaCampoTexto("Codigo_da_Marca", 3);
   familias.AdicionaCampoTexto("Descricao_da_Familia", 20);
   familias.CriaDados();
-  const char* linhas[][3] = {{"001", "M1", "FERRAGENS"}, {"002", "M1", "FERRAMENTAS"}, {"002", "M2", "OUTRAS"}};
+  const char* linhas[][3] = {
+      {"001", "M1", "FERRAGENS"}, {"002", "M1", "FERRAMENTAS"}, {"002", "M2", "OUTRAS"}};
   for (const auto& l : linhas) {
     familias.Acrescenta();
     for (int i = 0; i < 3; ++i) familias.Campo(i).DefineTexto(l[i]);
@@ -399,7 +404,8 @@ TEST(TDadosMemoria, CampoDePesquisaLidoDoOutroConjunto) {
   itens.AdicionaCampoTexto("Familia", 3);
   itens.AdicionaCampoTexto("Marca", 3);
   itens.CriaDados();
-  const char* itensLinhas[][3] = {{"A", "001", "M1"}, {"B", "002", "M2"}, {"C", "009", "M1"}, {"D", "002", "M1"}};
+  const char* itensLinhas[][3] = {
+      {"A", "001", "M1"}, {"B", "002", "M2"}, {"C", "009", "M1"}, {"D", "002", "M1"}};
   for (const auto& l : itensLinhas) {
     itens.Acrescenta();
     for (int i = 0; i < 3; ++i) itens.Campo(i).DefineTexto(l[i]);
@@ -428,7 +434,8 @@ TEST(TDadosMemoria, CampoDePesquisaLidoDoOutroConjunto) {
   EXPECT_EQ(Coluna(itens, "Codigo_do_Item"), Lista({"B", "D"}));
   EXPECT_TRUE(itens.Localiza("Familia_da_Marca", "FERRAMENTAS"));
   EXPECT_EQ(itens.CampoPorNome("Codigo_do_Item").ComoTexto(), "D");
-  EXPECT_THROW(itens.AdicionaCampoPesquisa("X", 5, "Familia;Marca", familias, "Codigo_da_Familia", "Descricao_da_Familia"),
+  EXPECT_THROW(itens.AdicionaCampoPesquisa("X", 5, "Familia;Marca", familias, "Codigo_da_Familia",
+                                           "Descricao_da_Familia"),
                EErroDados);
 }
 
@@ -529,10 +536,18 @@ TEST(TDadosMemoria, CemMilLinhasDeOitentaETresColunas) {
   for (int c = 2; c < 83; ++c) {
     const QString nome = QStringLiteral("C%1").arg(c);
     switch (c % 4) {
-      case 0: d.AdicionaCampoTexto(nome, 40); break;
-      case 1: d.AdicionaCampoInteiro(nome); break;
-      case 2: d.AdicionaCampoReal(nome); break;
-      default: d.AdicionaCampoData(nome); break;
+      case 0:
+        d.AdicionaCampoTexto(nome, 40);
+        break;
+      case 1:
+        d.AdicionaCampoInteiro(nome);
+        break;
+      case 2:
+        d.AdicionaCampoReal(nome);
+        break;
+      default:
+        d.AdicionaCampoData(nome);
+        break;
     }
   }
   d.CriaDados();
@@ -545,10 +560,18 @@ TEST(TDadosMemoria, CemMilLinhasDeOitentaETresColunas) {
     d.CargaTexto(1, std::string_view(codigo % 10 == 0 ? "S" : "N"));
     for (int c = 2; c < 83; ++c) {
       switch (c % 4) {
-        case 0: d.CargaTexto(c, std::string_view("DESCRICAO DE UM ITEM")); break;
-        case 1: d.CargaInteiro(c, codigo); break;
-        case 2: d.CargaReal(c, codigo / 100.0); break;
-        default: d.CargaDataHora(c, TDataHora(45000 + codigo % 365)); break;
+        case 0:
+          d.CargaTexto(c, std::string_view("DESCRICAO DE UM ITEM"));
+          break;
+        case 1:
+          d.CargaInteiro(c, codigo);
+          break;
+        case 2:
+          d.CargaReal(c, codigo / 100.0);
+          break;
+        default:
+          d.CargaDataHora(c, TDataHora(45000 + codigo % 365));
+          break;
       }
     }
   }
@@ -585,4 +608,25 @@ TEST(TDadosMemoria, CemMilLinhasDeOitentaETresColunas) {
   d.Exclui();
   EXPECT_EQ(d.QuantidadeRegistros(), Linhas - 1);
   EXPECT_FALSE(d.Localiza("Codigo_do_Item", "0000000000"));
+}
+
+TEST(TDadosMemoria, ConteudoEmpacotadoTrazCamposELinhasVisiveis) {
+  TDadosMemoria d;
+  exemplo::Cria(d);
+  d.DefineFiltro("Inativo='N'");
+  d.DefineFiltrado(true);
+  QByteArray pacote = d.Empacota();
+  QDataStream entrada(&pacote, QIODevice::ReadOnly);
+  qint32 campos = 0, tipo = 0, tamanho = 0, linhas = 0;
+  QString nome;
+  entrada >> campos >> nome >> tipo >> tamanho;
+  EXPECT_EQ(campos, 8);
+  EXPECT_EQ(nome, "Codigo_do_Item");
+  EXPECT_EQ(tamanho, 10);
+  for (int i = 1; i < campos; ++i) entrada >> nome >> tipo >> tamanho;
+  entrada >> linhas;
+  EXPECT_EQ(linhas, 3);
+  QVariant primeiro;
+  entrada >> primeiro;
+  EXPECT_EQ(primeiro.toString(), "0000000003");
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "uControlesSuspensos.h"
 #include "uDadosExemplo.h"
 #include "uModeloDadosMemoria.h"
 
@@ -19,7 +21,8 @@ struct TEspiaoModelo {
         layout(&m, &QAbstractItemModel::layoutChanged),
         antesLayout(&m, &QAbstractItemModel::layoutAboutToBeChanged) {}
   void Limpa() {
-    for (QSignalSpy* s : {&reinicio, &antesReinicio, &inseridas, &removidas, &movidas, &alterados, &layout, &antesLayout})
+    for (QSignalSpy* s :
+         {&reinicio, &antesReinicio, &inseridas, &removidas, &movidas, &alterados, &layout, &antesLayout})
       s->clear();
   }
   QSignalSpy reinicio, antesReinicio, inseridas, removidas, movidas, alterados, layout, antesLayout;
@@ -103,8 +106,8 @@ TEST(TModeloDadosMemoria, SinaisDeAcrescimoEdicaoExclusaoERetomada) {
   d.SuspendeControles();
   d.Esvazia();
   exemplo::Preenche(d);
-  EXPECT_EQ(m.rowCount(), 5);                         // views keep the old shape meanwhile
-  EXPECT_FALSE(m.data(m.index(4, 0)).isNull());       // and reads stay safe
+  EXPECT_EQ(m.rowCount(), 5);                    // views keep the old shape meanwhile
+  EXPECT_FALSE(m.data(m.index(4, 0)).isNull());  // and reads stay safe
   d.RetomaControles();
   EXPECT_EQ(e.antesReinicio.count(), 1);
   EXPECT_EQ(e.reinicio.count(), 1);
@@ -150,6 +153,10 @@ TEST(TModeloDadosMemoria, SetDataGravaNoConjuntoERecusaValorInvalido) {
   EXPECT_EQ(d.NumeroRegistro(), 3);
   EXPECT_DOUBLE_EQ(d.CampoPorNome("Preco_Unitario").ComoReal(), 3.75);
   EXPECT_EQ(e.alterados.count(), 1);
+  EXPECT_TRUE(m.setData(m.index(0, 6), QString("31/01/2024 10:30:00")));
+  EXPECT_EQ(m.data(m.index(0, 6)).toString(), "31/01/2024");
+  EXPECT_EQ(m.data(m.index(0, 6), Qt::EditRole), QDateTime(QDate(2024, 1, 31), QTime(10, 30)));
+  EXPECT_FALSE(m.setData(m.index(0, 8), 1));  // no such column
   EXPECT_FALSE(m.setData(m.index(2, 5), QString("muitos")));
   EXPECT_EQ(d.Estado(), TEstadoDados::Navegacao);
   EXPECT_EQ(d.CampoPorNome("Quantidade").ComoInteiro(), 0);
@@ -170,6 +177,43 @@ TEST(TModeloDadosMemoria, SegueORegistroAtualNosDoisSentidos) {
   EXPECT_EQ(m.LinhaAtual(), 3);
   d.Fecha();
   EXPECT_EQ(m.rowCount(), 0);
+  d.Abre();
+  EXPECT_EQ(m.rowCount(), 5);
+}
+
+// Qt's own model checker watches every signal and query while the dataset goes
+// through the operations the windows use.
+TEST(TModeloDadosMemoria, ConsistenteParaOVerificadorDoQt) {
+  TDadosMemoria d;
+  exemplo::Cria(d);
+  TModeloDadosMemoria m(d);
+  QAbstractItemModelTester verificador(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  d.DefineOrdem("Descricao_do_Item");
+  d.DefineFiltro("Inativo='N'");
+  d.DefineFiltrado(true);
+  d.Acrescenta();
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("Broca");
+  d.CampoPorNome("Inativo").DefineTexto("N");
+  d.Grava();  // moves into order
+  d.Ultimo();
+  d.Edita();
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("Aaa");
+  d.Grava();  // moves to the top
+  d.Edita();
+  d.CampoPorNome("Inativo").DefineTexto("S");
+  d.Grava();  // leaves the filter
+  d.Primeiro();
+  d.Exclui();
+  {
+    TControlesSuspensos suspensos(d);
+    d.DefineFiltrado(false);
+    d.Esvazia();
+    exemplo::Preenche(d);
+  }
+  d.AdicionaCampoInteiro("Extra");
+  EXPECT_EQ(m.columnCount(), 9);
+  EXPECT_TRUE(m.setData(m.index(0, 8), 5));
+  d.Fecha();
   d.Abre();
   EXPECT_EQ(m.rowCount(), 5);
 }
