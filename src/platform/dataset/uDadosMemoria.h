@@ -94,7 +94,7 @@ class TDadosMemoria : public QObject {
   // --- Editing.
   void Acrescenta();  // Append: a blank record at the end, insert state
   void Insere();      // Insert: a blank record before the current one, insert state
-  void Edita();       // edit state on the current record (EErroDados when there is none)
+  void Edita();       // edit state on the current record; on an empty table it appends
   void Grava();       // Post: keeps the change; the record takes its place in order and filter
   void Cancela();     // undoes the pending change; no effect in browse state
   void Exclui();      // deletes the current record (cancels an insertion)
