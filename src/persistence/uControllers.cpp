@@ -1,0 +1,17 @@
+#include "uControllers.h"
+
+TCAD_DESTINATController* ControllerDESTINAT = nullptr;
+TCAD_REPRESENController* ControllerREPRESEN = nullptr;
+TCAD_SYSTABLEController* ControllerSYSTABLE = nullptr;
+TEST_FAMILIAController* ControllerFAMILIA = nullptr;
+TEST_ITENSController* ControllerITENS = nullptr;
+TEST_MARCASController* ControllerMARCAS = nullptr;
+TVEN_CONDPGTOController* ControllerCONDPGTO = nullptr;
+TVEN_TBINDPRController* ControllerTBINDPR = nullptr;
+TVEN_TBPRCABController* ControllerTBPRCAB = nullptr;
+TVEN_TBPRCITController* ControllerTBPRCIT = nullptr;
+TVEN_TBPRCLIController* ControllerTBPRCLI = nullptr;
+TVEN_TBPRCPGController* ControllerTBPRCPG = nullptr;
+TVEN_TBPRITEController* ControllerTBPRITE = nullptr;
+TVEN_TBPRREPController* ControllerTBPRREP = nullptr;
+TVEN_TBPRRITController* ControllerTBPRRIT = nullptr;

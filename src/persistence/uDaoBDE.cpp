@@ -1,0 +1,726 @@
+#include "uDaoBDE.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include "uEBancoDados.h"
+#include "uInterfacePersistencia.h"
+#include "uRegistroModelos.h"
+#include "uRotinas.h"
+#include "uRotinasDados.h"
+
+namespace {
+
+const QString Q = QStringLiteral("\"");
+
+QString MensagemDe(const std::exception& e) {
+  if (auto* banco = dynamic_cast<const EBancoDados*>(&e)) return banco->Mensagem();
+  if (auto* dados = dynamic_cast<const EErroDados*>(&e)) return dados->Mensagem();
+  if (auto* modelo = dynamic_cast<const EModelo*>(&e)) return modelo->Mensagem();
+  return QString::fromUtf8(e.what());
+}
+
+QString MensagemDe(std::exception_ptr erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    return MensagemDe(e);
+  } catch (...) {
+    return {};
+  }
+}
+
+const QSet<QString>& ConjuntoZeroComoNulo() {
+  static const QSet<QString> conjunto = [] {
+    const QStringList& lista = TDaoBDE::ZeroComoNulo();
+    return QSet<QString>(lista.begin(), lista.end());
+  }();
+  return conjunto;
+}
+
+bool EhZeroComoNulo(const QString& parametro) { return ConjuntoZeroComoNulo().contains(parametro.toUpper()); }
+
+double ParaDouble(const QVariant& valor) {
+  if (valor.metaType() == QMetaType::fromType<TMoeda>()) return valor.value<TMoeda>().ParaDouble();
+  if (valor.metaType() == QMetaType::fromType<TDataHora>()) return valor.value<TDataHora>().Dias();
+  return valor.toDouble();
+}
+
+// A load of cdsTabela that always ends, also when a value fails to convert.
+class TCargaDados {
+ public:
+  explicit TCargaDados(TDadosMemoria& dados) : FDados(dados) { FDados.IniciaCarga(); }
+  ~TCargaDados() { FDados.TerminaCarga(); }
+
+ private:
+  TDadosMemoria& FDados;
+};
+
+}  // namespace
+
+const QStringList& TDaoBDE::ZeroComoNulo() {
+  static const QStringList lista{
+      "ABC_SUBSTITUICAO_DESTINAT",  "AVR_SUBSTITUICAO_DESTINAT",  "AALIQUOTA_DE_ICMS",
+      "AALIQUOTA_DE_IPI",           "AALIQUOTA_DE_ISSQN",         "AALIQUOTA_REDUZIDA_BCICMS",
+      "AALIQUOTA_REDUZIDA_BCIPI",   "ACODIGO_SERVICO",            "ACOFINS_ALIQUOTA",
+      "ACOFINS_BC",                 "ACOFINS_VALOR",              "ACOMISSAO_DO_ITEM",
+      "ACOMISSAO_DO_REPRESENTANTE", "ACUSTO_MEDIO_UNITARIO",      "AFATOR_DE_CONVERSAO",
+      "AICMS_BC",                   "AICMS_ST_ALIQUOTA",          "AICMS_ST_BC",
+      "AICMS_ST_VALOR",             "AICMS_UF_DESTINO",           "AICMS_UF_ORIGEM",
+      "AINDICE_PRECO_DE_VENDA",     "AIPI_BC",                    "AISSQN_BC",
+      "AISSQN_MUNICIPIO",           "AITEM_DA_OC",                "AMVA",
+      "APIS_ALIQUOTA",              "APIS_BC",                    "APIS_VALOR",
+      "APRECO_TOTAL",               "APRECO_UNITARIO",            "APRECO_UNITARIO_TABELA",
+      "APRECO_VENDA",               "AQUANTIDADE",                "AQUANTIDADE_CONVERTIDA",
+      "ASALDO_DA_COMISSAO",         "ASALDO_DO_DOCUMENTO",        "ASEQUENCIA_DO_LANCAMENTO",
+      "ASOMA_ITENS_SUBSTITUICAO",   "ATAXA_DESCONTO_UNITARIO",    "AVALOR_ACRESCIMO_TOTAL",
+      "AVALOR_ACRESCIMOS_DESCTOS",  "AVALOR_BCICMS",              "AVALOR_BCISSQN",
+      "AVALOR_BCSUBSTITUICAO_ICMS", "AVALOR_DESCONTO",            "AVALOR_DESCONTO_TOTAL",
+      "AVALOR_DESCONTO_UNITARIO",   "AVALOR_DESPESAS_ACESSORIAS", "AVALOR_DO_FRETE",
+      "AVALOR_DO_ICMS",             "AVALOR_DO_IPI",              "AVALOR_DO_ISSQN",
+      "AVALOR_DO_SEGURO",           "AVALOR_FRETE_TOTAL",         "AVALOR_ICMS",
+      "AVALOR_ICMS_FRETE",          "AVALOR_IPI",                 "AVALOR_ISSQN",
+      "AVALOR_MERCADORIA",          "AVALOR_MERCADORIA_LIQUIDO",  "AVALOR_NOTA_FISCAL",
+      "AVALOR_OUTDESP_TOTAL",       "AVALOR_SEGURO_TOTAL",        "AVALOR_SERVICO",
+      "AVALOR_SUBSTITUICAO_ICMS"};
+  return lista;
+}
+
+// --- Construction -------------------------------------------------------------------------------
+
+TDaoBDE::TDaoBDE() = default;
+
+TDaoBDE::TDaoBDE(TTabelas tabela, TDiretorios dataBase) : FTabela(tabela), FDataBase(dataBase) {
+  TDaoBDE::Inicializar();
+}
+
+TDaoBDE::~TDaoBDE() { TDaoBDE::Finalizar(); }
+
+void TDaoBDE::Inicializar() {
+  Query = std::make_unique<TConsulta>(&SessaoPersistencia());
+  Query->DatabaseName = Alias();
+  FLtEstruturaTabela.clear();
+  FColunas.clear();
+  FPorIdentificador.clear();
+  FPorNomeSemCaixa.clear();
+  MontaEstrutura();
+}
+
+void TDaoBDE::Finalizar() {
+  if (Query) Query->Close();
+  Query.reset();
+  if (cdsTabela) {
+    if (cdsTabela->Ativo()) cdsTabela->Esvazia();
+    cdsTabela->Fecha();
+  }
+  cdsTabela.reset();
+  FLtEstruturaTabela.clear();
+}
+
+QString TDaoBDE::Alias() const { return AliasDiretorio(FDataBase); }
+QString TDaoBDE::Base() const { return NomeBase(FTabela); }
+QString TDaoBDE::ReferenciaTabela() const { return Q + ":" + Alias() + ":" + Base() + Q; }
+
+void TDaoBDE::PreparaTexto() {
+  Query->Close();
+  Query->SQL.clear();
+}
+
+void TDaoBDE::MontaEstrutura() {
+  PreparaTexto();
+  Query->SQL << "select " + Base() + ".* " + "from " + ReferenciaTabela() + " " + "where " + "(1=2)";
+  try {
+    Query->Open();
+    cdsTabela = std::make_unique<TDadosMemoria>();
+    for (const TCampoConsulta& campo : Query->Campos()) AdicionaColuna(campo);
+  } catch (...) {
+    Query->Close();
+    throw;
+  }
+  Query->Close();
+}
+
+void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
+  if (!campo.Visivel()) return;
+  const QChar letra = campo.Letra();
+  const QString valor = letra == u'S' ? QStringLiteral("S(%1)").arg(campo.Tamanho) : QString(letra);
+  FLtEstruturaTabela << campo.Nome + "=" + valor;
+  const int indice = static_cast<int>(FColunas.size());
+  FColunas.push_back({campo.Nome, NomeIdentificador(campo.Nome), letra});
+  const TColuna& coluna = FColunas.back();
+  if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
+  if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper())) FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
+  if (cdsTabela->ProcuraCampo(coluna.Identificador)) return;
+  switch (letra.unicode()) {
+    case 'S': AdicionaCampoString(*cdsTabela, coluna.Identificador, campo.Tamanho); break;
+    case 'I': AdicionaCampoInteiro(*cdsTabela, coluna.Identificador); break;
+    case 'F': AdicionaCampoFloat(*cdsTabela, coluna.Identificador); break;
+    case 'D': AdicionaCampoData(*cdsTabela, coluna.Identificador); break;
+  }
+}
+
+QString TDaoBDE::NomeColuna(const QString& identificador) const {
+  const int indice = FPorIdentificador.value(identificador, -1);
+  return indice < 0 ? QString() : FColunas[static_cast<std::size_t>(indice)].Nome;
+}
+
+const TDaoBDE::TColuna* TDaoBDE::ColunaSemCaixa(const QString& nome) const {
+  const int indice = FPorNomeSemCaixa.value(nome.toUpper(), -1);
+  return indice < 0 ? nullptr : &FColunas[static_cast<std::size_t>(indice)];
+}
+
+// --- Statement text ---------------------------------------------------------------------------
+
+void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
+  if (linhas.isEmpty() || linhas.last().size() < 2) return;
+  QString& ultima = linhas.last();
+  ultima.remove(ultima.size() - 2, 1);
+  ultima.insert(ultima.size() - 1, fechamento);
+}
+
+void TDaoBDE::AdicionaWhere(const QStringList& Campos, const QVariantList& Valores) {
+  const qsizetype quantos = Valores.size();
+  if (quantos == 0 || Campos.isEmpty() || Campos.first().isEmpty()) return;
+  Query->SQL << "where ";
+  for (qsizetype i = 0; i < quantos; ++i) {
+    const QString coluna = Campos.value(i);
+    QString linha = "(" + Base() + "." + Q + coluna + Q + " =:p" + NomeIdentificador(coluna) + ")";
+    if (i < quantos - 1) linha += " and ";
+    Query->SQL << linha;
+  }
+}
+
+void TDaoBDE::MontaWhere(const QStringList& Campos, const QVariantList& Valores) {
+  if (Valores.isEmpty() || Campos.isEmpty() || Campos.first().isEmpty()) return;
+  for (qsizetype i = 0; i < Valores.size(); ++i) {
+    const TColuna* coluna = ColunaSemCaixa(Campos.value(i));
+    if (!coluna) continue;  // left unbound: the statement fails when it runs
+    TParametroConsulta& p = Query->ParamByName("p" + NomeIdentificador(Campos.value(i)));
+    const QVariant& valor = Valores[i];
+    switch (coluna->Letra.toUpper().unicode()) {
+      case 'I': p.DefineInteiro(valor.toInt()); break;
+      case 'F': p.DefineFloat(ParaDouble(valor)); break;
+      case 'D': p.DefineData(Modelo::ParaDataHora(valor, "Valores")); break;
+      default: p.DefineTexto(valor.toString()); break;
+    }
+  }
+}
+
+void TDaoBDE::AbreSelecao(const QStringList& Campos, const QVariantList& Valores) {
+  PreparaTexto();
+  Query->SQL << "select " + Base() + ".* " + "from " + ReferenciaTabela() + " ";
+  AdicionaWhere(Campos, Valores);
+  MontaWhere(Campos, Valores);
+  Query->Open();
+}
+
+std::vector<TCampo*> TDaoBDE::CamposGravados(std::vector<QString>& colunas) const {
+  std::vector<TCampo*> campos;
+  for (int i = 0; i < cdsTabela->QuantidadeCampos(); ++i) {
+    TCampo& campo = cdsTabela->Campo(i);
+    if (campo.Pesquisa()) continue;
+    const QString coluna = NomeColuna(campo.Nome());
+    if (coluna.isEmpty()) continue;
+    campos.push_back(&campo);
+    colunas.push_back(coluna);
+  }
+  return campos;
+}
+
+std::vector<int> TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj, std::vector<QString>& colunas) const {
+  std::vector<int> indices;
+  const auto& propriedades = Obj.Propriedades();
+  for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
+    const QString coluna = NomeColuna(propriedades[static_cast<std::size_t>(i)].Nome);
+    if (coluna.isEmpty()) continue;
+    indices.push_back(i);
+    colunas.push_back(coluna);
+  }
+  return indices;
+}
+
+// --- Bindings of written values ---------------------------------------------------------------
+
+void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const QString& identificador) {
+  const QString nome = "a" + identificador;
+  TParametroConsulta& p = Query->ParamByName(nome);
+  const bool nulo = campo.Nulo();
+  switch (campo.Tipo()) {
+    case TTipoCampo::Texto: {
+      const QString texto = campo.ComoTexto();
+      if (nulo || texto.isEmpty())
+        p.DefineNulo(TTipoParametro::Texto);
+      else
+        p.DefineTexto(texto.toUpper());
+      break;
+    }
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico:
+      if (nulo || campo.ComoInteiro() == 0)
+        p.DefineNulo(TTipoParametro::SmallInt);
+      else
+        p.DefineSmallInt(static_cast<int>(campo.ComoInteiro()));
+      break;
+    case TTipoCampo::Real:
+      if (nulo) {
+        if (EhZeroComoNulo(nome))
+          p.DefineNulo(TTipoParametro::Float);
+        else
+          p.DefineFloat(0);
+      } else if (campo.ComoReal() == 0) {
+        p.DefineNulo(TTipoParametro::Float);
+      } else {
+        p.DefineFloat(campo.ComoReal());
+      }
+      break;
+    case TTipoCampo::Data:
+      if (nulo || campo.ComoDataHora().Dias() <= 0)
+        p.DefineNulo(TTipoParametro::DataHora);
+      else
+        p.DefineDataHora(campo.ComoDataHora());
+      break;
+  }
+}
+
+void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const QString& identificador) {
+  const QString nome = "a" + identificador;
+  TParametroConsulta& p = Query->ParamByName(nome);
+  const TPropriedade& propriedade = Obj.Propriedades()[static_cast<std::size_t>(indice)];
+  const QVariant valor = propriedade.Le(Obj);
+  switch (propriedade.Tipo) {
+    case TTipoPropriedade::Texto: {
+      const QString texto = valor.toString();
+      if (texto.isEmpty())
+        p.DefineNulo(TTipoParametro::Texto);
+      else
+        p.DefineTexto(texto.toUpper());
+      break;
+    }
+    case TTipoPropriedade::DataHora: {
+      const TDataHora data = valor.value<TDataHora>();
+      if (data.Dias() > 0)
+        p.DefineDataHora(data);
+      else
+        p.DefineNulo(TTipoParametro::DataHora);
+      break;
+    }
+    case TTipoPropriedade::Moeda: {
+      const TMoeda moeda = valor.value<TMoeda>();
+      if (!moeda.Zero())
+        p.DefineFloat(moeda.ParaDouble());
+      else if (EhZeroComoNulo(nome))
+        p.DefineNulo(TTipoParametro::Float);
+      else
+        p.DefineFloat(0);
+      break;
+    }
+    case TTipoPropriedade::Inteiro:
+      if (valor.toInt() != 0)
+        p.DefineSmallInt(valor.toInt());
+      else
+        p.DefineNulo(TTipoParametro::SmallInt);
+      break;
+  }
+}
+
+// --- Writing ------------------------------------------------------------------------------------
+
+void TDaoBDE::MontaInsercaoDoRegistro(std::exception_ptr& erro) {
+  try {
+    PreparaTexto();
+    std::vector<QString> colunas;
+    const std::vector<TCampo*> campos = CamposGravados(colunas);
+    Query->SQL << "insert into " + ReferenciaTabela() + " (";
+    for (const QString& coluna : colunas) Query->SQL << Base() + "." + Q + coluna + Q + ", ";
+    FechaUltimaLinha(Query->SQL, u')');
+    Query->SQL << QStringLiteral("values(");
+    for (const QString& coluna : colunas) Query->SQL << ":a" + NomeIdentificador(coluna) + ", ";
+    FechaUltimaLinha(Query->SQL, u')');
+    for (std::size_t i = 0; i < campos.size(); ++i) AtribuiParametroCampo(*campos[i], NomeIdentificador(colunas[i]));
+  } catch (...) {
+    erro = std::current_exception();
+  }
+}
+
+void TDaoBDE::MontaInsercaoDoObjeto(const TClasseBase& Obj, std::exception_ptr& erro) {
+  try {
+    PreparaTexto();
+    std::vector<QString> colunas;
+    const std::vector<int> indices = PropriedadesGravadas(Obj, colunas);
+    Query->SQL << "insert into " + ReferenciaTabela() + " (";
+    for (const QString& coluna : colunas) Query->SQL << Base() + "." + Q + coluna + Q + ", ";
+    FechaUltimaLinha(Query->SQL, u')');
+    Query->SQL << QStringLiteral("values(");
+    for (const QString& coluna : colunas) Query->SQL << ":a" + NomeIdentificador(coluna) + ", ";
+    FechaUltimaLinha(Query->SQL, u')');
+    for (std::size_t i = 0; i < indices.size(); ++i)
+      AtribuiParametroPropriedade(Obj, indices[i], NomeIdentificador(colunas[i]));
+  } catch (...) {
+    erro = std::current_exception();
+  }
+}
+
+// The statement runs even when building or binding failed (the suite's engine then reports the
+// statement's own error in the log); the building error reaches the caller afterwards.
+bool TDaoBDE::Inserir() {
+  std::exception_ptr erro;
+  MontaInsercaoDoRegistro(erro);
+  const bool executado = ExecutaQuery();
+  if (erro) std::rethrow_exception(erro);
+  return executado;
+}
+
+bool TDaoBDE::Inserir(const TClasseBase& Obj) {
+  std::exception_ptr erro;
+  MontaInsercaoDoObjeto(Obj, erro);
+  const bool executado = ExecutaQuery();
+  if (erro) std::rethrow_exception(erro);
+  return executado;
+}
+
+void TDaoBDE::MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores) {
+  PreparaTexto();
+  std::vector<QString> colunas;
+  const std::vector<TCampo*> campos = CamposGravados(colunas);
+  Query->SQL << "update " + ReferenciaTabela() + " " + "Set ";
+  for (const QString& coluna : colunas)
+    Query->SQL << Base() + "." + Q + coluna + Q + " =:a" + NomeIdentificador(coluna) + ", ";
+  FechaUltimaLinha(Query->SQL, u' ');
+  AdicionaWhere(Campos, Valores);
+  MontaWhere(Campos, Valores);
+  for (std::size_t i = 0; i < campos.size(); ++i) AtribuiParametroCampo(*campos[i], NomeIdentificador(colunas[i]));
+}
+
+void TDaoBDE::MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList& Campos,
+                                       const QVariantList& Valores) {
+  PreparaTexto();
+  std::vector<QString> colunas;
+  const std::vector<int> indices = PropriedadesGravadas(Obj, colunas);
+  Query->SQL << "update " + ReferenciaTabela() + " " + "Set ";
+  for (const QString& coluna : colunas)
+    Query->SQL << Base() + "." + Q + coluna + Q + " =:a" + NomeIdentificador(coluna) + ", ";
+  FechaUltimaLinha(Query->SQL, u' ');
+  AdicionaWhere(Campos, Valores);
+  MontaWhere(Campos, Valores);
+  for (std::size_t i = 0; i < indices.size(); ++i)
+    AtribuiParametroPropriedade(Obj, indices[i], NomeIdentificador(colunas[i]));
+}
+
+bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
+  MontaAtualizacaoDoRegistro(Campos, Valores);
+  return ExecutaQuery();
+}
+
+bool TDaoBDE::Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores) {
+  MontaAtualizacaoDoObjeto(Obj, Campos, Valores);
+  return ExecutaQuery();
+}
+
+bool TDaoBDE::Excluir(const QStringList& Campos, const QVariantList& Valores) {
+  std::exception_ptr erro;
+  try {
+    PreparaTexto();
+    Query->SQL << "delete from " + ReferenciaTabela() + " ";
+    AdicionaWhere(Campos, Valores);
+    MontaWhere(Campos, Valores);
+  } catch (...) {
+    erro = std::current_exception();
+  }
+  const bool executado = ExecutaQuery();
+  if (erro) std::rethrow_exception(erro);
+  return executado;
+}
+
+bool TDaoBDE::ExecutaQuery() {
+  for (int tentativa = 0; tentativa < 5; ++tentativa) {
+    try {
+      Query->ExecSQL();
+      return true;
+    } catch (...) {
+      EscreveErroLog("Executar comando: Tentativa " + QString::number(tentativa) + " " +
+                     MensagemDe(std::current_exception()));
+      EsperaMs(1000);
+    }
+  }
+  return false;
+}
+
+// --- Maximum ------------------------------------------------------------------------------------
+
+QVariant TDaoBDE::MaximoDaColuna(const QString& texto) {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.DatabaseName = Alias();
+  consulta.SQL << texto;
+  consulta.Open();
+  QVariant maximo;
+  if (!consulta.Eof() && !consulta.Nulo(0)) maximo = consulta.Texto(0);
+  consulta.Close();
+  return maximo;
+}
+
+QVariant TDaoBDE::GetMax(const QString& FieldName, const QStringList& /*Campos*/,
+                         const QVariantList& /*Valores*/) {
+  try {
+    return MaximoDaColuna("SELECT MAX(" + Base() + "." + Q + FieldName + Q + ") FROM " + ReferenciaTabela() +
+                          " ");
+  } catch (const std::exception& e) {
+    throw EBancoDados("Falha na função GetMax \r\nMensagem original: " + MensagemDe(e));
+  }
+}
+
+int TDaoBDE::NextNum(const QString& FieldName) {
+  try {
+    const QString maximo =
+        MaximoDaColuna("SELECT MAX(" + Base() + "." + Q + FieldName + Q + ") FROM " + ReferenciaTabela())
+            .toString();
+    if (maximo.isEmpty()) return 1;
+    bool inteiro = false;
+    const qlonglong valor = maximo.toLongLong(&inteiro);
+    return static_cast<int>(inteiro ? valor : static_cast<qlonglong>(maximo.toDouble())) + 1;
+  } catch (const std::exception& e) {
+    throw EBancoDados("Falha gerar próximo ID\r\nMensagem original: " + MensagemDe(e));
+  }
+}
+
+// --- Reading ------------------------------------------------------------------------------------
+
+std::unique_ptr<TClasseBase> TDaoBDE::BuscaValor(const QStringList& Campos, const QVariantList& Valores) {
+  std::unique_ptr<TClasseBase> objeto = RegistroModelos::CriaObjeto("T" + PrefixoDiretorio(FDataBase) + Base());
+  try {
+    AbreSelecao(Campos, Valores);
+    if (!Query->Eof()) {
+      const auto& propriedades = objeto->Propriedades();
+      for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
+        const TPropriedade& propriedade = propriedades[static_cast<std::size_t>(i)];
+        const QString coluna = NomeColuna(propriedade.Nome);
+        if (coluna.isEmpty()) continue;
+        const int c = Query->IndiceCampo(coluna);
+        if (c < 0 || Query->Nulo(c)) continue;
+        switch (propriedade.Tipo) {
+          case TTipoPropriedade::Texto: objeto->GravaPropriedade(i, Query->Texto(c)); break;
+          case TTipoPropriedade::Moeda:
+            objeto->GravaPropriedade(i, QVariant::fromValue(TMoeda::DeDouble(Query->Float(c))));
+            break;
+          case TTipoPropriedade::DataHora:
+            objeto->GravaPropriedade(i, QVariant::fromValue(Query->DataHora(c)));
+            break;
+          case TTipoPropriedade::Inteiro:
+            objeto->GravaPropriedade(i, static_cast<int>(Query->Inteiro(c)));
+            break;
+        }
+      }
+    }
+  } catch (...) {
+    Query->Close();
+    throw;
+  }
+  Query->Close();
+  return objeto;
+}
+
+void TDaoBDE::BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos) {
+  AbreSelecao(Campos, Valores);
+  if (CriaCampos) SetClientDataSetFields();
+  SetClientDataSetValues();
+}
+
+void TDaoBDE::BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos,
+                           QVariant& Dados) {
+  BuscaValores(Campos, Valores, CriaCampos);
+  Dados = cdsTabela->Empacota();
+}
+
+void TDaoBDE::RecriaDados() {
+  try {
+    cdsTabela->Fecha();
+    cdsTabela->CriaDados();
+  } catch (const std::exception&) {
+    cdsTabela->Esvazia();
+    cdsTabela->Abre();
+  }
+}
+
+void TDaoBDE::SetClientDataSetFields() {
+  if (!cdsTabela) cdsTabela = std::make_unique<TDadosMemoria>();
+  for (const TCampoConsulta& campo : Query->Campos()) {
+    if (campo.Nome.toUpper().contains(QStringLiteral("LOOKUP"))) continue;
+    if (cdsTabela->ProcuraCampo(NomeIdentificador(campo.Nome))) continue;
+    AdicionaColuna(campo);
+  }
+  RecriaDados();
+}
+
+void TDaoBDE::SetClientDataSetValues() {
+  struct TCopia {
+    int coluna;
+    int campo;
+    TTipoCampo tipo;
+  };
+  TDadosMemoria& dados = *cdsTabela;
+  dados.SuspendeControles();
+  try {
+    if (!dados.Ativo())
+      dados.CriaDados();
+    else if (!dados.Vazio())
+      dados.Esvazia();
+    std::vector<TCopia> copias;
+    for (int c = 0; c < Query->FieldCount(); ++c) {
+      const TCampo* campo = dados.ProcuraCampo(NomeIdentificador(Query->Campo(c).Nome));
+      if (campo && !campo->Pesquisa()) copias.push_back({c, campo->Indice(), campo->Tipo()});
+    }
+    {
+      TCargaDados carga(dados);
+      for (; !Query->Eof(); Query->Next()) {
+        dados.NovaLinhaCarga();
+        for (const TCopia& copia : copias) {
+          if (Query->Nulo(copia.coluna)) continue;
+          switch (copia.tipo) {
+            case TTipoCampo::Texto: dados.CargaTexto(copia.campo, Query->TextoUtf8(copia.coluna)); break;
+            case TTipoCampo::Inteiro: dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna)); break;
+            case TTipoCampo::Real: dados.CargaReal(copia.campo, Query->Float(copia.coluna)); break;
+            case TTipoCampo::Data: dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna)); break;
+            case TTipoCampo::Logico: dados.CargaLogico(copia.campo, Query->Inteiro(copia.coluna) != 0); break;
+          }
+        }
+      }
+    }
+  } catch (...) {
+    Query->Close();
+    dados.RetomaControles();
+    throw;
+  }
+  Query->Close();
+  dados.RetomaControles();
+}
+
+void TDaoBDE::FreeQuery(const QString& aSQL) {
+  PreparaTexto();
+  Query->SQL << aSQL;
+  Query->Open();
+}
+
+// --- In-memory table ----------------------------------------------------------------------------
+
+void TDaoBDE::Add(const TClasseBase& Obj) {
+  cdsTabela->Acrescenta();
+  const auto& propriedades = Obj.Propriedades();
+  for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
+    const TPropriedade& propriedade = propriedades[static_cast<std::size_t>(i)];
+    TCampo* campo = cdsTabela->ProcuraCampo(propriedade.Nome);
+    if (!campo || campo->Pesquisa()) continue;
+    const QVariant valor = propriedade.Le(Obj);
+    switch (propriedade.Tipo) {
+      case TTipoPropriedade::Texto: campo->DefineTexto(valor.toString()); break;
+      case TTipoPropriedade::Moeda: campo->DefineMoeda(valor.value<TMoeda>()); break;
+      case TTipoPropriedade::DataHora: campo->DefineDataHora(valor.value<TDataHora>()); break;
+      case TTipoPropriedade::Inteiro: campo->DefineInteiro(valor.toInt()); break;
+    }
+  }
+}
+
+void TDaoBDE::ClientDataSetToObjeto(TClasseBase& /*Obj*/) {}
+
+void TDaoBDE::AddFieldString(const QString& FldName, int FieldSize) {
+  AdicionaCampoString(*cdsTabela, FldName, FieldSize);
+  RecriaDados();
+}
+
+void TDaoBDE::AddFieldInteger(const QString& FldName) {
+  AdicionaCampoInteiro(*cdsTabela, FldName);
+  RecriaDados();
+}
+
+void TDaoBDE::AddFieldFloat(const QString& FldName) {
+  AdicionaCampoFloat(*cdsTabela, FldName);
+  RecriaDados();
+}
+
+void TDaoBDE::AddFieldDate(const QString& FldName) {
+  AdicionaCampoData(*cdsTabela, FldName);
+  RecriaDados();
+}
+
+void TDaoBDE::AddFieldBoolean(const QString& FldName) {
+  AdicionaCampoBoolean(*cdsTabela, FldName);
+  RecriaDados();
+}
+
+// The lookup field is its own definition here: the dataset keeps one field per name.
+void TDaoBDE::AddFieldLookup(const QString& FldName, int FldSize, const QString& FldKey,
+                             TDadosMemoria* LkpDataSet, const QString& LkpKeyFields,
+                             const QString& LkpResultField) {
+  TCampo& campo =
+      cdsTabela->AdicionaCampoPesquisa(FldName, FldSize, FldKey, *LkpDataSet, LkpKeyFields, LkpResultField);
+  campo.DefineRotulo(FldName);
+}
+
+// --- Lookup -------------------------------------------------------------------------------------
+
+namespace {
+
+// Undoes what MontaLookup switched on, whatever happens in between.
+class TFimLookup {
+ public:
+  TFimLookup(TDadosMemoria& dados, TDadosMemoria& pesquisa) : FDados(dados), FPesquisa(pesquisa) {
+    CursorDeEspera(true);
+    FDados.SuspendeControles();
+    FPesquisa.SuspendeControles();
+  }
+  ~TFimLookup() {
+    try {
+      GravaRegistro(FDados);
+    } catch (...) {
+      CancelaRegistro(FDados);
+    }
+    FDados.DefineOrdem(QString());
+    FPesquisa.DefineOrdem(QString());
+    FPesquisa.RetomaControles();
+    FDados.RetomaControles();
+    CursorDeEspera(false);
+  }
+
+ private:
+  TDadosMemoria& FDados;
+  TDadosMemoria& FPesquisa;
+};
+
+}  // namespace
+
+void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chaves, const QStringList& Campos,
+                          TBarraProgresso* ProgressBar) {
+  TDadosMemoria& dados = *cdsTabela;
+  TFimLookup fim(dados, DataSetLookup);
+  if (ProgressBar) ProgressBar->DefineMaximo(dados.QuantidadeRegistros());
+  const QString ordem = Chaves.join(u';');
+  dados.DefineOrdem(ordem);
+  DataSetLookup.DefineOrdem(ordem);
+  dados.Primeiro();
+  DataSetLookup.Primeiro();
+  const QString chave = Chaves.value(0);
+  TCampo& chaveDados = dados.CampoPorNome(chave);
+  TCampo& chavePesquisa = DataSetLookup.CampoPorNome(chave);
+  while (!dados.Fim()) {
+    if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) DataSetLookup.Proximo();
+    if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) {
+      while (!DataSetLookup.Localiza(chave, chaveDados.ComoTexto())) {
+        dados.Proximo();
+        if (dados.Fim()) break;
+      }
+      if (dados.Fim()) break;
+    }
+    if (chaveDados.ComoTexto() == chavePesquisa.ComoTexto()) {
+      for (const QString& nome : Campos) {
+        TCampo& destino = dados.CampoPorNome(nome);
+        const TCampo& origem = DataSetLookup.CampoPorNome(nome);
+        if (destino.Valor() == origem.Valor()) continue;
+        EditaRegistro(dados);
+        destino.DefineValor(origem.Valor());
+      }
+    }
+    dados.Proximo();
+    if (ProgressBar) {
+      ProgressBar->DefinePosicao(dados.NumeroRegistro());
+      QCoreApplication::processEvents();
+    }
+  }
+}
