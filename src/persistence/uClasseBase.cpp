@@ -9,10 +9,14 @@
 
 QString TPropriedade::NomeTipo() const {
   switch (Tipo) {
-    case TTipoPropriedade::Texto: return QStringLiteral("string");
-    case TTipoPropriedade::Moeda: return QStringLiteral("Currency");
-    case TTipoPropriedade::DataHora: return QStringLiteral("TDateTime");
-    case TTipoPropriedade::Inteiro: return QStringLiteral("Integer");
+    case TTipoPropriedade::Texto:
+      return QStringLiteral("string");
+    case TTipoPropriedade::Moeda:
+      return QStringLiteral("Currency");
+    case TTipoPropriedade::DataHora:
+      return QStringLiteral("TDateTime");
+    case TTipoPropriedade::Inteiro:
+      return QStringLiteral("Integer");
   }
   return {};
 }
@@ -21,7 +25,8 @@ TClasseModelo::TClasseModelo(const QString& nome, TTabelas tabela, std::vector<T
                              TFabrica fabrica)
     : FNome(nome), FTabela(tabela), FPropriedades(std::move(propriedades)), FFabrica(fabrica) {
   FIndices.reserve(static_cast<qsizetype>(FPropriedades.size()));
-  for (std::size_t i = 0; i < FPropriedades.size(); ++i) FIndices.insert(FPropriedades[i].Nome, static_cast<int>(i));
+  for (std::size_t i = 0; i < FPropriedades.size(); ++i)
+    FIndices.insert(FPropriedades[i].Nome, static_cast<int>(i));
 }
 
 const TPropriedade& TClasseBase::Propriedade(int indice) const {
@@ -39,8 +44,12 @@ int TClasseBase::IndiceObrigatorio(const QString& nome) const {
 }
 
 QVariant TClasseBase::LePropriedade(int indice) const { return Propriedade(indice).Le(*this); }
-void TClasseBase::GravaPropriedade(int indice, const QVariant& valor) { Propriedade(indice).Grava(*this, valor); }
-QVariant TClasseBase::LePropriedade(const QString& nome) const { return LePropriedade(IndiceObrigatorio(nome)); }
+void TClasseBase::GravaPropriedade(int indice, const QVariant& valor) {
+  Propriedade(indice).Grava(*this, valor);
+}
+QVariant TClasseBase::LePropriedade(const QString& nome) const {
+  return LePropriedade(IndiceObrigatorio(nome));
+}
 void TClasseBase::GravaPropriedade(const QString& nome, const QVariant& valor) {
   GravaPropriedade(IndiceObrigatorio(nome), valor);
 }
@@ -50,10 +59,18 @@ QString TClasseBase::ObjectToJSON() const {
   for (const TPropriedade& p : Propriedades()) {
     const QVariant v = p.Le(*this);
     switch (p.Tipo) {
-      case TTipoPropriedade::Texto: json.insert(p.Nome, v.toString()); break;
-      case TTipoPropriedade::Moeda: json.insert(p.Nome, v.value<TMoeda>().ParaDouble()); break;
-      case TTipoPropriedade::DataHora: json.insert(p.Nome, v.value<TDataHora>().ParaTextoIso()); break;
-      case TTipoPropriedade::Inteiro: json.insert(p.Nome, v.toInt()); break;
+      case TTipoPropriedade::Texto:
+        json.insert(p.Nome, v.toString());
+        break;
+      case TTipoPropriedade::Moeda:
+        json.insert(p.Nome, v.value<TMoeda>().ParaDouble());
+        break;
+      case TTipoPropriedade::DataHora:
+        json.insert(p.Nome, v.value<TDataHora>().ParaTextoIso());
+        break;
+      case TTipoPropriedade::Inteiro:
+        json.insert(p.Nome, v.toInt());
+        break;
     }
   }
   return QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact));
@@ -85,8 +102,10 @@ bool Inteiro64(const QVariant& v) {
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Long:
-    case QMetaType::ULong: return true;
-    default: return false;
+    case QMetaType::ULong:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -144,7 +163,8 @@ int ParaInteiro(const QVariant& valor, const char* propriedade) {
   bool ok = false;
   if (Inteiro64(valor) || valor.typeId() == QMetaType::Bool) {
     numero = valor.toLongLong(&ok);
-    if (valor.typeId() == QMetaType::ULongLong && valor.toULongLong() > std::numeric_limits<long long>::max()) ok = false;
+    if (valor.typeId() == QMetaType::ULongLong && valor.toULongLong() > std::numeric_limits<long long>::max())
+      ok = false;
   } else if (PontoFlutuante(valor)) {
     const double d = valor.toDouble();
     ok = std::isfinite(d) && std::fabs(d) < 1e18;

@@ -14,7 +14,8 @@
 // Failure of the model layer (unknown class or property, a value that does not fit a property).
 class EModelo : public std::runtime_error {
  public:
-  explicit EModelo(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
+  explicit EModelo(const QString& mensagem)
+      : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
   const QString& Mensagem() const { return FMensagem; }
 
  private:
@@ -45,7 +46,8 @@ class TClasseModelo {
  public:
   using TFabrica = std::unique_ptr<TClasseBase> (*)(const TClasseModelo& classe);
 
-  TClasseModelo(const QString& nome, TTabelas tabela, std::vector<TPropriedade> propriedades, TFabrica fabrica);
+  TClasseModelo(const QString& nome, TTabelas tabela, std::vector<TPropriedade> propriedades,
+                TFabrica fabrica);
   TClasseModelo(const TClasseModelo&) = delete;
   TClasseModelo& operator=(const TClasseModelo&) = delete;
 
@@ -109,11 +111,19 @@ int ParaInteiro(const QVariant& valor, const char* propriedade);
 template <class T>
 T Converte(const QVariant& valor, const char* propriedade);
 template <>
-inline QString Converte<QString>(const QVariant& v, const char* p) { return ParaTexto(v, p); }
+inline QString Converte<QString>(const QVariant& v, const char* p) {
+  return ParaTexto(v, p);
+}
 template <>
-inline TMoeda Converte<TMoeda>(const QVariant& v, const char* p) { return ParaMoeda(v, p); }
+inline TMoeda Converte<TMoeda>(const QVariant& v, const char* p) {
+  return ParaMoeda(v, p);
+}
 template <>
-inline TDataHora Converte<TDataHora>(const QVariant& v, const char* p) { return ParaDataHora(v, p); }
+inline TDataHora Converte<TDataHora>(const QVariant& v, const char* p) {
+  return ParaDataHora(v, p);
+}
 template <>
-inline int Converte<int>(const QVariant& v, const char* p) { return ParaInteiro(v, p); }
+inline int Converte<int>(const QVariant& v, const char* p) {
+  return ParaInteiro(v, p);
+}
 }  // namespace Modelo

@@ -12,20 +12,20 @@
 #define TABPRECOS_TIPO_DataHora TDataHora
 #define TABPRECOS_TIPO_Inteiro int
 
-#define TABPRECOS_MODELO_CAMPO(N, T, C)                                           \
- public:                                                                          \
-  const TABPRECOS_TIPO_##T& N() const { return F##N; }                            \
-  void Set##N(const TABPRECOS_TIPO_##T& valor) { F##N = valor; }                  \
-                                                                                  \
- private:                                                                         \
+#define TABPRECOS_MODELO_CAMPO(N, T, C)                          \
+ public:                                                         \
+  const TABPRECOS_TIPO_##T& N() const { return F##N; }           \
+  void Set##N(const TABPRECOS_TIPO_##T& valor) { F##N = valor; } \
+                                                                 \
+ private:                                                        \
   TABPRECOS_TIPO_##T F##N{};
 
-#define TABPRECOS_MODELO_CLASSE(P, B)                                             \
-  class T##P##_##B final : public TClasseBase {                                   \
-   public:                                                                        \
-    static const TClasseModelo& ClasseEstatica();                                 \
-    const TClasseModelo& Classe() const override { return ClasseEstatica(); }     \
-    TABPRECOS_MODELO_##P##_##B(TABPRECOS_MODELO_CAMPO)                            \
+#define TABPRECOS_MODELO_CLASSE(P, B)                                         \
+  class T##P##_##B final : public TClasseBase {                               \
+   public:                                                                    \
+    static const TClasseModelo& ClasseEstatica();                             \
+    const TClasseModelo& Classe() const override { return ClasseEstatica(); } \
+    TABPRECOS_MODELO_##P##_##B(TABPRECOS_MODELO_CAMPO)                        \
   };
 
 TABPRECOS_MODELOS_COMPLETOS(TABPRECOS_MODELO_CLASSE)

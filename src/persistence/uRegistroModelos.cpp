@@ -65,7 +65,9 @@ void Registra() { Registro(); }
 
 const std::vector<const TClasseModelo*>& Classes() { return Registro().Ordem; }
 
-const TClasseModelo* Procura(const QString& nomeClasse) { return Registro().PorNome.value(nomeClasse, nullptr); }
+const TClasseModelo* Procura(const QString& nomeClasse) {
+  return Registro().PorNome.value(nomeClasse, nullptr);
+}
 
 const TClasseModelo& Classe(const QString& nomeClasse) {
   const TClasseModelo* classe = Procura(nomeClasse);
@@ -74,7 +76,8 @@ const TClasseModelo& Classe(const QString& nomeClasse) {
 }
 
 const TClasseModelo& Classe(TTabelas tabela) {
-  if (tabela < 0 || tabela >= QuantidadeTabelas) NaoEncontrada(QStringLiteral("da tabela %1").arg(int(tabela)));
+  if (tabela < 0 || tabela >= QuantidadeTabelas)
+    NaoEncontrada(QStringLiteral("da tabela %1").arg(int(tabela)));
   const TClasseModelo* classe = Registro().PorTabela[tabela];
   if (!classe) NaoEncontrada(NomeClasseModelo(tabela));
   return *classe;

@@ -69,7 +69,9 @@ QString NomeClasseModelo(TDiretorios diretorio, TTabelas tabela) {
   return u'T' + PrefixoDiretorio(diretorio) + NomeBase(tabela);
 }
 QString NomeClasseDao(TTabelas tabela) { return NomeClasseModelo(tabela) + QStringLiteral("DaoBDE"); }
-QString NomeClasseController(TTabelas tabela) { return NomeClasseModelo(tabela) + QStringLiteral("Controller"); }
+QString NomeClasseController(TTabelas tabela) {
+  return NomeClasseModelo(tabela) + QStringLiteral("Controller");
+}
 QString NomeCampoDao(TTabelas tabela) { return QStringLiteral("dao") + NomeBase(tabela); }
 
 QString ReferenciaTabela(TTabelas tabela) { return ReferenciaTabela(DiretorioDaTabela(tabela), tabela); }

@@ -44,12 +44,12 @@ std::optional<TTabelas> TabelaPorNome(QStringView nomeMembro);
 
 // Names derived from a table; the forms with a module take prefix and alias from that module,
 // as a data access object that keeps table and module apart does.
-QString NomeTabela(TTabelas tabela);                                   // VEN_TBPRCAB
-QString NomeClasseModelo(TTabelas tabela);                             // TVEN_TBPRCAB
+QString NomeTabela(TTabelas tabela);        // VEN_TBPRCAB
+QString NomeClasseModelo(TTabelas tabela);  // TVEN_TBPRCAB
 QString NomeClasseModelo(TDiretorios diretorio, TTabelas tabela);
-QString NomeClasseDao(TTabelas tabela);                                // TVEN_TBPRCABDaoBDE
-QString NomeClasseController(TTabelas tabela);                         // TVEN_TBPRCABController
-QString NomeCampoDao(TTabelas tabela);                                 // daoTBPRCAB
-QString ReferenciaTabela(TTabelas tabela);                             // ":N_VENDAS:TBPRCAB" in double quotes
+QString NomeClasseDao(TTabelas tabela);         // TVEN_TBPRCABDaoBDE
+QString NomeClasseController(TTabelas tabela);  // TVEN_TBPRCABController
+QString NomeCampoDao(TTabelas tabela);          // daoTBPRCAB
+QString ReferenciaTabela(TTabelas tabela);      // ":N_VENDAS:TBPRCAB" in double quotes
 QString ReferenciaTabela(TDiretorios diretorio, TTabelas tabela);
 QString ReferenciaColuna(TTabelas tabela, const QString& nomeColuna);  // TBPRCAB."Codigo da Tabela"

@@ -66,8 +66,8 @@ TEST(Modelos, ListaDePropriedades) {
   EXPECT_EQ(NomesETipos(*tbprite),
             QStringList({"Codigo_da_Tabela:string", "Codigo_do_Item:string", "Tipo_do_Item:string",
                          "Descricao_do_Item:string", "Unidade_Fiscal:string", "Preco_Unitario:Currency",
-                         "Data_Ultimo_Reajuste:TDateTime", "Taxa_Ultimo_Reajuste:Currency", "Em_Promocao:string",
-                         "Valor_Base:Currency"}));
+                         "Data_Ultimo_Reajuste:TDateTime", "Taxa_Ultimo_Reajuste:Currency",
+                         "Em_Promocao:string", "Valor_Base:Currency"}));
   const auto tbprcpg = RegistroModelos::CriaObjeto("TVEN_TBPRCPG");
   EXPECT_EQ(NomesETipos(*tbprcpg),
             QStringList({"Codigo_da_Tabela:string", "Sequencia:Integer", "Condicao_de_Pagamento:string",
@@ -87,13 +87,14 @@ TEST(Modelos, QuantidadesETiposDasVinteEUmaTabelas) {
     TTabelas tabela;
     int propriedades, moedas, datas, inteiros;
   };
-  const Caso casos[] = {{ttbCAD_CFO, 3, 0, 0, 0},      {ttbCAD_DESTINAT, 68, 1, 2, 1}, {ttbCAD_EMPRESAS, 19, 0, 0, 0},
-                        {ttbCAD_P_DEST, 11, 0, 0, 0},  {ttbCAD_REPRESEN, 33, 1, 1, 0}, {ttbCAD_SYSTABLE, 2, 0, 0, 0},
-                        {ttbEST_CORES, 3, 0, 0, 0},    {ttbEST_FAMILIA, 3, 0, 0, 0},   {ttbEST_GRUPOS, 3, 0, 0, 0},
-                        {ttbEST_ITENS, 83, 22, 3, 0},  {ttbEST_MARCAS, 5, 1, 0, 0},    {ttbEST_TPITEM, 4, 0, 0, 0},
-                        {ttbVEN_CONDPGTO, 13, 2, 0, 1}, {ttbVEN_TBINDPR, 7, 5, 0, 0},  {ttbVEN_TBPRCAB, 9, 0, 0, 0},
-                        {ttbVEN_TBPRCIT, 10, 2, 1, 0}, {ttbVEN_TBPRCLI, 3, 0, 0, 0},   {ttbVEN_TBPRCPG, 5, 1, 0, 1},
-                        {ttbVEN_TBPRITE, 10, 3, 1, 0}, {ttbVEN_TBPRREP, 3, 0, 0, 0},   {ttbVEN_TBPRRIT, 10, 2, 1, 0}};
+  const Caso casos[] = {
+      {ttbCAD_CFO, 3, 0, 0, 0},       {ttbCAD_DESTINAT, 68, 1, 2, 1}, {ttbCAD_EMPRESAS, 19, 0, 0, 0},
+      {ttbCAD_P_DEST, 11, 0, 0, 0},   {ttbCAD_REPRESEN, 33, 1, 1, 0}, {ttbCAD_SYSTABLE, 2, 0, 0, 0},
+      {ttbEST_CORES, 3, 0, 0, 0},     {ttbEST_FAMILIA, 3, 0, 0, 0},   {ttbEST_GRUPOS, 3, 0, 0, 0},
+      {ttbEST_ITENS, 83, 22, 3, 0},   {ttbEST_MARCAS, 5, 1, 0, 0},    {ttbEST_TPITEM, 4, 0, 0, 0},
+      {ttbVEN_CONDPGTO, 13, 2, 0, 1}, {ttbVEN_TBINDPR, 7, 5, 0, 0},   {ttbVEN_TBPRCAB, 9, 0, 0, 0},
+      {ttbVEN_TBPRCIT, 10, 2, 1, 0},  {ttbVEN_TBPRCLI, 3, 0, 0, 0},   {ttbVEN_TBPRCPG, 5, 1, 0, 1},
+      {ttbVEN_TBPRITE, 10, 3, 1, 0},  {ttbVEN_TBPRREP, 3, 0, 0, 0},   {ttbVEN_TBPRRIT, 10, 2, 1, 0}};
   for (const auto& c : casos) {
     const TClasseModelo& classe = RegistroModelos::Classe(c.tabela);
     int moedas = 0, datas = 0, inteiros = 0;
@@ -116,10 +117,18 @@ TEST(Modelos, NovoObjetoTemValoresPadrao) {
     for (const TPropriedade& p : objeto->Propriedades()) {
       const QVariant v = p.Le(*objeto);
       switch (p.Tipo) {
-        case TTipoPropriedade::Texto: EXPECT_EQ(v, QVariant(QString())); break;
-        case TTipoPropriedade::Moeda: EXPECT_TRUE(v.value<TMoeda>().Zero()); break;
-        case TTipoPropriedade::DataHora: EXPECT_TRUE(v.value<TDataHora>().Vazia()); break;
-        case TTipoPropriedade::Inteiro: EXPECT_EQ(v, QVariant(0)); break;
+        case TTipoPropriedade::Texto:
+          EXPECT_EQ(v, QVariant(QString()));
+          break;
+        case TTipoPropriedade::Moeda:
+          EXPECT_TRUE(v.value<TMoeda>().Zero());
+          break;
+        case TTipoPropriedade::DataHora:
+          EXPECT_TRUE(v.value<TDataHora>().Vazia());
+          break;
+        case TTipoPropriedade::Inteiro:
+          EXPECT_EQ(v, QVariant(0));
+          break;
       }
     }
   }
@@ -172,7 +181,8 @@ TEST(Modelos, FalhasDeAcessoTrazemMensagem) {
   for (const auto& c : casos) {
     try {
       cond.GravaPropriedade(c.propriedade, c.valor);
-      ADD_FAILURE() << "accepted " << c.propriedade.toStdString() << " = " << c.valor.toString().toStdString();
+      ADD_FAILURE() << "accepted " << c.propriedade.toStdString() << " = "
+                    << c.valor.toString().toStdString();
     } catch (const EModelo& e) {
       EXPECT_FALSE(e.Mensagem().isEmpty());
     }

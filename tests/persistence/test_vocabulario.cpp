@@ -28,9 +28,12 @@ TEST(Vocabulario, Diretorios) {
     bool criado;
   };
   const Caso casos[] = {
-      {tdCADASTRO, "tdCADASTRO", "N_CADASTRO", "CAD_", true}, {tdCARTAOP, "tdCARTAOP", "N_CARTAOP", "AOP_", false},
-      {tdCONSIGNA, "tdCONSIGNA", "N_CONSIGNA", "SIG_", false}, {tdCTACOR, "tdCTACOR", "N_CTACOR", "COR_", true},
-      {tdICMS_IPI, "tdICMS_IPI", "N_ICMS_IPI", "IPI_", true},   {tdOS, "tdOS", "N_OS", "OSE_", false},
+      {tdCADASTRO, "tdCADASTRO", "N_CADASTRO", "CAD_", true},
+      {tdCARTAOP, "tdCARTAOP", "N_CARTAOP", "AOP_", false},
+      {tdCONSIGNA, "tdCONSIGNA", "N_CONSIGNA", "SIG_", false},
+      {tdCTACOR, "tdCTACOR", "N_CTACOR", "COR_", true},
+      {tdICMS_IPI, "tdICMS_IPI", "N_ICMS_IPI", "IPI_", true},
+      {tdOS, "tdOS", "N_OS", "OSE_", false},
       {tdVENDAS, "tdVENDAS", "N_VENDAS", "VEN_", true},
   };
   for (const auto& c : casos) {

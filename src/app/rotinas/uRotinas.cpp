@@ -50,7 +50,8 @@ QString EmCentavos(const QString& texto, qsizetype largura, QChar separador) {
   bool algumDigito = false;
   auto acumula = [&](int d) {
     centavos = centavos * 10 + static_cast<unsigned>(d);
-    if (centavos > (static_cast<unsigned __int128>(1) << 100)) throw std::invalid_argument("valor grande demais");
+    if (centavos > (static_cast<unsigned __int128>(1) << 100))
+      throw std::invalid_argument("valor grande demais");
   };
   for (; i < t.size() && t[i].isDigit(); ++i, algumDigito = true) acumula(t[i].digitValue());
   int casas = 0;
@@ -120,7 +121,8 @@ void LimpaTemporarios(const QString& diretorio) {
   // One listing instead of 20,000 existence checks; the names are the engine's own spelling.
   static const QRegularExpression nomeTemporario(QStringLiteral("^_QSQ([1-9][0-9]{0,4})\\.(DB|MB)$"));
   const QDir dir(diretorio);
-  const QStringList nomes = dir.entryList({QStringLiteral("_QSQ*")}, QDir::Files | QDir::System | QDir::Hidden);
+  const QStringList nomes =
+      dir.entryList({QStringLiteral("_QSQ*")}, QDir::Files | QDir::System | QDir::Hidden);
   for (const QString& nome : nomes) {
     const auto achado = nomeTemporario.match(nome);
     if (!achado.hasMatch() || achado.captured(1).toInt() > 10000) continue;
@@ -136,13 +138,20 @@ QString FormataTexto(const QString& texto, int largura, QChar tipo, QChar separa
   const qsizetype w = std::clamp(largura, 0, LarguraMaximaTexto);
   const qsizetype falta = w - texto.size();
   switch (tipo.unicode()) {
-    case u'A': return texto + Repete(u'0', falta);
-    case u'N': return Repete(u'0', falta) + texto;
-    case u'S': return texto + Repete(u' ', falta);
-    case u'P': return Repete(u' ', falta) + texto;
-    case u'C': return Centraliza(texto, w);
-    case u'M': return EmCentavos(texto, w, separadorDecimal);
-    default: return texto;
+    case u'A':
+      return texto + Repete(u'0', falta);
+    case u'N':
+      return Repete(u'0', falta) + texto;
+    case u'S':
+      return texto + Repete(u' ', falta);
+    case u'P':
+      return Repete(u' ', falta) + texto;
+    case u'C':
+      return Centraliza(texto, w);
+    case u'M':
+      return EmCentavos(texto, w, separadorDecimal);
+    default:
+      return texto;
   }
 }
 

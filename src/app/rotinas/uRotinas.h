@@ -12,7 +12,7 @@
 
 // Month names and their LIKE values for the month combos; index 0 stands for all months.
 inline constexpr std::array<QStringView, 13> MesesNomes{
-    u"Todos", u"Janeiro", u"Fevereiro", u"Março",    u"Abril",    u"Maio",    u"Junho",
+    u"Todos", u"Janeiro", u"Fevereiro", u"Março",   u"Abril",    u"Maio",    u"Junho",
     u"Julho", u"Agosto",  u"Setembro",  u"Outubro", u"Novembro", u"Dezembro"};
 inline constexpr std::array<QStringView, 13> MesesValores{u"%",  u"01", u"02", u"03", u"04", u"05", u"06",
                                                           u"07", u"08", u"09", u"10", u"11", u"12"};

@@ -28,19 +28,12 @@ TEST(FormataTexto, TiposDeLarguraFixa) {
     QString esperado;
   };
   const Caso casos[] = {
-      {"7", 4, 'N', "0007"},
-      {"12345", 4, 'N', "12345"},  // never cut
-      {"", 3, 'N', "000"},
-      {"7", 4, 'A', "7000"},
-      {"ab", 5, 'S', "ab   "},
-      {"ab", 5, 'P', "   ab"},
-      {"ab", 7, 'C', "  ab   "},  // H = round(2.5) = 2, one more blank after
-      {"ab", 9, 'C', "    ab   "},  // H = round(3.5) = 4, one fewer blank after
-      {"ab", 6, 'C', "  ab  "},
-      {"abc", 4, 'C', "abc "},  // H = round(0.5) = 0
-      {"abcdef", 3, 'C', "abcdef"},
-      {"ab", 0, 'S', "ab"},
-      {"ab", -5, 'P', "ab"},
+      {"7", 4, 'N', "0007"},        {"12345", 4, 'N', "12345"},  // never cut
+      {"", 3, 'N', "000"},          {"7", 4, 'A', "7000"},      {"ab", 5, 'S', "ab   "},
+      {"ab", 5, 'P', "   ab"},      {"ab", 7, 'C', "  ab   "},  // H = round(2.5) = 2, one more blank after
+      {"ab", 9, 'C', "    ab   "},                              // H = round(3.5) = 4, one fewer blank after
+      {"ab", 6, 'C', "  ab  "},     {"abc", 4, 'C', "abc "},    // H = round(0.5) = 0
+      {"abcdef", 3, 'C', "abcdef"}, {"ab", 0, 'S', "ab"},       {"ab", -5, 'P', "ab"},
       {"ab", 5, 'Z', "ab"},  // unknown kind: unchanged
   };
   for (const auto& c : casos) {
@@ -61,16 +54,10 @@ TEST(FormataTexto, ValorEmCentavos) {
     QString esperado;
   };
   const Caso casos[] = {
-      {"12,34", 8, u',', "00001234"},
-      {"12.34", 8, u'.', "00001234"},
-      {"12", 2, u',', "1200"},
+      {"12,34", 8, u',', "00001234"}, {"12.34", 8, u'.', "00001234"}, {"12", 2, u',', "1200"},
       {"0,125", 4, u',', "0012"},  // half to even
-      {"0,135", 4, u',', "0014"},
-      {"0,1250001", 4, u',', "0013"},
-      {"-1,5", 5, u',', "-00150"},
-      {"-0,001", 3, u',', "000"},
-      {" 3,4 ", 0, u',', "340"},
-      {"", 4, u',', "0000"},
+      {"0,135", 4, u',', "0014"},     {"0,1250001", 4, u',', "0013"}, {"-1,5", 5, u',', "-00150"},
+      {"-0,001", 3, u',', "000"},     {" 3,4 ", 0, u',', "340"},      {"", 4, u',', "0000"},
   };
   for (const auto& c : casos) {
     EXPECT_EQ(FormataTexto(c.texto, c.largura, u'M', c.separador), c.esperado) << c.texto.toStdString();
@@ -94,8 +81,8 @@ TEST(TruncaValor, CortaSemArredondar) {
     const char* valor;
     const char* esperado;
   };
-  const Caso casos[] = {{2, "1.2399", "1.23"},   {2, "-1.2399", "-1.23"}, {0, "9.9999", "9"},
-                        {0, "-9.9999", "-9"},    {1, "0.0999", "0"},      {3, "1.2399", "1.239"},
+  const Caso casos[] = {{2, "1.2399", "1.23"},   {2, "-1.2399", "-1.23"},     {0, "9.9999", "9"},
+                        {0, "-9.9999", "-9"},    {1, "0.0999", "0"},          {3, "1.2399", "1.239"},
                         {4, "1.2399", "1.2399"}, {255, "-5.0001", "-5.0001"}, {-1, "7.5", "7"}};
   for (const auto& c : casos) {
     const TMoeda obtido = TruncaValor(c.decimais, *TMoeda::DeTexto(QString::fromLatin1(c.valor)));
@@ -126,7 +113,8 @@ TEST(DiretorioAplicacao, TerminaComSeparador) {
 
 TEST(LeIni, LeDoArquivoDoProgramaOuDaOPadrao) {
   const QString ini = ArquivoIniPrograma();
-  EXPECT_EQ(QFileInfo(ini).completeBaseName(), QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+  EXPECT_EQ(QFileInfo(ini).completeBaseName(),
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
   ASSERT_FALSE(QFile::exists(ini)) << "leftover " << ini.toStdString();
   EXPECT_EQ(LeIni("MAPEAMENTO", "COMANDO", "padrao"), "padrao");
   CriaArquivo(ini, "[MAPEAMENTO]\nCOMANDO=net use X: \\\\srv\\dados\n");
