@@ -1,0 +1,300 @@
+#include <QRegularExpression>
+
+#include "uBasePersistencia.h"
+#include "uControllers.h"
+#include "uEBancoDados.h"
+#include "uModelos.h"
+#include "uRotinasDados.h"
+
+namespace {
+
+const QString Q = QStringLiteral("\"");
+
+class Dao : public BasePersistencia {
+ protected:
+  // A price table header through cdsTabela, as the detail window writes it.
+  void InsereCabecalho(TVEN_TBPRCABDaoBDE& dao, const QString& codigo, const QString& descricao) {
+    TDadosMemoria& d = *dao.cdsTabela;
+    d.Acrescenta();
+    d.CampoPorNome("Codigo_da_Tabela").DefineTexto(codigo);
+    d.CampoPorNome("Descricao_da_Tabela").DefineTexto(descricao);
+    ASSERT_TRUE(dao.Inserir());
+    GravaRegistro(d);
+  }
+};
+
+TEST_F(Dao, EstruturaListaAsColunasComTipoETamanhoEMapeiaIdentificadores) {
+  TVEN_TBPRITEController c;
+  const QStringList& estrutura = c.daoTBPRITE->LtEstruturaTabela();
+  ASSERT_EQ(estrutura.size(), 10);
+  EXPECT_EQ(estrutura[0], "Codigo da Tabela=S(5)");
+  EXPECT_EQ(estrutura[1], "Codigo do Item=S(10)");
+  EXPECT_EQ(estrutura[5], "Preco Unitario=F");
+  EXPECT_EQ(estrutura[6], "Data Ultimo Reajuste=D");
+  TVEN_TBPRCPGController cpg;
+  EXPECT_TRUE(cpg.daoTBPRCPG->LtEstruturaTabela().contains("Sequencia=I"));
+  EXPECT_EQ(c.daoTBPRITE->NomeColuna("Codigo_da_Tabela"), "Codigo da Tabela");
+  EXPECT_EQ(c.daoTBPRITE->NomeColuna("codigo_da_tabela"), "");  // case-sensitive
+  EXPECT_EQ(c.daoTBPRITE->NomeColuna("Inexistente"), "");
+  TCampo& campo = c.daoTBPRITE->cdsTabela->CampoPorNome("Codigo_da_Tabela");
+  EXPECT_EQ(campo.Tipo(), TTipoCampo::Texto);
+  EXPECT_EQ(campo.Tamanho(), 5);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome("Preco_Unitario").Tipo(), TTipoCampo::Real);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome("Data_Ultimo_Reajuste").Tipo(), TTipoCampo::Data);
+}
+
+TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
+  TVEN_TBPRCABController c;
+  TVEN_TBPRCABDaoBDE& dao = *c.daoTBPRCAB;
+  InsereCabecalho(dao, "00001", "Tabela");
+  const QString ref = Q + ":N_VENDAS:TBPRCAB" + Q;
+  const QString col = "TBPRCAB." + Q;
+
+  // insert from cdsTabela: one line per written column, closed with ")"
+  QStringList insercao = dao.Query->SQL;
+  ASSERT_EQ(insercao.size(), 20);
+  EXPECT_EQ(insercao[0], "insert into " + ref + " (");
+  EXPECT_EQ(insercao[1], col + "Codigo da Tabela" + Q + ", ");
+  EXPECT_EQ(insercao[9], col + "Coluna_Indice" + Q + ") ");
+  EXPECT_EQ(insercao[10], "values(");
+  EXPECT_EQ(insercao[11], ":aCodigo_da_Tabela, ");
+  EXPECT_EQ(insercao[19], ":aColuna_Indice) ");
+
+  // the update of a header addressed by its key
+  EditaRegistro(*dao.cdsTabela);
+  ASSERT_TRUE(dao.Atualizar({"Codigo da Tabela"}, {"00001"}));
+  const QStringList atualizacao = dao.Query->SQL;
+  ASSERT_EQ(atualizacao.size(), 12);
+  EXPECT_EQ(atualizacao[0], "update " + ref + " Set ");
+  EXPECT_EQ(atualizacao[1], col + "Codigo da Tabela" + Q + " =:aCodigo_da_Tabela, ");
+  EXPECT_EQ(atualizacao[9], col + "Coluna_Indice" + Q + " =:aColuna_Indice  ");
+  EXPECT_EQ(atualizacao[10], "where ");
+  EXPECT_EQ(atualizacao[11], "(" + QString("TBPRCAB") + "." + Q + "Codigo da Tabela" + Q + " =:p" + "Codigo_da_Tabela" + ")");
+
+  // select with two conditions
+  dao.BuscaValores({"Codigo da Tabela", "Flag"}, {"00001", "X"});
+  EXPECT_EQ(dao.Query->SQL, QStringList({"select TBPRCAB.* from " + ref + " ", "where ",
+                                         "(" + col + "Codigo da Tabela" + Q + " =:pCodigo_da_Tabela) and ",
+                                         "(" + col + "Flag" + Q + " =:pFlag)"}));
+  // delete without condition: no where clause at all
+  TVEN_TBPRCPGController cpg;
+  ASSERT_TRUE(cpg.daoTBPRCPG->Excluir({""}, {"ignorado"}));
+  EXPECT_EQ(cpg.daoTBPRCPG->Query->SQL, QStringList({"delete from " + Q + ":N_VENDAS:TBPRCPG" + Q + " "}));
+  // the object path writes the same lines
+  TVEN_TBPRCAB obj;
+  obj.SetCodigo_da_Tabela("00002");
+  ASSERT_TRUE(dao.Inserir(obj));
+  EXPECT_EQ(dao.Query->SQL, insercao.replaceInStrings("00001", "00002"));
+}
+
+TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
+  TVEN_TBPRITEController c;
+  TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
+  TDadosMemoria& d = *dao.cdsTabela;
+  d.Acrescenta();
+  d.CampoPorNome("Codigo_da_Tabela").DefineTexto("00001");
+  d.CampoPorNome("Codigo_do_Item").DefineTexto("abc");
+  d.CampoPorNome("Tipo_do_Item").DefineTexto("");
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("parafuso sextavado");
+  d.CampoPorNome("Preco_Unitario").DefineReal(0);
+  d.CampoPorNome("Valor_Base").DefineReal(0);
+  d.CampoPorNome("Taxa_Ultimo_Reajuste").DefineReal(2.5);
+  d.CampoPorNome("Data_Ultimo_Reajuste").DefineDataHora(TDataHora());
+  ASSERT_TRUE(dao.Inserir());
+  GravaRegistro(d);
+
+  TVEN_TBPRITE obj;
+  obj.SetCodigo_da_Tabela("00001");
+  obj.SetCodigo_do_Item("def");
+  obj.SetDescricao_do_Item("arruela");
+  obj.SetData_Ultimo_Reajuste(TDataHora(45000.5));
+  ASSERT_TRUE(dao.Inserir(obj));
+
+  auto alheia = Alheia();
+  auto valor = [&](const QString& item, const QString& coluna) {
+    return alheia->Valor("select \"" + coluna + "\" from TBPRITE where \"Codigo do Item\" = '" + item + "'");
+  };
+  struct {
+    const char* item;
+    const char* coluna;
+    const char* esperado;
+  } casos[] = {
+      {"ABC", "Tipo do Item", "<NULL>"},                     // empty text
+      {"ABC", "Descricao do Item", "PARAFUSO SEXTAVADO"},    // upper case
+      {"ABC", "Preco Unitario", "<NULL>"},                   // zero amount from cdsTabela
+      {"ABC", "Valor_Base", "<NULL>"},                       // every zero amount from cdsTabela
+      {"ABC", "Taxa Ultimo Reajuste", "2.5"},
+      {"ABC", "Data Ultimo Reajuste", "<NULL>"},             // empty date
+      {"ABC", "Em Promocao", "<NULL>"},                      // NULL text
+      {"DEF", "Preco Unitario", "<NULL>"},                   // APRECO_UNITARIO is in ZeroComoNulo
+      {"DEF", "Valor_Base", "0"},                            // AVALOR_BASE is not
+      {"DEF", "Taxa Ultimo Reajuste", "0"},
+      {"DEF", "Data Ultimo Reajuste", "2023-03-15 12:00:00"},
+      {"DEF", "Descricao do Item", "ARRUELA"},
+  };
+  for (const auto& caso : casos) EXPECT_EQ(valor(caso.item, caso.coluna), caso.esperado) << caso.item << " " << caso.coluna;
+
+  // integers: 0 is NULL on both paths
+  TCAD_DESTINATController parceiros;
+  TDadosMemoria& p = *parceiros.daoDESTINAT->cdsTabela;
+  p.Acrescenta();
+  p.CampoPorNome("Codigo").DefineTexto("0001");
+  p.CampoPorNome("Km_Frete").DefineInteiro(0);
+  ASSERT_TRUE(parceiros.daoDESTINAT->Inserir());
+  TCAD_DESTINAT parceiro;
+  parceiro.SetCodigo("0002");
+  ASSERT_TRUE(parceiros.daoDESTINAT->Inserir(parceiro));
+  EXPECT_EQ(Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"), "2");
+
+  // conditions travel unchanged in case: a lower-case code finds nothing written by the framework
+  auto achado = dao.BuscaValor({"Codigo do Item"}, {"abc"});
+  EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Codigo_do_Item(), "");
+  achado = dao.BuscaValor({"Codigo do Item"}, {"ABC"});
+  EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Descricao_do_Item(), "PARAFUSO SEXTAVADO");
+  EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Taxa_Ultimo_Reajuste(), TMoeda::DeDouble(2.5));
+  // a text typed by a user is only ever a parameter
+  achado = dao.BuscaValor({"Codigo do Item"}, {"X' OR '1'='1"});
+  EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Codigo_do_Item(), "");
+  EXPECT_TRUE(FLog.isEmpty());
+}
+
+TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
+  TVEN_TBPRCABController c;
+  TVEN_TBPRCABDaoBDE& dao = *c.daoTBPRCAB;
+  for (const char* codigo : {"00001", "00002", "00003"}) InsereCabecalho(dao, codigo, QString("Tab ") + codigo);
+  dao.BuscaValores({""}, {QVariant()});
+  EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 3);
+  EXPECT_EQ(dao.cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto(), "00003");
+  QVariant dados;
+  dao.BuscaValores({"Codigo da Tabela"}, {"00002"}, true, dados);
+  EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 1);
+  EXPECT_EQ(dao.cdsTabela->CampoPorNome("Descricao_da_Tabela").ComoTexto(), "TAB 00002");
+  EXPECT_FALSE(dados.toByteArray().isEmpty());
+  EXPECT_FALSE(dao.Query->Active());
+}
+
+TEST_F(Dao, TresFalhasEDepoisSucessoDeixamTresLinhasNoLog) {
+  TVEN_TBPRCABController c;
+  InsereCabecalho(*c.daoTBPRCAB, "00001", "A");
+  auto outro = Alheia();
+  outro->Executa("BEGIN IMMEDIATE");  // another program holds the store
+  FAoPausar = [&](int pausas) {
+    if (pausas == 3) outro->Executa("COMMIT");
+  };
+  EditaRegistro(*c.daoTBPRCAB->cdsTabela);
+  c.daoTBPRCAB->cdsTabela->CampoPorNome("Descricao_da_Tabela").DefineTexto("b");
+  EXPECT_TRUE(c.daoTBPRCAB->Atualizar({"Codigo da Tabela"}, {"00001"}));
+  ASSERT_EQ(FLog.size(), 3);
+  for (int n = 0; n < 3; ++n) EXPECT_TRUE(FLog[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " ")) << FLog[n].toStdString();
+  EXPECT_EQ(FPausas, 3);
+  EXPECT_EQ(outro->Valor("select \"Descricao da Tabela\" from TBPRCAB"), "B");
+}
+
+TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
+  TVEN_TBPRCABController c;
+  auto outro = Alheia();
+  outro->Executa("BEGIN IMMEDIATE");
+  TVEN_TBPRCAB obj;
+  obj.SetCodigo_da_Tabela("00009");
+  EXPECT_FALSE(c.daoTBPRCAB->Inserir(obj));
+  EXPECT_EQ(FLog.size(), 5);
+  EXPECT_TRUE(FLog.last().startsWith("Executar comando: Tentativa 4 "));
+  outro->Executa("ROLLBACK");
+  EXPECT_EQ(outro->Valor("select count(*) from TBPRCAB"), "0");
+}
+
+TEST_F(Dao, MaximoNumaTabelaVaziaENaPreenchida) {
+  TVEN_TBPRCPGController c;
+  TVEN_TBPRCPGDaoBDE& dao = *c.daoTBPRCPG;
+  EXPECT_TRUE(dao.GetMax("Sequencia", {""}, {QVariant()}).isNull());
+  EXPECT_EQ(dao.NextNum("Sequencia"), 1);
+  EXPECT_FALSE(dao.Query->SQL.join("").contains("MAX"));  // the maximum runs on a statement of its own
+  for (int s : {3, 7}) {
+    TVEN_TBPRCPG obj;
+    obj.SetCodigo_da_Tabela("00001");
+    obj.SetSequencia(s);
+    ASSERT_TRUE(dao.Inserir(obj));
+  }
+  EXPECT_EQ(dao.GetMax("Sequencia", {"Codigo da Tabela"}, {"outra"}).toInt(), 7);  // conditions ignored
+  EXPECT_EQ(dao.NextNum("Sequencia"), 8);
+  try {
+    dao.GetMax("Nao Existe", {""}, {QVariant()});
+    ADD_FAILURE();
+  } catch (const EBancoDados& e) {
+    EXPECT_TRUE(e.Mensagem().startsWith("Falha na função GetMax \r\nMensagem original: "));
+  }
+  try {
+    dao.NextNum("Nao Existe");
+    ADD_FAILURE();
+  } catch (const EBancoDados& e) {
+    EXPECT_TRUE(e.Mensagem().startsWith("Falha gerar próximo ID\r\nMensagem original: "));
+  }
+}
+
+TEST_F(Dao, CondicaoSobreColunaDesconhecidaFalhaAoExecutar) {
+  TVEN_TBPRCABController c;
+  EXPECT_FALSE(c.daoTBPRCAB->Excluir({"Nao Existe"}, {"1"}));
+  EXPECT_EQ(FLog.size(), 5);
+  EXPECT_THROW(c.daoTBPRCAB->BuscaValores({"Nao Existe"}, {"1"}), EBancoDados);
+}
+
+TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
+  TVEN_TBPRITEController c;
+  TDadosMemoria& itens = *c.daoTBPRITE->cdsTabela;
+  c.daoTBPRITE->AddFieldString("Marca", 3);
+  const char* codigos[] = {"005", "001", "003", "009", "004"};
+  for (const char* codigo : codigos) {
+    itens.Acrescenta();
+    itens.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+    itens.CampoPorNome("Marca").DefineTexto("old");
+    itens.Grava();
+  }
+  TDadosMemoria estoque;
+  AdicionaCampoString(estoque, "Codigo_do_Item", 10);
+  AdicionaCampoString(estoque, "Marca", 3);
+  estoque.CriaDados();
+  for (const char* codigo : {"003", "001", "004", "002"}) {
+    estoque.Acrescenta();
+    estoque.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+    estoque.CampoPorNome("Marca").DefineTexto(QString("M") + codigo[2]);
+    estoque.Grava();
+  }
+  struct TBarra : TBarraProgresso {
+    int maximo = 0, posicao = 0;
+    void DefineMaximo(int m) override { maximo = m; }
+    void DefinePosicao(int p) override { posicao = p; }
+  } barra;
+  c.daoTBPRITE->MontaLookup(estoque, {"Codigo_do_Item"}, {"Marca"}, &barra);
+  EXPECT_EQ(barra.maximo, 5);
+  EXPECT_FALSE(itens.Editando());
+  EXPECT_EQ(itens.Ordem(), "");
+  QStringList marcas;
+  for (itens.Primeiro(); !itens.Fim(); itens.Proximo())
+    marcas << itens.CampoPorNome("Codigo_do_Item").ComoTexto() + "=" + itens.CampoPorNome("Marca").ComoTexto();
+  EXPECT_EQ(marcas, QStringList({"005=old", "001=M1", "003=M3", "009=old", "004=M4"}));
+}
+
+class DaoColunaLogica : public BasePersistencia {
+ protected:
+  void AntesDeAbrir() override {
+    TConexaoAlheia(ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
+    TConexaoAlheia(ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
+  }
+};
+
+TEST_F(DaoColunaLogica, ColunaLogicaEInvisivel) {
+  TVEN_TBPRCABController c;
+  EXPECT_EQ(c.daoTBPRCAB->LtEstruturaTabela().size(), 9);
+  EXPECT_EQ(c.daoTBPRCAB->cdsTabela->ProcuraCampo("Usa_Web"), nullptr);
+  EXPECT_EQ(c.daoTBPRCAB->NomeColuna("Usa_Web"), "");
+  c.daoTBPRCAB->AddFieldBoolean("Usa_Web");  // a field of the same name is never written
+  TDadosMemoria& d = *c.daoTBPRCAB->cdsTabela;
+  d.Acrescenta();
+  d.CampoPorNome("Codigo_da_Tabela").DefineTexto("00001");
+  d.CampoPorNome("Usa_Web").DefineLogico(true);
+  ASSERT_TRUE(c.daoTBPRCAB->Inserir());
+  EXPECT_EQ(Alheia()->Valor("select \"Usa Web\" from TBPRCAB"), "<NULL>");
+  EXPECT_FALSE(c.daoTBPRCAB->Query->SQL.join("").contains("Usa Web"));
+}
+
+}  // namespace
