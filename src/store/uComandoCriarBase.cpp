@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 #include "uCriaBase.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 #include "uDadosDemo.h"
 #include "uEsquemaBase.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // Whether an existing file already holds tables (or is not a store at all, which the open reports).
 bool TemTabelas(const QString& arquivo) {
-  TConexaoSqlite conexao(arquivo, false);
+  TArquivoSqlite conexao(arquivo, false);
   sqlite3_stmt* consulta = nullptr;
   if (sqlite3_prepare_v2(conexao.Handle(), "SELECT count(*) FROM sqlite_schema", -1, &consulta, nullptr) !=
       SQLITE_OK)
@@ -52,16 +52,16 @@ TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& 
 
   QStringList criados;
   try {
-    QMap<QString, TConexaoSqlite*> conexoes;
-    std::vector<std::unique_ptr<TConexaoSqlite>> donos;
+    QMap<QString, TArquivoSqlite*> conexoes;
+    std::vector<std::unique_ptr<TArquivoSqlite>> donos;
     for (int i = 0; i < modulos.size(); ++i) {
       const QString& arquivo = resumo.Arquivos[i];
       if (!QDir().mkpath(QFileInfo(arquivo).path()))
         throw EErroBase(QStringLiteral("Não foi possível criar o diretório %1.")
                             .arg(QDir::toNativeSeparators(QFileInfo(arquivo).path())));
       criados << arquivo;  // missing or empty before: nothing of value is lost by removing it
-      donos.push_back(std::make_unique<TConexaoSqlite>(arquivo, true));
-      TConexaoSqlite& conexao = *donos.back();
+      donos.push_back(std::make_unique<TArquivoSqlite>(arquivo, true));
+      TArquivoSqlite& conexao = *donos.back();
       // The load writes a new file that a failure removes again: no journal on disk and no syncs
       // while it runs, so that a large tree is written once and fast.
       conexao.Executa(QStringLiteral("PRAGMA journal_mode=MEMORY"));

@@ -4,7 +4,7 @@
 #include <QTime>
 #include <array>
 
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 #include "uDataHora.h"
 #include "uEsquemaBase.h"
 #include "uGravadorTabela.h"
@@ -211,14 +211,14 @@ struct TDadosDemo::TItem {
   TMoeda Custo;
 };
 
-TDadosDemo::TDadosDemo(const QMap<QString, TConexaoSqlite*>& conexoesPorModulo, int itens)
+TDadosDemo::TDadosDemo(const QMap<QString, TArquivoSqlite*>& conexoesPorModulo, int itens)
     : FConexoes(conexoesPorModulo), FQuantidadeItens(itens) {}
 
 TDadosDemo::~TDadosDemo() = default;
 
 std::unique_ptr<TGravadorTabela> TDadosDemo::Gravador(const char* nomeCompleto) {
   const TTabelaBase* tabela = TEsquemaBase::Tabela(QLatin1String(nomeCompleto));
-  TConexaoSqlite* conexao = tabela ? FConexoes.value(QLatin1String(tabela->Modulo)) : nullptr;
+  TArquivoSqlite* conexao = tabela ? FConexoes.value(QLatin1String(tabela->Modulo)) : nullptr;
   if (!conexao) throw EErroBase(QStringLiteral("Tabela sem base aberta: %1").arg(nomeCompleto));
   return std::make_unique<TGravadorTabela>(*conexao, *tabela);
 }

@@ -7,7 +7,7 @@
 
 #include "uMoeda.h"
 
-class TConexaoSqlite;
+class TArquivoSqlite;
 class TGravadorTabela;
 
 // Fills a new data tree with the registers and price tables of a small clothing company: ten brands,
@@ -18,7 +18,7 @@ class TGravadorTabela;
 // The same seed always gives the same data.
 class TDadosDemo {
  public:
-  TDadosDemo(const QMap<QString, TConexaoSqlite*>& conexoesPorModulo, int itens);
+  TDadosDemo(const QMap<QString, TArquivoSqlite*>& conexoesPorModulo, int itens);
   ~TDadosDemo();
 
   void Gera();
@@ -44,7 +44,7 @@ class TDadosDemo {
   void GeraListasClientes();
   void GeraListasRepresentantes();
 
-  QMap<QString, TConexaoSqlite*> FConexoes;
+  QMap<QString, TArquivoSqlite*> FConexoes;
   int FQuantidadeItens;
   std::uint64_t FSemente = 0x5eed2026u;
   QMap<QString, int> FLinhas;

@@ -4,10 +4,10 @@
 
 #include <QStringList>
 
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 #include "uEsquemaBase.h"
 
-TGravadorTabela::TGravadorTabela(TConexaoSqlite& conexao, const TTabelaBase& tabela)
+TGravadorTabela::TGravadorTabela(TArquivoSqlite& conexao, const TTabelaBase& tabela)
     : FConexao(conexao), FTabela(tabela) {
   QStringList colunas;
   QStringList parametros;

@@ -6,7 +6,7 @@
 #include "uDataHora.h"
 #include "uMoeda.h"
 
-class TConexaoSqlite;
+class TArquivoSqlite;
 struct TTabelaBase;
 struct sqlite3_stmt;
 
@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 // amounts are numbers; dates are ISO text. A column that is not set for a row is NULL.
 class TGravadorTabela {
  public:
-  TGravadorTabela(TConexaoSqlite& conexao, const TTabelaBase& tabela);
+  TGravadorTabela(TArquivoSqlite& conexao, const TTabelaBase& tabela);
   ~TGravadorTabela();
   TGravadorTabela(const TGravadorTabela&) = delete;
   TGravadorTabela& operator=(const TGravadorTabela&) = delete;
@@ -31,7 +31,7 @@ class TGravadorTabela {
  private:
   int Indice(const char* coluna) const;  // 1-based parameter index
 
-  TConexaoSqlite& FConexao;
+  TArquivoSqlite& FConexao;
   const TTabelaBase& FTabela;
   sqlite3_stmt* FComando = nullptr;
   std::unordered_map<std::string_view, int> FIndices;

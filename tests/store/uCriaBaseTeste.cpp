@@ -5,7 +5,7 @@
 
 #include "uAmbienteTeste.h"
 #include "uBaseTeste.h"
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 #include "uCriaBase.h"
 #include "uEsquemaBase.h"
 

@@ -1,8 +1,8 @@
-#include "uConexaoSqlite.h"
+#include "uArquivoSqlite.h"
 
 #include <sqlite3.h>
 
-TConexaoSqlite::TConexaoSqlite(const QString& arquivo, bool criar) : FArquivo(arquivo) {
+TArquivoSqlite::TArquivoSqlite(const QString& arquivo, bool criar) : FArquivo(arquivo) {
   const int modo = SQLITE_OPEN_READWRITE | (criar ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(arquivo.toUtf8().constData(), &FBanco, modo, nullptr) != SQLITE_OK) {
     const QString erro = FBanco ? QString::fromUtf8(sqlite3_errmsg(FBanco)) : QStringLiteral("sem memória");
@@ -12,14 +12,14 @@ TConexaoSqlite::TConexaoSqlite(const QString& arquivo, bool criar) : FArquivo(ar
   }
 }
 
-TConexaoSqlite::~TConexaoSqlite() { sqlite3_close(FBanco); }
+TArquivoSqlite::~TArquivoSqlite() { sqlite3_close(FBanco); }
 
-void TConexaoSqlite::Executa(const QString& comando) {
+void TArquivoSqlite::Executa(const QString& comando) {
   if (sqlite3_exec(FBanco, comando.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
     Falha(comando.section(u'\n', 0, 0));
 }
 
-void TConexaoSqlite::Falha(const QString& acao) const {
+void TArquivoSqlite::Falha(const QString& acao) const {
   throw EErroBase(
       QStringLiteral("Erro em %1 (%2): %3").arg(FArquivo, acao, QString::fromUtf8(sqlite3_errmsg(FBanco))));
 }

@@ -14,12 +14,12 @@ class EErroBase : public std::runtime_error {
 
 // One SQLite store file, opened read-write (created when asked), closed with the object.
 // Every failure raises EErroBase naming the file.
-class TConexaoSqlite {
+class TArquivoSqlite {
  public:
-  TConexaoSqlite(const QString& arquivo, bool criar);
-  ~TConexaoSqlite();
-  TConexaoSqlite(const TConexaoSqlite&) = delete;
-  TConexaoSqlite& operator=(const TConexaoSqlite&) = delete;
+  TArquivoSqlite(const QString& arquivo, bool criar);
+  ~TArquivoSqlite();
+  TArquivoSqlite(const TArquivoSqlite&) = delete;
+  TArquivoSqlite& operator=(const TArquivoSqlite&) = delete;
 
   void Executa(const QString& comando);
   sqlite3* Handle() const { return FBanco; }

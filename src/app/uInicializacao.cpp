@@ -1,0 +1,150 @@
+#include "uInicializacao.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+
+#include "uArquivoIni.h"
+#include "uMensagensTalmo.h"
+#include "uRotinas.h"
+#include "uSessao.h"
+#include "uSplash.h"
+#include "uUnidades.h"
+
+namespace {
+
+const QString MsgFalhaConexao =
+    QStringLiteral("Não foi possível conectar ao Banco de Dados\r\nVerifique o mapeamento da rede !");
+const QString MsgSemUnidadeX = QStringLiteral("Não foi encontrado o diretório X:\\");
+
+// Table passwords of the suite. They live in the INI file so that a site can change them;
+// the defaults are the suite's own. Never logged nor shown.
+const QString SecaoSenhas = QStringLiteral("SENHAS");
+
+// The batch file is read by the system's own shell, which wants its own line ends.
+#ifdef Q_OS_WIN
+const QByteArray FimDeLinhaLote = "\r\n";
+#else
+const QByteArray FimDeLinhaLote = "\n";
+#endif
+
+}  // namespace
+
+const QStringList& TInicializacao::Aliases() {
+  static const QStringList aliases{
+      QStringLiteral("N_VENDAS"),  QStringLiteral("N_CADASTRO"),  QStringLiteral("N_CTACOR"),
+      QStringLiteral("N_CTAREC"),  QStringLiteral("N_CTAPAG"),    QStringLiteral("N_ESTOQUE"),
+      QStringLiteral("N_ICMS_IPI"), QStringLiteral("N_CHEQREC"),  QStringLiteral("N_COMPRAS")};
+  return aliases;
+}
+
+QString TInicializacao::DiretorioDoAlias(const QString& alias) { return alias.mid(2); }
+
+TInicializacao::TInicializacao(TSessao& sessao, TOpcoes opcoes) : FSessao(sessao), FOpcoes(std::move(opcoes)) {
+  if (FOpcoes.DiretorioPrograma.isEmpty()) FOpcoes.DiretorioPrograma = DiretorioAplicacao();
+  if (!FOpcoes.DiretorioPrograma.endsWith(u'/') && !FOpcoes.DiretorioPrograma.endsWith(u'\\'))
+    FOpcoes.DiretorioPrograma += u'/';
+}
+
+QString TInicializacao::ArquivoIni() const {
+  return FOpcoes.DiretorioPrograma + QFileInfo(ArquivoIniPrograma()).fileName();
+}
+
+std::optional<QString> TInicializacao::RaizDe(QChar letra) const {
+  return Unidades::Raiz(letra, TArquivoIni(ArquivoIni()));
+}
+
+bool TInicializacao::Executa(const QString& argumento1, std::unique_ptr<QWidget>& janelaPrincipal) {
+  FSessao.DerrubaConexoes();
+  FSessao.Fecha();
+  FSessao.DefineSomenteSessao(true);
+
+  const auto unidade = DeterminaUnidade(argumento1);
+  if (!unidade) {
+    janelaPrincipal.reset();
+    return false;
+  }
+  FLetra = *unidade;
+  try {
+    ConfiguraSessao();
+  } catch (const std::exception&) {
+    TMensagens::MSG_Erro(MsgFalhaConexao);
+    janelaPrincipal.reset();
+    return false;
+  }
+  MostraSplash();
+  return true;
+}
+
+std::optional<QString> TInicializacao::DeterminaUnidade(const QString& argumento1) {
+  if (!argumento1.isEmpty()) {
+    const QChar letra = argumento1.at(0);
+    if (const auto raiz = RaizDe(letra)) {
+      FRaiz = *raiz;
+      return QString(letra);
+    }
+    TMensagens::MSG_Erro(QStringLiteral("Não foi encontrado o diretório ") + letra +
+                         QStringLiteral(":\\ especificado no Atalho"));
+    return std::nullopt;
+  }
+  if (const auto raiz = RaizDe(u'X')) {
+    FRaiz = *raiz;
+    return QStringLiteral("X");
+  }
+  if (!MapeiaUnidadeX()) {
+    TMensagens::MSG_Erro(MsgSemUnidadeX);
+    return std::nullopt;
+  }
+  return QStringLiteral("X");
+}
+
+// Writes the site's mapping command to "M.bat" and starts it hidden, without waiting:
+// only the second look at X: decides.
+bool TInicializacao::MapeiaUnidadeX() {
+  const QString comando =
+      TArquivoIni(ArquivoIni()).Valor(QStringLiteral("MAPEAMENTO"), QStringLiteral("COMANDO"), QString());
+  if (comando.isEmpty()) return false;
+  const QString lote = FOpcoes.DiretorioPrograma + QStringLiteral("M.bat");
+  QFile arquivo(lote);
+  if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    arquivo.write(comando.toLocal8Bit() + FimDeLinhaLote);
+    arquivo.close();
+#ifdef Q_OS_WIN
+    QProcess::startDetached(QStringLiteral("cmd"), {QStringLiteral("/c"), lote});
+#else
+    QProcess::startDetached(QStringLiteral("/bin/sh"), {lote});
+#endif
+  }
+  QThread::msleep(static_cast<unsigned long>(std::max(0, FOpcoes.EsperaMapeamentoMs)));
+  const auto raiz = RaizDe(u'X');
+  if (!raiz) return false;
+  FRaiz = *raiz;
+  return true;
+}
+
+void TInicializacao::ConfiguraSessao() {
+  FSessao.DefineDiretorioRede(FRaiz);
+  for (const QString& alias : Aliases())
+    FSessao.AdicionaAlias(alias, FRaiz + QStringLiteral("Sistemas/") + DiretorioDoAlias(alias),
+                          QStringLiteral("PARADOX"));
+  FSessao.Abre();
+  const TArquivoIni ini(ArquivoIni());
+  FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA1"), QStringLiteral("q58ebuxwn")));
+  FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA2"), QStringLiteral("GundoTep")));
+}
+
+void TInicializacao::MostraSplash() {
+  try {
+    auto splash = std::make_unique<TfrmSplash>(nullptr, FOpcoes.DiretorioPrograma);
+    splash->DefineTitulo(QStringLiteral("Talmo - Tabela de Preços"));
+    splash->DefineImagem(FOpcoes.DiretorioPrograma + QStringLiteral("Imagens/Logo.png"));
+    splash->show();
+    QApplication::processEvents();
+    QThread::msleep(static_cast<unsigned long>(std::max(0, FOpcoes.EsperaSplashMs)));
+  } catch (const std::exception&) {
+    // The splash is decoration: a failure there never stops the program.
+  }
+}

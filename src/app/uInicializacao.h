@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QWidget;
+class TSessao;
+
+// The road from the command line to the main window: finds the data drive (mapping X:
+// when it is missing), configures the database session with the module aliases and the
+// table passwords, and shows the splash window. Every failure on the way shows one
+// error dialog and ends the program; the main window is then destroyed unshown.
+class TInicializacao {
+ public:
+  struct TOpcoes {
+    QString DiretorioPrograma;       // where the INI file, "M.bat" and "Imagens" are; empty = the program's
+    int EsperaMapeamentoMs = 1000;   // after starting the mapping command
+    int EsperaSplashMs = 5000;       // the splash window stays this long
+  };
+
+  // The nine module aliases, in the order they are created, and their directories below Sistemas.
+  static const QStringList& Aliases();
+  static QString DiretorioDoAlias(const QString& alias);  // "N_VENDAS" -> "VENDAS"
+
+  TInicializacao(TSessao& sessao, TOpcoes opcoes);
+
+  // Steps 4 to 7 of start-up for the given first command-line argument (may be empty).
+  // The main window must already exist; on failure it is destroyed and false returned.
+  bool Executa(const QString& argumento1, std::unique_ptr<QWidget>& janelaPrincipal);
+
+  // The drive letter in use after a successful run, and the directory that plays its root.
+  QString LetraUnidade() const { return FLetra; }
+  QString RaizUnidade() const { return FRaiz; }
+
+ private:
+  std::optional<QString> DeterminaUnidade(const QString& argumento1);
+  bool MapeiaUnidadeX();
+  void ConfiguraSessao();
+  void MostraSplash();
+  QString ArquivoIni() const;
+  std::optional<QString> RaizDe(QChar letra) const;
+
+  TSessao& FSessao;
+  TOpcoes FOpcoes;
+  QString FLetra;
+  QString FRaiz;
+};
