@@ -99,7 +99,7 @@ void TFiltroLinhas::DefineFiltro(int coluna, TOperadorFiltro operador, const QSt
   if (ativa && atual && atual->operador == operador && atual->texto == texto) return;
   FCondicoes.removeIf([coluna](const TCondicao& c) { return c.coluna == coluna; });
   if (ativa) FCondicoes.append(Prepara(coluna, operador, texto));
-  invalidateFilter();
+  Reaplica();
 }
 
 void TFiltroLinhas::LimpaFiltro(int coluna) { DefineFiltro(coluna, TOperadorFiltro::Contem, QString()); }
@@ -107,8 +107,12 @@ void TFiltroLinhas::LimpaFiltro(int coluna) { DefineFiltro(coluna, TOperadorFilt
 void TFiltroLinhas::LimpaFiltros() {
   if (FCondicoes.isEmpty()) return;
   FCondicoes.clear();
-  invalidateFilter();
+  Reaplica();
 }
+
+// One layout change instead of one signal per range of hidden rows: at 100,000
+// rows the views and the grouping then follow a new filter in one step.
+void TFiltroLinhas::Reaplica() { invalidate(); }
 
 const TFiltroLinhas::TCondicao* TFiltroLinhas::Condicao(int coluna) const {
   for (const auto& c : FCondicoes)

@@ -73,6 +73,7 @@ class TFiltroLinhas : public QSortFilterProxyModel {
   static TCondicao Prepara(int coluna, TOperadorFiltro operador, const QString& texto);
   static bool Testa(const TCondicao& c, const QVariant& valor);
   const TCondicao* Condicao(int coluna) const;
+  void Reaplica();
 
   QList<TCondicao> FCondicoes;
   QSet<int> FSomenteLeitura;

@@ -23,10 +23,11 @@ void TModeloAgrupado::setSourceModel(QAbstractItemModel* fonte) {
   QAbstractProxyModel::setSourceModel(fonte);
   if (fonte) {
     // Any change of the row set or order rebuilds the groups; plain edits pass through.
-    for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                       &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+    for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      connect(fonte, sinal, this, &TModeloAgrupado::ReconstroiAdiado);
+    for (auto sinal : {&QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
       connect(fonte, sinal, this, &TModeloAgrupado::ReconstroiComReset);
-    connect(fonte, &QAbstractItemModel::rowsMoved, this, &TModeloAgrupado::ReconstroiComReset);
+    connect(fonte, &QAbstractItemModel::rowsMoved, this, &TModeloAgrupado::ReconstroiAdiado);
     connect(fonte, &QAbstractItemModel::modelReset, this, &TModeloAgrupado::ReconstroiComReset);
     connect(fonte, &QAbstractItemModel::layoutChanged, this, &TModeloAgrupado::ReconstroiComReset);
     connect(fonte, &QAbstractItemModel::dataChanged, this, &TModeloAgrupado::AoAlterarDados);
@@ -37,6 +38,7 @@ void TModeloAgrupado::setSourceModel(QAbstractItemModel* fonte) {
 
 void TModeloAgrupado::DefineColunas(const QList<int>& colunas) {
   if (colunas == FColunas) return;
+  ConcluiAdiado();
   FColunas = colunas;
   FRecolhidos.clear();
   ReconstroiComReset();
@@ -49,15 +51,42 @@ void TModeloAgrupado::DefineColunaLegenda(int coluna) {
 }
 
 void TModeloAgrupado::ReconstroiComReset() {
+  if (FAdiado) return;  // the pending rebuild covers it
   beginResetModel();
   Reconstroi();
   endResetModel();
 }
 
+// Rows appended or removed one by one (a dataset being filled) would each cost a
+// full regrouping: they are gathered into one rebuild when control returns to the
+// event loop.
+void TModeloAgrupado::ReconstroiAdiado() {
+  if (FAdiado) return;
+  FAdiado = true;
+  beginResetModel();
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (!FAdiado) return;
+        Reconstroi();
+        FAdiado = false;
+        endResetModel();
+      },
+      Qt::QueuedConnection);
+}
+
 void TModeloAgrupado::AoAlterarDados(const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+  if (FAdiado) return;
   for (int c : FColunas)
     if (c >= de.column() && c <= ate.column()) return ReconstroiComReset();
   if (rowCount() > 0) emit dataChanged(index(0, de.column()), index(rowCount() - 1, ate.column()), papeis);
+}
+
+void TModeloAgrupado::ConcluiAdiado() {
+  if (!FAdiado) return;
+  Reconstroi();
+  FAdiado = false;
+  endResetModel();
 }
 
 void TModeloAgrupado::Reconstroi() {
@@ -167,6 +196,7 @@ bool TModeloAgrupado::Expandido(int linha) const {
 
 // Only the rows under the caption come and go, so the view keeps its place.
 void TModeloAgrupado::Expande(int linha, bool expandido) {
+  ConcluiAdiado();
   const int g = GrupoDaLinha(linha);
   if (g < 0 || Expandido(linha) == expandido) return;
   const int antes = rowCount();
@@ -197,6 +227,7 @@ void TModeloAgrupado::Expande(int linha, bool expandido) {
 }
 
 void TModeloAgrupado::ExpandeTodos(bool expandido) {
+  ConcluiAdiado();
   beginResetModel();
   FRecolhidos.clear();
   if (!expandido)
@@ -206,6 +237,7 @@ void TModeloAgrupado::ExpandeTodos(bool expandido) {
 }
 
 void TModeloAgrupado::Revela(int linhaFonte) {
+  ConcluiAdiado();
   if (linhaFonte < 0 || linhaFonte >= static_cast<int>(FOrdinalFonte.size())) return;
   const int o = FOrdinalFonte[linhaFonte];
   if (FLinhaOrdinal[o] >= 0) return;

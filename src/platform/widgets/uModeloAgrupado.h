@@ -36,6 +36,8 @@ class TModeloAgrupado : public QAbstractProxyModel {
   // Position (0-based) of a data row among all data rows in grouped order, -1 for captions.
   int Ordinal(int linha) const;
   int OrdinalDaFonte(int linhaFonte) const;
+  // Finishes a regrouping that is waiting for the event loop.
+  void ConcluiAdiado();
   int QuantidadeGrupos() const { return static_cast<int>(FGrupos.size()); }
 
   QModelIndex index(int linha, int coluna, const QModelIndex& pai = {}) const override;
@@ -63,6 +65,7 @@ class TModeloAgrupado : public QAbstractProxyModel {
   void MontaGrupos(int nivel, int inicio, int fim, const QString& caminho, const std::vector<QStringList>& chaves);
   void MontaVisiveis();
   void ReconstroiComReset();
+  void ReconstroiAdiado();
   int GrupoDaLinha(int linha) const;
   void AoAlterarDados(const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis);
 
@@ -74,4 +77,5 @@ class TModeloAgrupado : public QAbstractProxyModel {
   std::vector<int> FVisiveis;      // >= 0: position in FOrdem; < 0: -(group + 1)
   std::vector<int> FLinhaOrdinal;  // position in FOrdem -> visible row or -1
   QSet<QString> FRecolhidos;
+  bool FAdiado = false;
 };
