@@ -1,6 +1,8 @@
 #include "uInicializacao.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,6 +32,18 @@ const QByteArray FimDeLinhaLote = "\r\n";
 #else
 const QByteArray FimDeLinhaLote = "\n";
 #endif
+
+// The window system maps a new window a moment after show(): let it come up and paint
+// before the thread sleeps, or the user looks at an empty frame.
+void EsperaPintura(QWidget& janela) {
+  QElapsedTimer relogio;
+  relogio.start();
+  do {
+    QApplication::processEvents();
+  } while (!(janela.windowHandle() && janela.windowHandle()->isExposed()) && relogio.elapsed() < 500);
+  janela.repaint();
+  QApplication::processEvents();
+}
 
 }  // namespace
 
@@ -142,7 +156,7 @@ void TInicializacao::MostraSplash() {
     splash->DefineTitulo(QStringLiteral("Talmo - Tabela de Preços"));
     splash->DefineImagem(FOpcoes.DiretorioPrograma + QStringLiteral("Imagens/Logo.png"));
     splash->show();
-    QApplication::processEvents();
+    EsperaPintura(*splash);
     QThread::msleep(static_cast<unsigned long>(std::max(0, FOpcoes.EsperaSplashMs)));
   } catch (const std::exception&) {
     // The splash is decoration: a failure there never stops the program.
