@@ -66,7 +66,8 @@ TfrmSplash::TfrmSplash(QWidget* pai, const QString& diretorioPrograma)
   dxRibbon1 = new QWidget(this);
   dxRibbon1->setObjectName("dxRibbon1");
   dxRibbon1->setGeometry(0, 0, 494, 24);
-  dxRibbon1->setStyleSheet("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dbe8f8, stop:1 #a8c3e6);");
+  dxRibbon1->setStyleSheet(
+      "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #dbe8f8, stop:1 #a8c3e6);");
 
   lbTitulo = new QLabel(QString::fromUtf8("Título"), this);
   lbTitulo->setObjectName("lbTitulo");
@@ -95,7 +96,8 @@ TfrmSplash::TfrmSplash(QWidget* pai, const QString& diretorioPrograma)
   Bevel5->setFrameShape(QFrame::HLine);
   Bevel5->setFrameShadow(QFrame::Sunken);
   Bevel5->setGeometry(5, 203, 474, 2);
-  lbDireitos = Rotulo(this, "lbDireitos", QString::fromUtf8("Todos os direitos reservados."), QPoint(140, 217));
+  lbDireitos =
+      Rotulo(this, "lbDireitos", QString::fromUtf8("Todos os direitos reservados."), QPoint(140, 217));
 }
 
 void TfrmSplash::DefineTitulo(const QString& titulo) {

@@ -26,8 +26,9 @@ TEST(Splash, SemImagensMostraSoOsTextos) {
   EXPECT_EQ(s.Titulo(), QString::fromUtf8("Talmo - Tabela de Preços"));
   EXPECT_EQ(s.size(), QSize(494, 273));
   for (const char* f : {"cxImage1", "cxImage2", "cxImage3"}) EXPECT_FALSE(TemFigura(s, f)) << f;
-  EXPECT_EQ(s.findChild<QLabel*>("cxlbVersao")->text(),
-            QString::fromUtf8("Versão: ") + VersaoPrograma() + " - " + QString::number(QDate::currentDate().year()));
+  EXPECT_EQ(s.findChild<QLabel*>("cxlbVersao")->text(), QString::fromUtf8("Versão: ") + VersaoPrograma() +
+                                                            " - " +
+                                                            QString::number(QDate::currentDate().year()));
 }
 
 TEST(Splash, CarregaAsFigurasQueExistem) {

@@ -89,9 +89,7 @@ void TeclaNavegacao(QWidget* janela, QChar& Key) {
   }
 }
 
-void InstalaTeclaNavegacao(QWidget* janela) {
-  qApp->installEventFilter(new TFiltroNavegacao(janela));
-}
+void InstalaTeclaNavegacao(QWidget* janela) { qApp->installEventFilter(new TFiltroNavegacao(janela)); }
 
 void HabilitaEdicao(QWidget* janela, bool editavel) {
   if (!janela) return;

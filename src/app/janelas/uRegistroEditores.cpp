@@ -102,7 +102,9 @@ bool TRegistroEditores::ListaAbertaEm(QWidget* w) {
 
 void TRegistroEditores::MarcaSemVinculo(QWidget* w) { w->setProperty(PROP_SEM_VINCULO, true); }
 
-bool TRegistroEditores::SomenteLeitura(const QWidget* w) { return w->property(PROP_SOMENTE_LEITURA).toBool(); }
+bool TRegistroEditores::SomenteLeitura(const QWidget* w) {
+  return w->property(PROP_SOMENTE_LEITURA).toBool();
+}
 
 void TRegistroEditores::BloqueiaEntrada(QWidget* w, bool bloqueia) {
   w->removeEventFilter(&Bloqueio());

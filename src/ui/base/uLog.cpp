@@ -15,8 +15,7 @@ TLog* LogMensagens = nullptr;
 
 TLog::TLog(QTextEdit* RichEdit, const QString& diretorioPrograma)
     : FRichEdit(RichEdit),
-      FDiretorioPrograma(diretorioPrograma.isEmpty() ? DiretorioAplicacao()
-                                                     : diretorioPrograma) {
+      FDiretorioPrograma(diretorioPrograma.isEmpty() ? DiretorioAplicacao() : diretorioPrograma) {
   QFont fonte("Courier New");
   fonte.setStyleHint(QFont::TypeWriter);
   fonte.setBold(true);
@@ -87,8 +86,8 @@ void TLog::NumeroRegistros(int N) {
 
 void TLog::Rodape(int NumeroRegistros, const QTime& Tempo) {
   const QString texto = QString::fromUtf8("|Número de registros: ") +
-                        QString("%1").arg(NumeroRegistros, 4, 10, QChar('0')) + " - Tempo gasto: " +
-                        Tempo.toString("hh:mm:ss");
+                        QString("%1").arg(NumeroRegistros, 4, 10, QChar('0')) +
+                        " - Tempo gasto: " + Tempo.toString("hh:mm:ss");
   const QString l = texto + QString(std::max(FMaxLargura - int(texto.size()), 0), ' ') + '|';
   Acrescenta(l, l);
   Linha();
@@ -104,11 +103,13 @@ QString TLog::Grava(bool todosOsNiveis) {
   const QString caminho = QDir(pasta).filePath(nome);
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw std::runtime_error(("Não foi possível gravar " + caminho + ": " + arquivo.errorString()).toStdString());
+    throw std::runtime_error(
+        ("Não foi possível gravar " + caminho + ": " + arquivo.errorString()).toStdString());
   QByteArray conteudo;
   for (const QString& l : FLtLog) conteudo += CodificaWindows1252(l) + "\r\n";
   if (arquivo.write(conteudo) != conteudo.size() || !arquivo.flush())
-    throw std::runtime_error(("Não foi possível gravar " + caminho + ": " + arquivo.errorString()).toStdString());
+    throw std::runtime_error(
+        ("Não foi possível gravar " + caminho + ": " + arquivo.errorString()).toStdString());
   return QDir::toNativeSeparators(caminho);
 }
 

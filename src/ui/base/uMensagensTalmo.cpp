@@ -44,10 +44,14 @@ const char* const PROP_RESULTADO = "resultadoMensagem";
 
 QStyle::StandardPixmap FiguraDoTipo(TTipoMensagem tipo) {
   switch (tipo) {
-    case MsAtencao: return QStyle::SP_MessageBoxWarning;
-    case MsErro: return QStyle::SP_MessageBoxCritical;
-    case MsInformacao: return QStyle::SP_MessageBoxInformation;
-    default: return QStyle::SP_MessageBoxQuestion;
+    case MsAtencao:
+      return QStyle::SP_MessageBoxWarning;
+    case MsErro:
+      return QStyle::SP_MessageBoxCritical;
+    case MsInformacao:
+      return QStyle::SP_MessageBoxInformation;
+    default:
+      return QStyle::SP_MessageBoxQuestion;
   }
 }
 
@@ -101,11 +105,16 @@ std::function<void(int)>& TMensagens::SistemaAjuda() {
 
 QColor TMensagens::CorDoTipo(TTipoMensagem tipo) {
   switch (tipo) {
-    case MsAtencao: return QColor(255, 128, 64);
-    case MsErro: return QColor(210, 0, 0);
-    case MsInformacao: return QColor(0, 128, 0);
-    case MsConfirmacao: return QColor(58, 110, 165);  // the desktop background of the suite's stations
-    case MsSimples: return QColor(105, 105, 105);     // the 3-D dark shadow
+    case MsAtencao:
+      return QColor(255, 128, 64);
+    case MsErro:
+      return QColor(210, 0, 0);
+    case MsInformacao:
+      return QColor(0, 128, 0);
+    case MsConfirmacao:
+      return QColor(58, 110, 165);  // the desktop background of the suite's stations
+    case MsSimples:
+      return QColor(105, 105, 105);  // the 3-D dark shadow
   }
   return Qt::gray;
 }
@@ -127,9 +136,9 @@ void TMensagens::AplicaTipo(TTipoMensagem tipo) {
     Img_Mensagem->setPixmap(style()->standardIcon(FiguraDoTipo(tipo)).pixmap(32, 32));
 
   // The label sizes itself to the text; the dialog grows with it.
-  const QRect texto = QFontMetrics(lbl_Texto_Mensagem->font())
-                          .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter,
-                                        lbl_Texto_Mensagem->text());
+  const QRect texto =
+      QFontMetrics(lbl_Texto_Mensagem->font())
+          .boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, lbl_Texto_Mensagem->text());
   const int altura = texto.height() > 30 ? height() + texto.height() - 27 : 145;
   const int largura = texto.width() > 261 ? width() + texto.width() - 251 : 297;
   Pnl_Botao->DefineCorInicial(cor);
@@ -165,8 +174,7 @@ void TMensagens::CriaBotoes(TMsgBotoes botoes) {
   int esquerda = (Pnl_Fundo->width() - 2 * BORDA - linha) / 2;
   const int topo = (Pnl_Botao->height() - ALTURA_BOTAO) / 2;
 
-  const TBotoesMensagem padrao =
-      botoes.Contem(BtOk) ? BtOk : botoes.Contem(BtSim) ? BtSim : BtRepetir;
+  const TBotoesMensagem padrao = botoes.Contem(BtOk) ? BtOk : botoes.Contem(BtSim) ? BtSim : BtRepetir;
   const TBotoesMensagem cancelar = botoes.Contem(BtCancelar) ? BtCancelar : BtNao;
   const QColor face = Pnl_Botao->CorNoPasso(80);
 
@@ -272,9 +280,7 @@ bool TMensagens::MSG_Conf_Geral(const QString& Texto_Mensagem, int Ajuda) {
   return MSG_DLG(Texto_Mensagem, MsConfirmacao, {BtSim, BtNao}, Ajuda) == mrYes;
 }
 
-void TMensagens::MSG_Atencao(const QString& Texto_Mensagem) {
-  MSG_DLG(Texto_Mensagem, MsAtencao, {BtOk}, 0);
-}
+void TMensagens::MSG_Atencao(const QString& Texto_Mensagem) { MSG_DLG(Texto_Mensagem, MsAtencao, {BtOk}, 0); }
 
 void TMensagens::MSG_Erro(const QString& Texto_Mensagem) { MSG_DLG(Texto_Mensagem, MsErro, {BtOk}, 0); }
 

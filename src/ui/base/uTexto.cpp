@@ -33,9 +33,7 @@ TTexto::TTexto(QTextEdit* RichEdit, int MaxAltura, int MaxLargura, QStringList* 
       FLtLog(LtLog),
       FCorPadrao(CorPadrao) {}
 
-QString TTexto::Centra(const QString& texto, int largura) {
-  return FormataTexto(texto, largura, 'C');
-}
+QString TTexto::Centra(const QString& texto, int largura) { return FormataTexto(texto, largura, 'C'); }
 
 int TTexto::LinhasExibidas(const QTextEdit* RichEdit) {
   const QTextDocument* d = RichEdit->document();

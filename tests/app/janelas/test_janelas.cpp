@@ -38,7 +38,8 @@ struct TJanelaDetalhe : QDialog {
 
   TJanelaDetalhe() {
     auto* l = new QVBoxLayout(this);
-    for (QWidget* w : std::initializer_list<QWidget*>{rotulo, codigo, descricao, lista, preco, data, inativo, ok, busca})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{rotulo, codigo, descricao, lista, preco, data, inativo, ok, busca})
       l->addWidget(w);
     lista->addItems({"A", "B", "C"});
     connect(ok, &QPushButton::clicked, this, [this] { ++cliques; });
@@ -153,8 +154,9 @@ TEST(HabilitaEdicao, TipoRegistradoVemPrimeiro) {
   struct TEditorProprio : QWidget {
     bool leitura = false;
   };
-  TRegistroEditores::RegistraEditor({[](QWidget* w) { return dynamic_cast<TEditorProprio*>(w) != nullptr; },
-                                     [](QWidget* w, bool s) { static_cast<TEditorProprio*>(w)->leitura = s; }});
+  TRegistroEditores::RegistraEditor(
+      {[](QWidget* w) { return dynamic_cast<TEditorProprio*>(w) != nullptr; },
+       [](QWidget* w, bool s) { static_cast<TEditorProprio*>(w)->leitura = s; }});
   QWidget janela;
   auto* e = new TEditorProprio;
   e->setParent(&janela);

@@ -81,7 +81,8 @@ TEST(Log, RodapeCabecalhoESublinhado) {
   log.Rodape(12, QTime(0, 1, 5));
   const QStringList r = Exibidas(caixa);
   ASSERT_EQ(r.size(), 3);
-  EXPECT_EQ(r[0], QString::fromUtf8("|Número de registros: 0012 - Tempo gasto: 00:01:05") + QString(30, ' ') + "|");
+  EXPECT_EQ(r[0],
+            QString::fromUtf8("|Número de registros: 0012 - Tempo gasto: 00:01:05") + QString(30, ' ') + "|");
   EXPECT_EQ(r[0].size(), 81);
   EXPECT_TRUE(r[1].startsWith('+'));
   EXPECT_EQ(r[2], "");
@@ -94,7 +95,8 @@ TEST(Log, RodapeCabecalhoESublinhado) {
 
   log.Clear();
   log.Texto().Sublinhado("Titulo");
-  EXPECT_EQ(Exibidas(caixa), QStringList({"|Titulo" + QString(73, ' ') + "|", "|------" + QString(73, ' ') + "|"}));
+  EXPECT_EQ(Exibidas(caixa),
+            QStringList({"|Titulo" + QString(73, ' ') + "|", "|------" + QString(73, ' ') + "|"}));
 }
 
 TEST(Log, LimiteDeLinhas) {
@@ -119,7 +121,8 @@ TEST(Log, SalvaEmWindows1252) {
     const QString caminho = salvar ? log.Salvar() : log.Inserir();
     const QFileInfo info(caminho);
     EXPECT_EQ(info.absolutePath(), QDir(dir.Caminho()).filePath("Logs"));
-    EXPECT_TRUE(QRegularExpression("^\\d{14}\\.txt$").match(info.fileName()).hasMatch()) << info.fileName().toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{14}\\.txt$").match(info.fileName()).hasMatch())
+        << info.fileName().toStdString();
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -150,7 +153,8 @@ TEST(Log, ReferenciaDoProcessoLimpaAoLiberar) {
 }
 
 TEST(Codigo1252, Caracteres) {
-  EXPECT_EQ(CodificaWindows1252(QString::fromUtf8("ç€Ç—a")), QByteArray("\xE7\x80\xC7\x97" "a"));
+  EXPECT_EQ(CodificaWindows1252(QString::fromUtf8("ç€Ç—a")), QByteArray("\xE7\x80\xC7\x97"
+                                                                        "a"));
   EXPECT_EQ(CodificaWindows1252(QString::fromUtf8("Ω😀")), QByteArray("??"));
 }
 

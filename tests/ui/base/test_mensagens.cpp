@@ -55,7 +55,9 @@ void Tecla(QWidget* d, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
 
 TEST(Mensagens, PerguntaSimNaoPorTeclado) {
   TVisto v;
-  EXPECT_EQ(Responde({BtSim, BtNao}, [](QWidget* d) { Tecla(d, Qt::Key_Return); }, &v), mrYes);
+  EXPECT_EQ(Responde(
+                {BtSim, BtNao}, [](QWidget* d) { Tecla(d, Qt::Key_Return); }, &v),
+            mrYes);
   EXPECT_EQ(v.legendas, QStringList({"&Sim", QString::fromUtf8("&Não")}));
   EXPECT_EQ(v.nomes, QStringList({"Sim", "Nao"}));
   EXPECT_EQ(v.padrao, "Sim");
@@ -71,7 +73,8 @@ TEST(Mensagens, OkFechaComResultadoCancelar) {
   const std::vector<std::pair<const char*, std::function<void(QWidget*)>>> casos = {
       {"Esc", [](QWidget* d) { Tecla(d, Qt::Key_Escape); }},
       {"Alt+O", [](QWidget* d) { Tecla(d, Qt::Key_O, Qt::AltModifier); }},
-      {"mouse press", [](QWidget* d) { QTest::mousePress(d->findChild<QPushButton*>("Ok"), Qt::LeftButton); }},
+      {"mouse press",
+       [](QWidget* d) { QTest::mousePress(d->findChild<QPushButton*>("Ok"), Qt::LeftButton); }},
       {"Enter", [](QWidget* d) { Tecla(d, Qt::Key_Return); }},
   };
   for (const auto& [nome, acao] : casos) {
@@ -87,7 +90,8 @@ TEST(Mensagens, OkFechaComResultadoCancelar) {
 TEST(Mensagens, BotoesDoConjuntoEmOrdem) {
   TVisto v;
   const TMsgBotoes todos = TMsgBotoes::DaMascara(0x07FF);
-  Responde(todos, [](QWidget* d) { d->findChild<QPushButton*>("Cancelar")->click(); }, &v);
+  Responde(
+      todos, [](QWidget* d) { d->findChild<QPushButton*>("Cancelar")->click(); }, &v);
   EXPECT_EQ(v.nomes, QStringList({"Sim", "Nao", "Ok", "Cancelar", "Abortar", "Repetir", "Ignorar", "Todos",
                                   "Tudo_Nao", "Tudo_Sim", "Ajuda"}));
   EXPECT_EQ(v.legendas[8], QString::fromUtf8("T&udo Não"));
@@ -99,8 +103,8 @@ TEST(Mensagens, BotoesDoConjuntoEmOrdem) {
     TBotoesMensagem bt;
     const char* nome;
     int resultado;
-  } resultados[] = {{BtAborte, "Abortar", mrAbort},  {BtRepetir, "Repetir", mrRetry},
-                    {BtIgnorar, "Ignorar", mrIgnore}, {BtTudo, "Todos", mrAll},
+  } resultados[] = {{BtAborte, "Abortar", mrAbort},     {BtRepetir, "Repetir", mrRetry},
+                    {BtIgnorar, "Ignorar", mrIgnore},   {BtTudo, "Todos", mrAll},
                     {BtTudoNao, "Tudo_Nao", mrNoToAll}, {BtTudoSim, "Tudo_Sim", mrYesToAll},
                     {BtCancelar, "Cancelar", mrCancel}};
   for (const auto& c : resultados) {
@@ -111,7 +115,9 @@ TEST(Mensagens, BotoesDoConjuntoEmOrdem) {
   }
   // Cancelar takes Esc from Não; Repetir is the default when neither Ok nor Sim is present.
   TVisto r;
-  EXPECT_EQ(Responde({BtRepetir, BtNao, BtCancelar}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &r), mrCancel);
+  EXPECT_EQ(Responde(
+                {BtRepetir, BtNao, BtCancelar}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &r),
+            mrCancel);
   EXPECT_EQ(r.padrao, "Repetir");
 }
 
@@ -136,17 +142,20 @@ TEST(Mensagens, SoAjuda) {
 
 TEST(Mensagens, TamanhoSegueOTexto) {
   TVisto curto;
-  Responde({BtOk}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &curto, "Ok", MsInformacao);
+  Responde(
+      {BtOk}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &curto, "Ok", MsInformacao);
   EXPECT_EQ(curto.tamanho, QSize(297, 145));
   EXPECT_TRUE(curto.temImagem);
 
   const QString longo = "Uma mensagem bem mais longa do que a caixa";
   TMensagens medida;
   QFont f = medida.findChild<QLabel*>("lbl_Texto_Mensagem")->font();
-  const int largura = QFontMetrics(f).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, longo).width();
+  const int largura =
+      QFontMetrics(f).boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignCenter, longo).width();
   ASSERT_GT(largura, 261);
   TVisto grande;
-  Responde({BtOk}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &grande, longo, MsAtencao);
+  Responde(
+      {BtOk}, [](QWidget* d) { Tecla(d, Qt::Key_Escape); }, &grande, longo, MsAtencao);
   EXPECT_EQ(grande.tamanho.width(), 287 + largura - 251);
 }
 
