@@ -291,3 +291,18 @@ TEST(ZebraGrade, CoresPorPaletaEmQualquerTabela) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GradeTeste, LinhasNovasEntramNosGrupos) {
+  grade.AgrupaPor({2});
+  for (const char* marca : {"BRAVA", "CIMA"})
+    modelo.appendRow({new QStandardItem("9"), new QStandardItem("Novo"), new QStandardItem(marca),
+                      new QStandardItem("FIXACAO"), new QStandardItem("1")});
+  ASSERT_TRUE(Aguarda([&] { return Visiveis() == 10; }));
+  EXPECT_EQ(grade.Agrupamento()->Legenda(4), "Marca: BRAVA (3)");
+  EXPECT_EQ(grade.Agrupamento()->Legenda(8), "Marca: CIMA (1)");
+  EXPECT_EQ(grade.TextoPosicao(), "1 de 7");
+}
+
+}  // namespace
