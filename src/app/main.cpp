@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TDM_BDE dmBde;
   TDM_Style dmStyle;
+  DM_Style = &dmStyle;
   std::unique_ptr<TLog> log;
   std::unique_ptr<QWidget> principal = CriaJanelaPrincipal(log);
 
