@@ -1,0 +1,245 @@
+// Speed of the persistence layer, each figure beside the plain sqlite3 loop that does the same work:
+//   BuscaValores of the stock items (83 columns) vs sqlite3 into one std::vector<std::string> per column;
+//   Atualizar of 20,000 price-table items, one statement per row, vs a prepared sqlite3 UPDATE loop,
+//   both in autocommit (WAL, synchronous NORMAL: the store's mode) and both inside one transaction.
+// Peak memory is measured in separate processes: `bench_persistencia --memoria dao|bruto` loads the
+// stock items once and prints the growth of the peak resident set (getrusage ru_maxrss) over the
+// resident set just before the load.
+// The data tree is made once under $TABPRECOS_BENCH_DIR (default /tmp/tabprecos_bench_<items>).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "uControllers.h"
+#include "uCriaBase.h"
+#include "uInterfacePersistencia.h"
+#include "uRotinasDados.h"
+#include "uSessao.h"
+#include "uTransacao.h"
+
+namespace {
+
+constexpr int QuantidadeItens = 100000;
+constexpr int ItensAtualizados = 20000;
+
+QString DiretorioBase() {
+  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
+  const QString dir = env.isEmpty() ? QStringLiteral("/tmp/tabprecos_bench_%1").arg(QuantidadeItens) : QString(env);
+  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
+    QDir().mkpath(dir);
+    TOpcoesCriaBase opcoes;
+    opcoes.Itens = QuantidadeItens;
+    CriaBase(dir, opcoes);
+  }
+  return dir;
+}
+
+TSessao& Sessao() {
+  static TSessao* sessao = [] {
+    auto* s = new TSessao;
+    const QString dir = DiretorioBase();
+    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
+      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
+    s->Abre();
+    InterfacePersistencia().Sessao = s;
+    return s;
+  }();
+  return *sessao;
+}
+
+sqlite3* Abre(const char* modulo) {
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), modulo).toUtf8().constData(), &banco,
+                  SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_exec(banco, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  return banco;
+}
+
+// --- Reading the stock items ---------------------------------------------------------------------
+
+std::size_t CarregaDao(TEST_ITENSController& c) {
+  c.daoITENS->BuscaValores({""}, {QVariant()});
+  return static_cast<std::size_t>(c.daoITENS->cdsTabela->QuantidadeRegistros());
+}
+
+std::size_t CarregaBruto(std::vector<std::vector<std::string>>& colunas) {
+  sqlite3* banco = Abre("ESTOQUE");
+  sqlite3_stmt* c = nullptr;
+  sqlite3_prepare_v2(banco, "select * from ITENS", -1, &c, nullptr);
+  const int n = sqlite3_column_count(c);
+  colunas.assign(static_cast<std::size_t>(n), {});
+  std::size_t linhas = 0;
+  while (sqlite3_step(c) == SQLITE_ROW) {
+    for (int i = 0; i < n; ++i) {
+      const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
+      colunas[static_cast<std::size_t>(i)].emplace_back(texto ? texto : "", static_cast<std::size_t>(sqlite3_column_bytes(c, i)));
+    }
+    ++linhas;
+  }
+  sqlite3_finalize(c);
+  sqlite3_close(banco);
+  return linhas;
+}
+
+void BM_BuscaValoresItens(benchmark::State& state) {
+  Sessao();
+  TEST_ITENSController c;
+  for (auto _ : state) benchmark::DoNotOptimize(CarregaDao(c));
+  state.counters["linhas"] = static_cast<double>(c.daoITENS->cdsTabela->QuantidadeRegistros());
+}
+
+void BM_Sqlite3LeItens(benchmark::State& state) {
+  std::size_t linhas = 0;
+  for (auto _ : state) {
+    std::vector<std::vector<std::string>> colunas;
+    benchmark::DoNotOptimize(linhas = CarregaBruto(colunas));
+  }
+  state.counters["linhas"] = static_cast<double>(linhas);
+}
+
+// --- Updating price-table items ------------------------------------------------------------------
+
+struct TLinhaItem {
+  std::string tabela, item, tipo, descricao, unidade, promocao, data;
+  double preco, taxa, base;
+};
+
+void AtualizaDao(TVEN_TBPRITEDaoBDE& dao, double acrescimo) {
+  TDadosMemoria& d = *dao.cdsTabela;
+  TCampo& tabela = d.CampoPorNome("Codigo_da_Tabela");
+  TCampo& item = d.CampoPorNome("Codigo_do_Item");
+  TCampo& preco = d.CampoPorNome("Preco_Unitario");
+  int n = 0;
+  for (d.Primeiro(); !d.Fim() && n < ItensAtualizados; d.Proximo(), ++n) {
+    EditaRegistro(d);
+    preco.DefineReal(preco.ComoReal() + acrescimo);
+    if (!dao.Atualizar({"Codigo da Tabela", "Codigo do Item"}, {tabela.ComoTexto(), item.ComoTexto()}))
+      std::abort();
+    GravaRegistro(d);
+  }
+}
+
+void BM_AtualizarItensTabela(benchmark::State& state) {
+  Sessao();
+  TVEN_TBPRITEController c;
+  c.daoTBPRITE->BuscaValores({"Codigo da Tabela"}, {"00001"});
+  const bool transacao = state.range(0) != 0;
+  for (auto _ : state) {
+    if (transacao) {
+      TTransacao t;
+      AtualizaDao(*c.daoTBPRITE, 0.01);
+      t.Confirma();
+    } else {
+      AtualizaDao(*c.daoTBPRITE, 0.01);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * ItensAtualizados);
+}
+
+std::vector<TLinhaItem> LeItensTabela(sqlite3* banco) {
+  std::vector<TLinhaItem> linhas;
+  sqlite3_stmt* c = nullptr;
+  sqlite3_prepare_v2(banco,
+                     "select \"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", "
+                     "\"Unidade Fiscal\", \"Em Promocao\", \"Data Ultimo Reajuste\", \"Preco Unitario\", "
+                     "\"Taxa Ultimo Reajuste\", Valor_Base from TBPRITE where \"Codigo da Tabela\" = '00001' limit ?",
+                     -1, &c, nullptr);
+  sqlite3_bind_int(c, 1, ItensAtualizados);
+  auto texto = [&](int i) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
+    return std::string(t ? t : "");
+  };
+  while (sqlite3_step(c) == SQLITE_ROW)
+    linhas.push_back({texto(0), texto(1), texto(2), texto(3), texto(4), texto(5), texto(6),
+                      sqlite3_column_double(c, 7), sqlite3_column_double(c, 8), sqlite3_column_double(c, 9)});
+  sqlite3_finalize(c);
+  return linhas;
+}
+
+void BM_Sqlite3AtualizaItensTabela(benchmark::State& state) {
+  sqlite3* banco = Abre("VENDAS");
+  std::vector<TLinhaItem> linhas = LeItensTabela(banco);
+  sqlite3_stmt* c = nullptr;
+  sqlite3_prepare_v2(banco,
+                     "update TBPRITE set \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
+                     "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, "
+                     "\"Data Ultimo Reajuste\"=?7, \"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, Valor_Base=?10 "
+                     "where \"Codigo da Tabela\"=?11 and \"Codigo do Item\"=?12",
+                     -1, &c, nullptr);
+  const bool transacao = state.range(0) != 0;
+  auto liga = [&](int i, const std::string& s) { sqlite3_bind_text(c, i, s.data(), int(s.size()), SQLITE_STATIC); };
+  for (auto _ : state) {
+    if (transacao) sqlite3_exec(banco, "BEGIN", nullptr, nullptr, nullptr);
+    for (TLinhaItem& l : linhas) {
+      l.preco += 0.01;
+      liga(1, l.tabela), liga(2, l.item), liga(3, l.tipo), liga(4, l.descricao), liga(5, l.unidade);
+      sqlite3_bind_double(c, 6, l.preco);
+      liga(7, l.data);
+      sqlite3_bind_double(c, 8, l.taxa);
+      liga(9, l.promocao);
+      sqlite3_bind_double(c, 10, l.base);
+      liga(11, l.tabela), liga(12, l.item);
+      if (sqlite3_step(c) != SQLITE_DONE) std::abort();
+      sqlite3_reset(c);
+    }
+    if (transacao) sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(linhas.size()));
+  sqlite3_finalize(c);
+  sqlite3_close(banco);
+}
+
+BENCHMARK(BM_BuscaValoresItens)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_Sqlite3LeItens)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_AtualizarItensTabela)->Arg(0)->Arg(1)->ArgName("transacao")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sqlite3AtualizaItensTabela)->Arg(0)->Arg(1)->ArgName("transacao")->Unit(benchmark::kMillisecond);
+
+// --- Peak memory, one load per process ------------------------------------------------------------
+
+long RssAtualKb() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  char linha[256];
+  long kb = 0;
+  while (f && std::fgets(linha, sizeof linha, f))
+    if (std::strncmp(linha, "VmRSS:", 6) == 0) kb = std::atol(linha + 6);
+  if (f) std::fclose(f);
+  return kb;
+}
+
+long PicoKb() {
+  rusage uso{};
+  getrusage(RUSAGE_SELF, &uso);
+  return uso.ru_maxrss;
+}
+
+int MedeMemoria(const char* modo) {
+  const bool dao = std::strcmp(modo, "dao") == 0;
+  std::unique_ptr<TEST_ITENSController> c;
+  if (dao) {
+    Sessao();
+    c = std::make_unique<TEST_ITENSController>();
+  }
+  const long antes = RssAtualKb();
+  std::vector<std::vector<std::string>> colunas;
+  const std::size_t linhas = dao ? CarregaDao(*c) : CarregaBruto(colunas);
+  std::printf("%s: %zu linhas, pico %+ld kB acima do residente antes da carga (%ld kB)\n", modo, linhas,
+              PicoKb() - antes, antes);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--memoria") == 0) return MedeMemoria(argv[2]);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
