@@ -1,0 +1,61 @@
+#pragma once
+#include <QList>
+#include <QPointer>
+
+#include "uJanelaBase.h"
+
+class QMenu;
+class TDadosMemoria;
+class TGrade;
+class TModeloDadosMemoria;
+class TNavegador;
+
+// List windows (and, through TJanelaBasePrincipal, the main window): the grid bound to a dataset
+// with its navigator, striped rows and context menu, and the rule of the row-dependent commands.
+// The Portuguese component texts are applied when the window is created.
+class TJanelaBaseLista : public TJanelaBase {
+  Q_OBJECT
+ public:
+  explicit TJanelaBaseLista(QWidget* pai = nullptr);
+  ~TJanelaBaseLista() override;
+
+  TGrade* Grade() const { return FGrade; }
+  TNavegador* Navegador() const { return FNavegador; }
+  QMenu* MenuContexto() const { return FMenu; }
+  TModeloDadosMemoria* ModeloGrade() const { return FModelo; }  // nullptr until LigaDados
+
+  // Binds the grid to `dados` (read-only model, upper-case text columns) and watches its data
+  // changes for the row-dependent commands. nullptr detaches the grid (for a reload that
+  // rebuilds the fields); binding the same dataset again rebuilds the model.
+  void LigaDados(TDadosMemoria* dados);
+  TDadosMemoria* Dados() const { return FDados; }
+
+  // Commands enabled exactly when the dataset is not empty (and the commands are switched on);
+  // they are switched off with AtivaActions too.
+  void DefineComandosDeLinha(const QList<QAction*>& acoes);
+  void AdicionaComandoDeLinha(QAction* acao);
+  // Re-evaluates the row-dependent commands (the data-change handler; runs on every data change
+  // and move of the current row). A window's own handler can be added with AoMudarDados.
+  virtual void AvaliaComandosDeLinha();
+  void AoMudarDados(std::function<void()> tratador) { FAoMudarDados = std::move(tratador); }
+
+  // The grid's context menu offers these commands (in order; nullptr gives a separator).
+  void DefineMenuContexto(const QList<QAction*>& acoes);
+
+  void AtivaActions(bool ativa) override;
+
+ private:
+  void DadosMudaram();
+
+  TGrade* FGrade;
+  TNavegador* FNavegador;
+  QMenu* FMenu;
+  QPointer<TModeloDadosMemoria> FModelo;
+  TDadosMemoria* FDados = nullptr;
+  QList<QPointer<QAction>> FComandosLinha;
+  QList<QMetaObject::Connection> FLigacoes;
+  std::function<void()> FAoMudarDados;
+
+ protected:
+  TJanelaBaseLista(TTipoJanela tipo, QWidget* pai);
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <QPointer>
+
+#include "uJanelaBase.h"
+
+class TDadosMemoria;
+class TGrade;
+class TModeloDadosMemoria;
+class TNavegador;
+
+// Lookup windows: a grid over the opener's dataset; Enter and a double click on a row are Ok
+// (the window's Confirma runs, then it closes with Ok), Esc is Cancelar. The first status panel
+// shows the position of the current row ("3 de 120").
+class TJanelaBasePesquisa : public TJanelaBase {
+  Q_OBJECT
+ public:
+  explicit TJanelaBasePesquisa(QWidget* pai = nullptr);
+  ~TJanelaBasePesquisa() override;
+
+  TGrade* Grade() const { return FGrade; }
+  TNavegador* Navegador() const { return FNavegador; }
+  TModeloDadosMemoria* ModeloGrade() const { return FModelo; }
+  void LigaDados(TDadosMemoria* dados);
+  TDadosMemoria* Dados() const { return FDados; }
+
+  // Ok: Confirma() takes the current row; when it returns true the window closes with Ok.
+  void Ok();
+  void Cancelar();
+
+ protected:
+  // Default: true when there is a current row.
+  virtual bool Confirma();
+  void keyPressEvent(QKeyEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void AtualizaPosicao();
+
+  TGrade* FGrade;
+  TNavegador* FNavegador;
+  QPointer<TModeloDadosMemoria> FModelo;
+  TDadosMemoria* FDados = nullptr;
+};
