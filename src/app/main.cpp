@@ -8,6 +8,7 @@
 #include "uDM_BDE.h"
 #include "uDM_Style.h"
 #include "uInicializacao.h"
+#include "uLigacaoPersistencia.h"
 #include "uLog.h"
 #include "uRegistroModelos.h"
 #include "uRotinas.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
 
   RegistroModelos::Registra();
   QApplication app(argc, argv);
+  LigaPersistenciaAJanelas();
   TDM_BDE dmBde;
   TDM_Style dmStyle;
   DM_Style = &dmStyle;
