@@ -43,7 +43,9 @@ void TCabecalhoFiltro::GeraCelulas() {
   updateGeometries();
 }
 
-int TCabecalhoFiltro::QuantidadeCelulas() const { return model() ? qMin(model()->columnCount(), int(FCelulas.size())) : 0; }
+int TCabecalhoFiltro::QuantidadeCelulas() const {
+  return model() ? qMin(model()->columnCount(), int(FCelulas.size())) : 0;
+}
 
 TCelulaFiltro* TCabecalhoFiltro::Celula(int coluna) const {
   return coluna >= 0 && coluna < QuantidadeCelulas() ? FCelulas.at(coluna) : nullptr;

@@ -11,7 +11,10 @@
 #include "uTextosComponentes.h"
 
 TCelulaFiltro::TCelulaFiltro(QWidget* pai)
-    : QWidget(pai), FBotao(new QToolButton(this)), FEditor(new QLineEdit(this)), FEspera(new QTimer(this)),
+    : QWidget(pai),
+      FBotao(new QToolButton(this)),
+      FEditor(new QLineEdit(this)),
+      FEspera(new QTimer(this)),
       FGrupo(new QActionGroup(this)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -38,7 +41,8 @@ TCelulaFiltro::TCelulaFiltro(QWidget* pai)
   FEspera->setInterval(EsperaMs);
   connect(FEditor, &QLineEdit::textChanged, FEspera, qOverload<>(&QTimer::start));
   connect(FEspera, &QTimer::timeout, this, &TCelulaFiltro::Alterado);
-  connect(&TTextosComponentes::Instancia(), &TTextosComponentes::Alterados, this, &TCelulaFiltro::AtualizaTextos);
+  connect(&TTextosComponentes::Instancia(), &TTextosComponentes::Alterados, this,
+          &TCelulaFiltro::AtualizaTextos);
   AtualizaTextos();
   MostraOperador();
 }
@@ -69,7 +73,8 @@ void TCelulaFiltro::MostraOperador() {
 
 void TCelulaFiltro::AtualizaTextos() {
   for (QAction* a : FGrupo->actions())
-    a->setText(TTextosComponentes::Texto(DescricaoOperador(static_cast<TOperadorFiltro>(a->data().toInt())).chaveTexto));
+    a->setText(TTextosComponentes::Texto(
+        DescricaoOperador(static_cast<TOperadorFiltro>(a->data().toInt())).chaveTexto));
   FEditor->setToolTip(TTextosComponentes::Texto(TextoComponente::FiltroDica));
   MostraOperador();
 }
@@ -77,7 +82,8 @@ void TCelulaFiltro::AtualizaTextos() {
 bool TCelulaFiltro::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == FEditor && evento->type() == QEvent::KeyPress) {
     const auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier))) {
+    if (tecla->key() == Qt::Key_Backtab ||
+        (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier))) {
       emit Caminhar(false);
       return true;
     }

@@ -33,13 +33,16 @@ void TDelegateGrade::initStyleOption(QStyleOptionViewItem* opcao, const QModelIn
     opcao->text = opcao->text.toUpper();
 }
 
-void TDelegateGrade::paint(QPainter* pintor, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
-  if (!indice.data(TModeloAgrupado::PapelGrupo).toBool()) return QStyledItemDelegate::paint(pintor, opcao, indice);
+void TDelegateGrade::paint(QPainter* pintor, const QStyleOptionViewItem& opcao,
+                           const QModelIndex& indice) const {
+  if (!indice.data(TModeloAgrupado::PapelGrupo).toBool())
+    return QStyledItemDelegate::paint(pintor, opcao, indice);
   QStyleOptionViewItem o = opcao;
   initStyleOption(&o, indice);
   pintor->save();
   pintor->fillRect(o.rect, (o.state & QStyle::State_Selected) ? o.palette.highlight() : o.palette.button());
-  pintor->setPen(o.palette.color((o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::ButtonText));
+  pintor->setPen(
+      o.palette.color((o.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::ButtonText));
   pintor->setFont(o.font);
   pintor->drawText(o.rect.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, o.text);
   pintor->restore();
@@ -53,7 +56,8 @@ QWidget* TDelegateGrade::createEditor(QWidget* pai, const QStyleOptionViewItem& 
   return editor;
 }
 
-void TDelegateGrade::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const {
+void TDelegateGrade::setModelData(QWidget* editor, QAbstractItemModel* modelo,
+                                  const QModelIndex& indice) const {
   if (auto* linha = qobject_cast<QLineEdit*>(editor); linha && Maiuscula(indice.column()))
     return static_cast<void>(modelo->setData(indice, linha->text().toUpper(), Qt::EditRole));
   QStyledItemDelegate::setModelData(editor, modelo, indice);

@@ -40,9 +40,9 @@ QRegularExpression PadraoParece(const QString& texto) {
     else
       re += QRegularExpression::escape(QString(c));
   }
-  return QRegularExpression(QRegularExpression::anchoredPattern(re),
-                            QRegularExpression::CaseInsensitiveOption |
-                                QRegularExpression::DotMatchesEverythingOption);
+  return QRegularExpression(
+      QRegularExpression::anchoredPattern(re),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
 }
 
 }  // namespace
@@ -87,7 +87,8 @@ TFiltroLinhas::TCondicao TFiltroLinhas::Prepara(int coluna, TOperadorFiltro oper
   c.operador = operador;
   c.texto = texto;
   c.numero = ComoNumero(texto);
-  if (operador == TOperadorFiltro::Parece || operador == TOperadorFiltro::NaoParece) c.padrao = PadraoParece(texto);
+  if (operador == TOperadorFiltro::Parece || operador == TOperadorFiltro::NaoParece)
+    c.padrao = PadraoParece(texto);
   return c;
 }
 
@@ -139,27 +140,44 @@ bool TFiltroLinhas::Testa(const TCondicao& c, const QVariant& valor) {
   const auto cs = Qt::CaseInsensitive;
   // Ordering compares numbers as numbers when both sides are numbers.
   auto compara = [&]() -> int {
-    const std::optional<double> n = EhNumerico(valor) ? std::optional<double>(valor.toDouble()) : ComoNumero(texto);
+    const std::optional<double> n =
+        EhNumerico(valor) ? std::optional<double>(valor.toDouble()) : ComoNumero(texto);
     if (c.numero && n) return *n < *c.numero ? -1 : (*n > *c.numero ? 1 : 0);
     return QString::compare(texto, c.texto, cs);
   };
   switch (c.operador) {
-    case TOperadorFiltro::Contem: return texto.contains(c.texto, cs);
-    case TOperadorFiltro::NaoContem: return !texto.contains(c.texto, cs);
-    case TOperadorFiltro::Igual: return compara() == 0;
-    case TOperadorFiltro::Diferente: return compara() != 0;
-    case TOperadorFiltro::Menor: return !texto.isEmpty() && compara() < 0;
-    case TOperadorFiltro::MenorIgual: return !texto.isEmpty() && compara() <= 0;
-    case TOperadorFiltro::Maior: return !texto.isEmpty() && compara() > 0;
-    case TOperadorFiltro::MaiorIgual: return !texto.isEmpty() && compara() >= 0;
-    case TOperadorFiltro::Parece: return c.padrao.match(texto).hasMatch();
-    case TOperadorFiltro::NaoParece: return !c.padrao.match(texto).hasMatch();
-    case TOperadorFiltro::ComecaCom: return texto.startsWith(c.texto, cs);
-    case TOperadorFiltro::NaoComecaCom: return !texto.startsWith(c.texto, cs);
-    case TOperadorFiltro::TerminaCom: return texto.endsWith(c.texto, cs);
-    case TOperadorFiltro::NaoTerminaCom: return !texto.endsWith(c.texto, cs);
-    case TOperadorFiltro::EhBranco: return texto.trimmed().isEmpty();
-    case TOperadorFiltro::NaoEhBranco: return !texto.trimmed().isEmpty();
+    case TOperadorFiltro::Contem:
+      return texto.contains(c.texto, cs);
+    case TOperadorFiltro::NaoContem:
+      return !texto.contains(c.texto, cs);
+    case TOperadorFiltro::Igual:
+      return compara() == 0;
+    case TOperadorFiltro::Diferente:
+      return compara() != 0;
+    case TOperadorFiltro::Menor:
+      return !texto.isEmpty() && compara() < 0;
+    case TOperadorFiltro::MenorIgual:
+      return !texto.isEmpty() && compara() <= 0;
+    case TOperadorFiltro::Maior:
+      return !texto.isEmpty() && compara() > 0;
+    case TOperadorFiltro::MaiorIgual:
+      return !texto.isEmpty() && compara() >= 0;
+    case TOperadorFiltro::Parece:
+      return c.padrao.match(texto).hasMatch();
+    case TOperadorFiltro::NaoParece:
+      return !c.padrao.match(texto).hasMatch();
+    case TOperadorFiltro::ComecaCom:
+      return texto.startsWith(c.texto, cs);
+    case TOperadorFiltro::NaoComecaCom:
+      return !texto.startsWith(c.texto, cs);
+    case TOperadorFiltro::TerminaCom:
+      return texto.endsWith(c.texto, cs);
+    case TOperadorFiltro::NaoTerminaCom:
+      return !texto.endsWith(c.texto, cs);
+    case TOperadorFiltro::EhBranco:
+      return texto.trimmed().isEmpty();
+    case TOperadorFiltro::NaoEhBranco:
+      return !texto.trimmed().isEmpty();
   }
   return true;
 }

@@ -15,8 +15,11 @@ QString MontaTextoPosicao(int posicao, int total) {
 }
 
 TGrade::TGrade(QWidget* pai)
-    : QTableView(pai), FFiltro(new TFiltroLinhas(this)), FAgrupado(new TModeloAgrupado(this)),
-      FCabecalho(new TCabecalhoFiltro(this)), FDelegate(new TDelegateGrade(this)) {
+    : QTableView(pai),
+      FFiltro(new TFiltroLinhas(this)),
+      FAgrupado(new TModeloAgrupado(this)),
+      FCabecalho(new TCabecalhoFiltro(this)),
+      FDelegate(new TDelegateGrade(this)) {
   FAgrupado->setSourceModel(FFiltro);
   setHorizontalHeader(FCabecalho);
   setItemDelegate(FDelegate);
@@ -166,7 +169,9 @@ void TGrade::DefineColunaSomenteLeitura(int coluna, bool somenteLeitura) {
   FFiltro->DefineSomenteLeitura(coluna, somenteLeitura);
 }
 
-void TGrade::DefineTudoSomenteLeitura(bool somenteLeitura) { FFiltro->DefineTudoSomenteLeitura(somenteLeitura); }
+void TGrade::DefineTudoSomenteLeitura(bool somenteLeitura) {
+  FFiltro->DefineTudoSomenteLeitura(somenteLeitura);
+}
 
 bool TGrade::ColunaSomenteLeitura(int coluna) const { return FFiltro->SomenteLeitura(coluna); }
 
@@ -250,7 +255,9 @@ bool TGrade::NoInicio() const {
   return !currentIndex().isValid() || LinhaDados(currentIndex().row() - 1, -1) < 0;
 }
 
-bool TGrade::NoFim() const { return !currentIndex().isValid() || LinhaDados(currentIndex().row() + 1, 1) < 0; }
+bool TGrade::NoFim() const {
+  return !currentIndex().isValid() || LinhaDados(currentIndex().row() + 1, 1) < 0;
+}
 
 void TGrade::AplicaCoresLinhas(QAbstractItemView* vista, const QColor& par, const QColor& impar) {
   QPalette paleta = vista->palette();
@@ -260,7 +267,9 @@ void TGrade::AplicaCoresLinhas(QAbstractItemView* vista, const QColor& par, cons
   vista->setAlternatingRowColors(true);
 }
 
-void TGrade::DefineCoresLinhas(const QColor& par, const QColor& impar) { AplicaCoresLinhas(this, par, impar); }
+void TGrade::DefineCoresLinhas(const QColor& par, const QColor& impar) {
+  AplicaCoresLinhas(this, par, impar);
+}
 
 QColor TGrade::CorPar() const { return palette().color(QPalette::Base); }
 

@@ -48,7 +48,7 @@ class TGrade : public QTableView {
   bool LinhaEhGrupo(int linhaVista) const;
 
   // Current row.
-  int LinhaAtual() const;  // source row, -1 when none (or on a group caption)
+  int LinhaAtual() const;                 // source row, -1 when none (or on a group caption)
   bool DefineLinhaAtual(int linhaFonte);  // false when the row is filtered out or does not exist
   int LinhaFonte(int linhaVista) const;
   int LinhaVista(int linhaFonte) const;

@@ -75,7 +75,8 @@ void TModeloAgrupado::ReconstroiAdiado() {
       Qt::QueuedConnection);
 }
 
-void TModeloAgrupado::AoAlterarDados(const QModelIndex& de, const QModelIndex& ate, const QList<int>& papeis) {
+void TModeloAgrupado::AoAlterarDados(const QModelIndex& de, const QModelIndex& ate,
+                                     const QList<int>& papeis) {
   if (FAdiado) return;
   for (int c : FColunas)
     if (c >= de.column() && c <= ate.column()) return ReconstroiComReset();
@@ -109,7 +110,8 @@ void TModeloAgrupado::Reconstroi() {
   MontaVisiveis();
 }
 
-void TModeloAgrupado::MontaGrupos(int nivel, int inicio, int fim, const QString& caminho,
+// `caminho` is taken by value: FGrupos grows while the recursion runs.
+void TModeloAgrupado::MontaGrupos(int nivel, int inicio, int fim, QString caminho,
                                   const std::vector<QStringList>& chaves) {
   int i = inicio;
   while (i < fim) {
@@ -124,7 +126,7 @@ void TModeloAgrupado::MontaGrupos(int nivel, int inicio, int fim, const QString&
     grupo.inicio = i;
     grupo.fim = j;
     FGrupos.push_back(grupo);
-    if (nivel + 1 < FColunas.size()) MontaGrupos(nivel + 1, i, j, FGrupos[g].caminho, chaves);
+    if (nivel + 1 < FColunas.size()) MontaGrupos(nivel + 1, i, j, grupo.caminho, chaves);
     FGrupos[g].fimSubarvore = static_cast<int>(FGrupos.size());
     i = j;
   }
@@ -254,7 +256,8 @@ int TModeloAgrupado::Ordinal(int linha) const {
 }
 
 int TModeloAgrupado::OrdinalDaFonte(int linhaFonte) const {
-  return linhaFonte >= 0 && linhaFonte < static_cast<int>(FOrdinalFonte.size()) ? FOrdinalFonte[linhaFonte] : -1;
+  return linhaFonte >= 0 && linhaFonte < static_cast<int>(FOrdinalFonte.size()) ? FOrdinalFonte[linhaFonte]
+                                                                                : -1;
 }
 
 QModelIndex TModeloAgrupado::index(int linha, int coluna, const QModelIndex& pai) const {
@@ -292,18 +295,21 @@ QVariant TModeloAgrupado::data(const QModelIndex& indice, int papel) const {
     return sourceModel()->data(mapToSource(indice), papel);
   }
   switch (papel) {
-    case PapelGrupo: return true;
-    case PapelNivel: return FGrupos[g].nivel;
+    case PapelGrupo:
+      return true;
+    case PapelNivel:
+      return FGrupos[g].nivel;
     case Qt::DisplayRole:
       if (indice.column() != FColunaLegenda) return {};
-      return QString(FGrupos[g].nivel * 4, u' ') + (Expandido(indice.row()) ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) +
-             Legenda(indice.row());
+      return QString(FGrupos[g].nivel * 4, u' ') +
+             (Expandido(indice.row()) ? QStringLiteral("▾ ") : QStringLiteral("▸ ")) + Legenda(indice.row());
     case Qt::FontRole: {
       QFont f;
       f.setBold(true);
       return f;
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -319,7 +325,8 @@ Qt::ItemFlags TModeloAgrupado::flags(const QModelIndex& indice) const {
 }
 
 QVariant TModeloAgrupado::headerData(int secao, Qt::Orientation orientacao, int papel) const {
-  if (orientacao == Qt::Horizontal) return sourceModel() ? sourceModel()->headerData(secao, orientacao, papel) : QVariant();
+  if (orientacao == Qt::Horizontal)
+    return sourceModel() ? sourceModel()->headerData(secao, orientacao, papel) : QVariant();
   return papel == Qt::DisplayRole ? QVariant(secao + 1) : QVariant();
 }
 

@@ -62,7 +62,7 @@ class TModeloAgrupado : public QAbstractProxyModel {
     int fimSubarvore = 0;  // index after the last descendant in FGrupos (pre-order)
   };
   void Reconstroi();
-  void MontaGrupos(int nivel, int inicio, int fim, const QString& caminho, const std::vector<QStringList>& chaves);
+  void MontaGrupos(int nivel, int inicio, int fim, QString caminho, const std::vector<QStringList>& chaves);
   void MontaVisiveis();
   void ReconstroiComReset();
   void ReconstroiAdiado();

@@ -60,7 +60,8 @@ TNavegador::TNavegador(QWidget* pai) : QWidget(pai) {
     FBotoes.insert(chave, b);
   }
   layout->addStretch(1);
-  connect(&TTextosComponentes::Instancia(), &TTextosComponentes::Alterados, this, &TNavegador::AtualizaTextos);
+  connect(&TTextosComponentes::Instancia(), &TTextosComponentes::Alterados, this,
+          &TNavegador::AtualizaTextos);
   AtualizaTextos();
   AtualizaEstado();
 }
@@ -109,12 +110,24 @@ void TNavegador::AtualizaTextos() {
 void TNavegador::Aciona(TBotaoNavegador botao) {
   if (FGrade) {
     switch (botao) {
-      case TBotaoNavegador::Primeiro: FGrade->Primeiro(); break;
-      case TBotaoNavegador::PaginaAnterior: FGrade->PaginaAnterior(); break;
-      case TBotaoNavegador::Anterior: FGrade->Anterior(); break;
-      case TBotaoNavegador::Proximo: FGrade->Proximo(); break;
-      case TBotaoNavegador::ProximaPagina: FGrade->ProximaPagina(); break;
-      case TBotaoNavegador::Ultimo: FGrade->Ultimo(); break;
+      case TBotaoNavegador::Primeiro:
+        FGrade->Primeiro();
+        break;
+      case TBotaoNavegador::PaginaAnterior:
+        FGrade->PaginaAnterior();
+        break;
+      case TBotaoNavegador::Anterior:
+        FGrade->Anterior();
+        break;
+      case TBotaoNavegador::Proximo:
+        FGrade->Proximo();
+        break;
+      case TBotaoNavegador::ProximaPagina:
+        FGrade->ProximaPagina();
+        break;
+      case TBotaoNavegador::Ultimo:
+        FGrade->Ultimo();
+        break;
       case TBotaoNavegador::SalvaMarca:
         if (FGrade->Modelo() && FGrade->LinhaAtual() >= 0)
           FMarca = QPersistentModelIndex(FGrade->Modelo()->index(FGrade->LinhaAtual(), 0));
@@ -122,8 +135,11 @@ void TNavegador::Aciona(TBotaoNavegador botao) {
       case TBotaoNavegador::IrParaMarca:
         if (FMarca.isValid() && FMarca.model() == FGrade->Modelo()) FGrade->DefineLinhaAtual(FMarca.row());
         break;
-      case TBotaoNavegador::Filtro: FGrade->FocaFiltro(); break;
-      default: break;
+      case TBotaoNavegador::Filtro:
+        FGrade->FocaFiltro();
+        break;
+      default:
+        break;
     }
   }
   AtualizaEstado();

@@ -78,16 +78,26 @@ TEST(TFiltroLinhas, Operadores) {
     bool aceita;
   };
   const Caso casos[] = {
-      {O::Contem, "AFUS", QString("Parafuso"), true},   {O::NaoContem, "afus", QString("Parafuso"), false},
-      {O::Igual, "parafuso", QString("PARAFUSO"), true}, {O::Diferente, "parafuso", QString("Porca"), true},
-      {O::Menor, "10", 9.5, true},                        {O::Menor, "10", 100, false},
-      {O::MaiorIgual, "10,5", 10.5, true},                {O::Maior, "b", QString("a"), false},
-      {O::Maior, "5", QString(), false},                  {O::Parece, "par%o", QString("PARAFUSO"), true},
-      {O::Parece, "p_rca", QString("porca"), true},       {O::Parece, "p_rca", QString("porcas"), false},
-      {O::NaoParece, "%a%", QString("xyz"), true},        {O::ComecaCom, "PAR", QString("parafuso"), true},
-      {O::NaoComecaCom, "par", QString("parafuso"), false}, {O::TerminaCom, "SO", QString("parafuso"), true},
-      {O::NaoTerminaCom, "so", QString("porca"), true},   {O::EhBranco, "", QString("  "), true},
-      {O::EhBranco, "", QString("x"), false},             {O::NaoEhBranco, "", QVariant(), false},
+      {O::Contem, "AFUS", QString("Parafuso"), true},
+      {O::NaoContem, "afus", QString("Parafuso"), false},
+      {O::Igual, "parafuso", QString("PARAFUSO"), true},
+      {O::Diferente, "parafuso", QString("Porca"), true},
+      {O::Menor, "10", 9.5, true},
+      {O::Menor, "10", 100, false},
+      {O::MaiorIgual, "10,5", 10.5, true},
+      {O::Maior, "b", QString("a"), false},
+      {O::Maior, "5", QString(), false},
+      {O::Parece, "par%o", QString("PARAFUSO"), true},
+      {O::Parece, "p_rca", QString("porca"), true},
+      {O::Parece, "p_rca", QString("porcas"), false},
+      {O::NaoParece, "%a%", QString("xyz"), true},
+      {O::ComecaCom, "PAR", QString("parafuso"), true},
+      {O::NaoComecaCom, "par", QString("parafuso"), false},
+      {O::TerminaCom, "SO", QString("parafuso"), true},
+      {O::NaoTerminaCom, "so", QString("porca"), true},
+      {O::EhBranco, "", QString("  "), true},
+      {O::EhBranco, "", QString("x"), false},
+      {O::NaoEhBranco, "", QVariant(), false},
       {O::Parece, "a.b", QString("axb"), false},
   };
   for (const auto& c : casos)
@@ -200,8 +210,8 @@ TEST_F(GradeTeste, AgrupaComContagens) {
   std::vector<std::string> legendas;
   for (int l = 0; l < Visiveis(); ++l)
     if (g->EhGrupo(l)) legendas.push_back(g->Legenda(l).toStdString());
-  const std::vector<std::string> esperadas = {"Marca: ACME (3)",       "Família: FERRAMENTA (1)",
-                                              "Família: FIXACAO (2)",  "Marca: BRAVA (2)",
+  const std::vector<std::string> esperadas = {"Marca: ACME (3)",         "Família: FERRAMENTA (1)",
+                                              "Família: FIXACAO (2)",    "Marca: BRAVA (2)",
                                               "Família: FERRAMENTA (1)", "Família: FIXACAO (1)"};
   EXPECT_EQ(legendas, esperadas);
 
@@ -215,7 +225,8 @@ TEST_F(GradeTeste, AgrupaComContagens) {
 TEST_F(GradeTeste, GrupoRecolheEExpande) {
   grade.AgrupaPor({2});
   TModeloAgrupado* g = grade.Agrupamento();
-  QTest::mouseClick(grade.viewport(), Qt::LeftButton, {}, grade.visualRect(grade.model()->index(0, 0)).center());
+  QTest::mouseClick(grade.viewport(), Qt::LeftButton, {},
+                    grade.visualRect(grade.model()->index(0, 0)).center());
   EXPECT_FALSE(g->Expandido(0));
   EXPECT_EQ(Visiveis(), 4);
   EXPECT_EQ(g->Legenda(1), "Marca: BRAVA (2)");

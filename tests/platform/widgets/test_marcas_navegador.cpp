@@ -156,8 +156,8 @@ TEST_F(NavegadorTeste, BotoesDeEdicaoOcultosENaoApagam) {
   using B = TBotaoNavegador;
   for (B b : {B::Incluir, B::Excluir, B::Editar, B::Gravar, B::Cancelar, B::Atualizar})
     EXPECT_FALSE(navegador->Visivel(b)) << static_cast<int>(b);
-  for (B b : {B::Primeiro, B::PaginaAnterior, B::Anterior, B::Proximo, B::ProximaPagina, B::Ultimo, B::IrParaMarca,
-              B::SalvaMarca, B::Filtro})
+  for (B b : {B::Primeiro, B::PaginaAnterior, B::Anterior, B::Proximo, B::ProximaPagina, B::Ultimo,
+              B::IrParaMarca, B::SalvaMarca, B::Filtro})
     EXPECT_TRUE(navegador->Visivel(b)) << static_cast<int>(b);
   QSignalSpy spy(navegador, &TNavegador::Acionado);
   navegador->DefineVisivel(B::Excluir, true);

@@ -23,8 +23,9 @@ inline void PreencheModelo(QStandardItemModel& m) {
   m.clear();
   m.setHorizontalHeaderLabels({"Código", "Descrição", "Marca", "Família", "Preço"});
   for (const auto& l : linhas) {
-    QList<QStandardItem*> itens{new QStandardItem(l.codigo), new QStandardItem(QString::fromUtf8(l.descricao)),
-                                new QStandardItem(l.marca), new QStandardItem(l.familia), new QStandardItem()};
+    QList<QStandardItem*> itens{new QStandardItem(l.codigo),
+                                new QStandardItem(QString::fromUtf8(l.descricao)), new QStandardItem(l.marca),
+                                new QStandardItem(l.familia), new QStandardItem()};
     itens.back()->setData(l.preco, Qt::DisplayRole);
     m.appendRow(itens);
   }
