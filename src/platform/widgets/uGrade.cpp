@@ -61,18 +61,20 @@ void TGrade::DefineModelo(QAbstractItemModel* fonte) {
 QAbstractItemModel* TGrade::Modelo() const { return FFiltro->sourceModel(); }
 
 void TGrade::TrocaModeloVista(QAbstractItemModel* modelo) {
-  if (model()) disconnect(model(), nullptr, this, nullptr);
+  if (modelo == model()) return AoMudarEstrutura();
+  for (const auto& l : std::as_const(FLigacoesVista)) disconnect(l);
+  FLigacoesVista.clear();
   QItemSelectionModel* anterior = selectionModel();
   FRestaurando = true;
   setModel(modelo);
   FRestaurando = false;
   if (anterior && anterior != selectionModel()) anterior->deleteLater();
-  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& atual) { AoMudarLinha(atual); });
+  FLigacoesVista << connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                            [this](const QModelIndex& atual) { AoMudarLinha(atual); });
   for (auto sinal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(modelo, sinal, this, &TGrade::AoMudarEstrutura);
-  connect(modelo, &QAbstractItemModel::modelReset, this, &TGrade::AoMudarEstrutura);
-  connect(modelo, &QAbstractItemModel::layoutChanged, this, &TGrade::AoMudarEstrutura);
+    FLigacoesVista << connect(modelo, sinal, this, &TGrade::AoMudarEstrutura);
+  FLigacoesVista << connect(modelo, &QAbstractItemModel::modelReset, this, &TGrade::AoMudarEstrutura);
+  FLigacoesVista << connect(modelo, &QAbstractItemModel::layoutChanged, this, &TGrade::AoMudarEstrutura);
   AoMudarEstrutura();
 }
 

@@ -114,6 +114,7 @@ class TGrade : public QTableView {
   int FColunaLegenda = -1;
   QString FUltimaPosicao;
   bool FRestaurando = false;
+  QList<QMetaObject::Connection> FLigacoesVista;
 };
 
 // "<n> de <total>", the separator taken from the component texts.

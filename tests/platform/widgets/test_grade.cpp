@@ -220,6 +220,9 @@ TEST_F(GradeTeste, AgrupaComContagens) {
   grade.AgrupaPor({});
   EXPECT_FALSE(grade.Agrupada());
   EXPECT_EQ(Visiveis(), 3);
+  grade.AgrupaPor({});  // again: the grid keeps following its model
+  grade.DefineFiltro(3, TOperadorFiltro::Igual, "");
+  EXPECT_EQ(Visiveis(), 5);
 }
 
 TEST_F(GradeTeste, GrupoRecolheEExpande) {
