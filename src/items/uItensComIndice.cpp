@@ -1,0 +1,278 @@
+#include "uItensComIndice.h"
+
+#include "uControllers.h"
+#include "uDados.h"
+#include "uInterfacePersistencia.h"
+#include "uItensTabela.h"
+#include "uRegrasPreco.h"
+#include "uTransacao.h"
+
+namespace {
+
+const QStringList ChaveItem = {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
+const char* const NomesPrecos[] = {"Preco_Unitario", "Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
+
+QString Texto(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoTexto(); }
+TMoeda Moeda(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoMoeda(); }
+
+// A text literal of local SQL: enclosed in single quotes, each embedded quote doubled.
+QString Literal(const QString& valor) {
+  QString texto = valor;
+  texto.replace(u'\'', QStringLiteral("''"));
+  return u'\'' + texto + u'\'';
+}
+
+}  // namespace
+
+TItensComIndice::TItensComIndice(TVEN_TBPRITEController& itens, TVEN_TBINDPRController& indices,
+                                 TDadosMemoria& tabelas, TDadosMemoria& estoque)
+    : FItens(itens), FIndices(indices), FTabelas(tabelas), FEstoque(estoque), FDados(*itens.daoTBPRITE->cdsTabela) {}
+
+void TItensComIndice::AdicionaCamposIndices(TVEN_TBINDPRController& indices) {
+  indices.daoTBINDPR->AddFieldString(QStringLiteral("Descricao_da_Marca"), 20);
+  indices.daoTBINDPR->AddFieldString(QStringLiteral("Descricao_da_Familia"), 20);
+}
+
+// --- Loading -------------------------------------------------------------------------------------
+
+void TItensComIndice::CarregaIndices() {
+  FIndices.daoTBINDPR->cdsTabela->Esvazia();
+  FIndices.daoTBINDPR->BuscaValores({QString()}, {QVariant()}, false);
+}
+
+void TItensComIndice::CarregaItens(TBarraProgresso* progresso) {
+  FDados.DefineOrdem(QString());
+  TItensTabela::BuscaItens(*FItens.daoTBPRITE, TabelaAtual().Codigo);
+  TItensTabela::ComplementaItens(*FItens.daoTBPRITE, FEstoque, progresso);
+}
+
+void TItensComIndice::Ordena() { FDados.DefineOrdem(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia")); }
+
+// --- Reading the table and the indices -----------------------------------------------------------
+
+TItensComIndice::TTabela TItensComIndice::TabelaAtual() const {
+  return {Texto(FTabelas, "Codigo_da_Tabela"), Texto(FTabelas, "Coluna_Indice"),
+          Texto(FTabelas, "Campo_Vr_Referencia")};
+}
+
+int TItensComIndice::LinhaIndice(const QString& marca, const QString& familia) const {
+  if (marca.isEmpty() || familia.isEmpty()) return -1;
+  return FIndices.daoTBINDPR->cdsTabela->ProcuraLinha(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"),
+                                                      {marca, familia});
+}
+
+int TItensComIndice::IndiceDaLinhaAtual() const {
+  return LinhaIndice(Texto(FDados, "Codigo_da_Marca"), Texto(FDados, "Codigo_da_Familia"));
+}
+
+std::array<TMoeda, 5> TItensComIndice::Porcentagens(int linhaIndice) const {
+  const TDadosMemoria& indices = *FIndices.daoTBINDPR->cdsTabela;
+  std::array<TMoeda, 5> porcs{};
+  for (int n = 0; n < 5; ++n)
+    porcs[n] = TMoeda::DeDouble(indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linhaIndice));
+  return porcs;
+}
+
+// --- Prices of one row ---------------------------------------------------------------------------
+
+void TItensComIndice::Lembra() {
+  TDesfazer desfazer{FDados.Marcador(), {}};
+  for (int i = 0; i < 6; ++i) desfazer.Valores[i] = FPrecos[i]->Valor();
+  FDesfazer.push_back(std::move(desfazer));
+  FDados.Edita();
+}
+
+void TItensComIndice::AtualizaPrecoProprio(const TTabela& tabela, const std::array<TMoeda, 5>& porcs) {
+  const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(tabela.ColunaIndice, porcs);
+  const TMoeda base = Moeda(FDados, "Valor_Base");
+  if (!p || *p <= TMoeda() || base <= TMoeda()) return;
+  const TMoeda proprio = TRegrasPreco::Eleva(base, *p);
+  if (proprio == FPrecos[0]->ComoMoeda()) return;
+  if (!FDados.Editando()) Lembra();
+  FPrecos[0]->DefineMoeda(proprio);
+  const QString item = Texto(FDados, "Codigo_do_Item");
+  if (!FItens.daoTBPRITE->Atualizar(ChaveItem, {Texto(FDados, "Codigo_da_Tabela"), item})) {
+    FItemComErro = item;
+    throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item).toStdString());
+  }
+}
+
+void TItensComIndice::CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs,
+                                          TVariante variante) {
+  const TMoeda ref = tabela.CampoVrReferencia == u'B' ? Moeda(FDados, "Valor_Base") : FPrecos[0]->ComoMoeda();
+  if (!FDados.Editando()) Lembra();
+  for (int n = 0; n < 5; ++n) {
+    const bool vale = variante == TVariante::NaoZero ? !porcs[n].Zero() : porcs[n] > TMoeda();
+    FPrecos[n + 1]->DefineMoeda(vale ? TRegrasPreco::Eleva(ref, porcs[n]) : ref);
+  }
+}
+
+// --- RecalculaItens ------------------------------------------------------------------------------
+
+void TItensComIndice::RecalculaLinhas(const TTabela& tabela) {
+  for (FDados.Primeiro(); !FDados.Fim(); FDados.Proximo()) {
+    const int indice = IndiceDaLinhaAtual();
+    if (indice < 0) continue;
+    const std::array<TMoeda, 5> porcs = Porcentagens(indice);
+    AtualizaPrecoProprio(tabela, porcs);
+    CalculaPrecosIndice(tabela, porcs, TVariante::NaoZero);
+  }
+  if (FDados.Editando()) FDados.Grava();
+}
+
+bool TItensComIndice::RecalculaItens() {
+  for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
+  const bool externa = !TTransacao::EmAndamento();
+  if (externa) FDesfazer.clear();
+  FItemComErro.clear();
+  const TMarcador atual = FDados.Marcador();
+  FDados.SuspendeControles();
+  bool ok = true;
+  try {
+    TTransacao transacao;
+    RecalculaLinhas(TabelaAtual());
+    transacao.Confirma();
+  } catch (const std::exception& erro) {
+    FDados.Cancela();
+    if (externa) Desfaz();
+    RegistraFalha(QStringLiteral("Recálculo dos itens"), erro);
+    ok = false;
+  }
+  FDados.VaiParaMarcador(atual);
+  FDados.RetomaControles();
+  return ok;
+}
+
+// --- Aplicar Todos -------------------------------------------------------------------------------
+
+QString TItensComIndice::ComandoPropagacao(TMoeda preco, const QString& tabela, const QString& item) {
+  return "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = " + Literal(preco.ParaTextoCurto()) +
+         " Where (TbPrIte.\"Codigo da Tabela\" = " + Literal(tabela) + ") And (TbPrIte.\"Codigo do Item\" = " +
+         Literal(item) + ")";
+}
+
+void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
+  TVEN_TBPRITE novo;
+  novo.SetCodigo_da_Tabela(tabela);
+  novo.SetCodigo_do_Item(Texto(FDados, "Codigo_do_Item"));
+  novo.SetTipo_do_Item(Texto(FDados, "Tipo_do_Item"));
+  novo.SetDescricao_do_Item(Texto(FDados, "Descricao_do_Item"));
+  novo.SetUnidade_Fiscal(Texto(FDados, "Unidade_Fiscal"));
+  novo.SetPreco_Unitario(preco);
+  novo.SetData_Ultimo_Reajuste(FDados.CampoPorNome("Data_Ultimo_Reajuste").ComoDataHora());
+  novo.SetTaxa_Ultimo_Reajuste(Moeda(FDados, "Taxa_Ultimo_Reajuste"));
+  novo.SetEm_Promocao(Texto(FDados, "Em_Promocao"));
+  novo.SetValor_Base(Moeda(FDados, "Valor_Base"));
+  if (!FItens.daoTBPRITE->Inserir(novo))
+    throw EFalhaGravacao(("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela)
+                             .toStdString());
+}
+
+void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs) {
+  const QString item = Texto(FDados, "Codigo_do_Item");
+  const TMoeda base = Moeda(FDados, "Valor_Base");
+  for (int i = 2; i <= 5; ++i) {
+    const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
+    const TMoeda preco = TRegrasPreco::Eleva(base, q);
+    const QString tabela = TabelaDoIndice(i);
+    const auto lido = FItens.daoTBPRITE->BuscaValor(ChaveItem, {tabela, item});
+    if (static_cast<const TVEN_TBPRITE&>(*lido).Codigo_da_Tabela().isEmpty()) {
+      InsereNaTabela(tabela, preco);
+    } else if (!TDados::SetComando(tdVENDAS, ComandoPropagacao(preco, tabela, item))) {
+      throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
+    }
+  }
+}
+
+bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
+  for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
+  FDesfazer.clear();
+  FItemComErro.clear();
+  FDados.SuspendeControles();
+  bool ok = true;
+  try {
+    const TTabela tabela = TabelaAtual();
+    TTransacao transacao;
+    FDados.Primeiro();
+    if (progresso) {
+      progresso->DefineMaximo(FDados.QuantidadeRegistros());
+      progresso->DefinePosicao(0);
+    }
+    while (!FDados.Fim()) {
+      const int indice = IndiceDaLinhaAtual();
+      if (indice >= 0 && Texto(FDados, "Codigo_da_Tabela") == TabelaMestra &&
+          Moeda(FDados, "Valor_Base") > TMoeda()) {
+        const std::array<TMoeda, 5> porcs = Porcentagens(indice);
+        PropagaPorComando(porcs);
+        AtualizaPrecoProprio(tabela, porcs);
+        CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
+      }
+      FDados.Proximo();
+      if (progresso) progresso->DefinePosicao(FDados.NumeroRegistro());
+      if (FProcessaEventos) FProcessaEventos();
+    }
+    if (FDados.Editando()) FDados.Grava();
+    transacao.Confirma();
+  } catch (const std::exception& erro) {
+    FDados.Cancela();
+    Desfaz();
+    RegistraFalha(QStringLiteral("Aplicar Todos"), erro);
+    ok = false;
+  }
+  FDados.RetomaControles();
+  return ok;
+}
+
+// --- ReplicaPrecos -------------------------------------------------------------------------------
+
+void TItensComIndice::PropagaPorObjeto() {
+  const QString item = Texto(FDados, "Codigo_do_Item");
+  for (int i = 2; i <= 5; ++i) {
+    const TMoeda preco = FPrecos[i]->ComoMoeda();
+    const QString tabela = TabelaDoIndice(i);
+    auto lido = FItens.daoTBPRITE->BuscaValor(ChaveItem, {tabela, item});
+    auto& existente = static_cast<TVEN_TBPRITE&>(*lido);
+    if (existente.Codigo_da_Tabela().isEmpty()) {
+      InsereNaTabela(tabela, preco);
+      continue;
+    }
+    existente.SetPreco_Unitario(preco);
+    if (!FItens.daoTBPRITE->Atualizar(existente, ChaveItem, {tabela, item}))
+      throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
+  }
+}
+
+bool TItensComIndice::ReplicaPrecos() {
+  FDesfazer.clear();
+  const QString item = FDados.Vazio() ? QString() : Texto(FDados, "Codigo_do_Item");
+  try {
+    TTransacao transacao;
+    if (!RecalculaItens()) throw EFalhaGravacao("");
+    if (!item.isEmpty() && FDados.Localiza(QStringLiteral("Codigo_do_Item"), item) &&
+        Texto(FDados, "Codigo_da_Tabela") == TabelaMestra && Moeda(FDados, "Valor_Base") > TMoeda())
+      PropagaPorObjeto();
+    transacao.Confirma();
+  } catch (const std::exception& erro) {
+    Desfaz();
+    if (*erro.what()) RegistraFalha(QStringLiteral("Replicação dos preços"), erro);
+    return false;
+  }
+  return true;
+}
+
+// --- Failure -------------------------------------------------------------------------------------
+
+void TItensComIndice::Desfaz() {
+  FDados.Cancela();
+  for (auto it = FDesfazer.rbegin(); it != FDesfazer.rend(); ++it) {
+    if (!FDados.VaiParaMarcador(it->Marcador)) continue;
+    FDados.Edita();
+    for (int i = 0; i < 6; ++i) FPrecos[i]->DefineValor(it->Valores[i]);
+    FDados.Grava();
+  }
+  FDesfazer.clear();
+}
+
+void TItensComIndice::RegistraFalha(const QString& operacao, const std::exception& erro) {
+  EscreveErroLog(operacao + ": " + QString::fromUtf8(erro.what()) + ". Nenhuma alteração foi gravada.");
+}

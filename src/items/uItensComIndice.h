@@ -1,0 +1,112 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "uDadosMemoria.h"
+#include "uMoeda.h"
+
+class TBarraProgresso;
+class TCampo;
+class TVEN_TBINDPRController;
+class TVEN_TBPRITEController;
+
+// The data work of the items-with-index window, free of widgets: loading a table's items with
+// their stock-item columns and every price index, the own unit price of each item (its base
+// value raised by the table's index percentage), the five index prices, and the propagation of
+// the master table "00001" into tables "00002" to "00005".
+//
+// The price table is the current row of the price-table dataset handed in (the main window's),
+// read each time an operation needs it. Every operation that writes runs in one transaction:
+// either all its writes are stored or none, and on failure the in-memory rows get their previous
+// prices back and the failure is written to the message log.
+class TItensComIndice {
+ public:
+  static inline const QString TabelaMestra = QStringLiteral("00001");
+
+  TItensComIndice(TVEN_TBPRITEController& itens, TVEN_TBINDPRController& indices, TDadosMemoria& tabelas,
+                  TDadosMemoria& estoque);
+
+  // The two description columns of the indices, added to the controller's empty dataset (the
+  // items' fifteen in-memory columns are TItensTabela::AdicionaCamposMemoria).
+  static void AdicionaCamposIndices(TVEN_TBINDPRController& indices);
+
+  // Lets pending user-interface work run after each row of a long walk (none by default).
+  void DefineProcessaEventos(std::function<void()> processa) { FProcessaEventos = std::move(processa); }
+
+  // --- Reload steps, in the window's order.
+  void CarregaIndices();
+  // The table's items, their stock-item columns (MontaLookup) and the filter on active items.
+  void CarregaItens(TBarraProgresso* progresso = nullptr);
+  void Ordena();  // by brand and family
+
+  // Own prices written for every visible item whose stored price differs from it, then the index
+  // prices (a non-zero percentage counts). False when a write failed: nothing of this run is kept
+  // and ItemComErro names the item whose write failed.
+  bool RecalculaItens();
+  const QString& ItemComErro() const { return FItemComErro; }
+
+  // Table "00001" only: each visible item with an index and a base value above 0 gets, in tables
+  // "00002".."00005", the price raised by that table's percentage (a negative one counts as 0),
+  // inserted when the item is missing there; then its own price and index prices (percentages
+  // above 0 count). False when a write failed (all undone).
+  bool AplicarTodos(TBarraProgresso* progresso = nullptr);
+
+  // RecalculaItens, then the current item of table "00001" (with a base value above 0) carries
+  // its index prices 2..5 into tables "00002".."00005". False when a write failed (all undone).
+  bool ReplicaPrecos();
+
+  // The physical row of the index of a brand and family pair; -1 when there is none or either
+  // code is empty.
+  int LinhaIndice(const QString& marca, const QString& familia) const;
+
+  // The statement that replaces an item's unit price in another table, its three values written
+  // as literals (embedded quotes doubled, the price in its shortest decimal form with ".").
+  static QString ComandoPropagacao(TMoeda preco, const QString& tabela, const QString& item);
+
+  // The reference to a table's unit-price column of index n ("0000" + n).
+  static QString TabelaDoIndice(int n) { return QStringLiteral("0000") + QString::number(n); }
+
+ private:
+  struct TTabela {
+    QString Codigo;
+    QString ColunaIndice;
+    QString CampoVrReferencia;
+  };
+  // A row changed in memory, with what it held before, to be put back when a run fails.
+  struct TDesfazer {
+    TMarcador Marcador;
+    std::array<QVariant, 6> Valores;  // Preco_Unitario, Preco1..Preco5
+  };
+  enum class TVariante { NaoZero, MaiorQueZero };
+  class EFalhaGravacao : public std::runtime_error {
+   public:
+    using std::runtime_error::runtime_error;
+  };
+
+  TTabela TabelaAtual() const;
+  std::array<TMoeda, 5> Porcentagens(int linhaIndice) const;
+  int IndiceDaLinhaAtual() const;
+  void Lembra();
+  void AtualizaPrecoProprio(const TTabela& tabela, const std::array<TMoeda, 5>& porcs);
+  void CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs, TVariante variante);
+  void RecalculaLinhas(const TTabela& tabela);
+  void PropagaPorComando(const std::array<TMoeda, 5>& porcs);
+  void PropagaPorObjeto();
+  void InsereNaTabela(const QString& tabela, TMoeda preco);
+  void Desfaz();
+  void RegistraFalha(const QString& operacao, const std::exception& erro);
+
+  TVEN_TBPRITEController& FItens;
+  TVEN_TBINDPRController& FIndices;
+  TDadosMemoria& FTabelas;
+  TDadosMemoria& FEstoque;
+  TDadosMemoria& FDados;  // the items' dataset
+  std::function<void()> FProcessaEventos;
+  QString FItemComErro;
+  std::vector<TDesfazer> FDesfazer;
+  TCampo* FPrecos[6] = {};  // Preco_Unitario, Preco1..Preco5 of the items' dataset
+};

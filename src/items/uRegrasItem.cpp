@@ -1,0 +1,133 @@
+#include "uRegrasItem.h"
+
+#include <array>
+
+#include "uDaoBDE.h"
+#include "uDadosMemoria.h"
+#include "uModelos.h"
+#include "uRegrasPreco.h"
+#include "uRotinas.h"
+
+namespace {
+
+const QString Tabela = QStringLiteral("Codigo_da_Tabela");
+const QString Item = QStringLiteral("Codigo_do_Item");
+const QStringList ChaveGravada = {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
+const char* const CamposDoEstoque[] = {"Codigo_do_Item", "Descricao_do_Item", "Unidade_Fiscal", "Tipo_do_Item"};
+
+TCampo& Campo(const TDadosMemoria& d, const char* nome) { return d.CampoPorNome(QString::fromLatin1(nome)); }
+
+}  // namespace
+
+TRegrasItem::TRegrasItem(TDaoBDE& daoItens, TDadosMemoria& itensEstoque, const TDadosMemoria& tabelas,
+                         TDadosMemoria* indices)
+    : FDaoItens(daoItens), FEstoque(itensEstoque), FTabelas(tabelas), FIndices(indices) {}
+
+TDadosMemoria& TRegrasItem::Itens() const { return *FDaoItens.cdsTabela; }
+
+QString TRegrasItem::Texto(const char* campo) const { return Campo(Itens(), campo).ComoTexto(); }
+
+QString TRegrasItem::TextoTabela(const char* campo) const {
+  if (!FTabelas.Ativo() || FTabelas.Vazio()) return QString();
+  return Campo(FTabelas, campo).ComoTexto();
+}
+
+void TRegrasItem::Novo() {
+  TDadosMemoria& itens = Itens();
+  itens.Acrescenta();
+  itens.CampoPorNome(Tabela).DefineTexto(TextoTabela("Codigo_da_Tabela"));
+  Campo(itens, "Em_Promocao").DefineTexto(QStringLiteral("N"));
+  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  Campo(itens, "Preco_Unitario").DefineMoeda(TMoeda());
+  Campo(itens, "Taxa_Ultimo_Reajuste").DefineMoeda(TMoeda());
+}
+
+QString TRegrasItem::SaiCodigo() {
+  TDadosMemoria& itens = Itens();
+  if (itens.Estado() != TEstadoDados::Insercao) return QString();
+  TCampo& codigo = itens.CampoPorNome(Item);
+  if (codigo.ComoTexto().isEmpty()) return QString();
+  codigo.DefineTexto(FormataTexto(codigo.ComoTexto(), LarguraCodigo, u'N'));
+  if (FEstoque.ProcuraLinha(Item, {codigo.ComoTexto()}) < 0) return MsgNaoCadastrado;
+  AplicaEscolha(codigo.ComoTexto());
+  return ItemJaInformado() ? MsgJaInformado : QString();
+}
+
+void TRegrasItem::AplicaEscolha(const QString& codigoItem) {
+  const int linha = FEstoque.ProcuraLinha(Item, {codigoItem});
+  if (linha < 0) return;
+  TDadosMemoria& itens = Itens();
+  for (const char* nome : CamposDoEstoque) Campo(itens, nome).DefineValor(Campo(FEstoque, nome).ValorNa(linha));
+}
+
+bool TRegrasItem::ItemJaInformado() const { return !ItemGravado()->Codigo_do_Item().isEmpty(); }
+
+std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
+  std::unique_ptr<TClasseBase> obj = FDaoItens.BuscaValor(ChaveGravada, {Texto("Codigo_da_Tabela"), Texto("Codigo_do_Item")});
+  auto* item = dynamic_cast<TVEN_TBPRITE*>(obj.get());
+  if (!item) return std::make_unique<TVEN_TBPRITE>();
+  obj.release();
+  return std::unique_ptr<TVEN_TBPRITE>(item);
+}
+
+bool TRegrasItem::AjustaPrecoTaxa(TRamo ramo) {
+  TDadosMemoria& itens = Itens();
+  if (itens.Estado() != TEstadoDados::Edicao || Texto("Codigo_do_Item").isEmpty()) return false;
+  const std::unique_ptr<TVEN_TBPRITE> gravado = ItemGravado();
+  if (gravado->Codigo_da_Tabela().isEmpty() || gravado->Preco_Unitario().Zero()) return false;
+  TCampo& preco = Campo(itens, "Preco_Unitario");
+  TCampo& taxa = Campo(itens, "Taxa_Ultimo_Reajuste");
+  if (ramo == TRamo::Taxa) {
+    if (taxa.ComoMoeda() == gravado->Taxa_Ultimo_Reajuste()) return false;
+    preco.DefineMoeda(TRegrasPreco::PrecoPelaTaxa(gravado->Preco_Unitario(), taxa.ComoMoeda()));
+  } else {
+    if (preco.ComoMoeda() == gravado->Preco_Unitario()) return false;
+    taxa.DefineMoeda(TRegrasPreco::TaxaPelosPrecos(gravado->Preco_Unitario(), preco.ComoMoeda()));
+  }
+  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  return true;
+}
+
+bool TRegrasItem::ValorBaseChange() {
+  TDadosMemoria& itens = Itens();
+  if (!FIndices || !FIndices->Ativo() || !itens.Editando()) return false;
+  const QString marca = Texto("Codigo_da_Marca");
+  const QString familia = Texto("Codigo_da_Familia");
+  if (marca.isEmpty() || familia.isEmpty()) return false;
+  const int linha = FIndices->ProcuraLinha(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {marca, familia});
+  if (linha < 0) return false;
+  std::array<TMoeda, 5> porcs;
+  for (int n = 0; n < 5; ++n)
+    porcs[static_cast<size_t>(n)] =
+        TMoeda::DeDouble(FIndices->CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linha));
+  const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(TextoTabela("Coluna_Indice"), porcs);
+  if (!p || *p <= TMoeda()) return false;
+  Campo(itens, "Preco_Unitario").DefineMoeda(TRegrasPreco::Eleva(Campo(itens, "Valor_Base").ComoMoeda(), *p));
+  return true;
+}
+
+void TRegrasItem::LigaValorBase(bool ligado) {
+  TCampo& valorBase = Campo(Itens(), "Valor_Base");
+  if (ligado)
+    valorBase.DefineAoMudar([this](TCampo&) { ValorBaseChange(); });
+  else
+    valorBase.DefineAoMudar({});
+}
+
+QString TRegrasItem::VerificaSalvar() const {
+  if (Itens().Estado() != TEstadoDados::Insercao) return QString();
+  if (Texto("Codigo_do_Item").isEmpty()) return MsgInformeCodigo;
+  return ItemJaInformado() ? MsgJaInformado : QString();
+}
+
+bool TRegrasItem::Salva(const QString& codigoOriginal) {
+  TDadosMemoria& itens = Itens();
+  if (!itens.Editando()) return false;
+  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  const bool gravou = itens.Estado() == TEstadoDados::Insercao
+                          ? FDaoItens.Inserir()
+                          : FDaoItens.Atualizar(ChaveGravada, {Texto("Codigo_da_Tabela"), codigoOriginal});
+  if (!gravou) return false;
+  itens.Grava();
+  return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <QString>
+#include <memory>
+
+class TDaoBDE;
+class TDadosMemoria;
+class TVEN_TBPRITE;
+
+// The rules of the item detail, on the current row of a price table's items data set (the items
+// controller's cdsTabela), without widgets: a new item's defaults, the completion and checks of the
+// item code, the price/rate pair recomputed from the stored price (AjustaPrecoTaxa), the unit price
+// derived from the base value and the table's price index (ValorBaseChange), and the save.
+//
+// The price table is the current row of `tabelas` (the main window's price tables); the stock items
+// and the price indices are the data sets the windows keep loaded. `indices` may be absent: the
+// items list has no price indices.
+class TRegrasItem {
+ public:
+  enum class TRamo { Preco, Taxa };
+
+  static inline const QString MsgJaInformado = QStringLiteral("Item já informado");
+  static inline const QString MsgNaoCadastrado = QStringLiteral("Item não cadastrado no sistema");
+  static inline const QString MsgInformeCodigo = QStringLiteral("Informe o Código do Item");
+  static constexpr int LarguraCodigo = 10;
+
+  TRegrasItem(TDaoBDE& daoItens, TDadosMemoria& itensEstoque, const TDadosMemoria& tabelas,
+              TDadosMemoria* indices = nullptr);
+
+  TDadosMemoria& Itens() const;
+
+  // Appends a row with the current table's code, "N" for Em_Promocao, now as the adjustment date,
+  // price and rate 0.
+  void Novo();
+
+  // Leaving the code field of a new row: completes the code with zeros to ten characters and
+  // copies the stock item's code, description, unit and kind into the row. Returns the mark for
+  // the field: empty when all is well (or there was nothing to do: not inserting, empty code).
+  QString SaiCodigo();
+  // The stock item picked in the product lookup: its code, description, unit and kind, as they are.
+  void AplicaEscolha(const QString& codigoItem);
+  // The current row's item is already stored in its table.
+  bool ItemJaInformado() const;
+
+  // Recomputes the other of price and rate from the stored price when a stored item (edit state)
+  // had one of them changed. True when the row was changed.
+  bool AjustaPrecoTaxa(TRamo ramo);
+  // Unit price := raise(Valor_Base, index percentage of the table's Coluna_Indice), for a row being
+  // edited or inserted whose brand and family have an index with a positive percentage.
+  bool ValorBaseChange();
+  // Runs ValorBaseChange at every change of the Valor_Base column while `ligado`.
+  void LigaValorBase(bool ligado);
+
+  // The checks of a save of a new row; the mark for the code field, or empty.
+  QString VerificaSalvar() const;
+  // Writes the row being edited (insert: Inserir; edit: Atualizar keyed by the table code and
+  // `codigoOriginal`), stamps the adjustment date and posts it. A statement that still fails after
+  // its retries leaves the row unsaved in its edit state and gives false.
+  bool Salva(const QString& codigoOriginal);
+
+ private:
+  std::unique_ptr<TVEN_TBPRITE> ItemGravado() const;
+  QString TextoTabela(const char* campo) const;
+  QString Texto(const char* campo) const;
+
+  TDaoBDE& FDaoItens;
+  TDadosMemoria& FEstoque;
+  const TDadosMemoria& FTabelas;
+  TDadosMemoria* FIndices;
+};

@@ -1,0 +1,246 @@
+#include "uBaseItens.h"
+#include "uControllers.h"
+#include "uItensTabela.h"
+#include "uRegrasItem.h"
+
+namespace {
+
+TMoeda M(const char* texto) { return *TMoeda::DeTexto(QString::fromLatin1(texto)); }
+
+class RegrasItem : public BaseItens {
+ protected:
+  void SetUp() override {
+    BaseItens::SetUp();
+    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+  }
+  TDaoBDE& Dao() { return *ControllerTBPRITE->daoTBPRITE; }
+  TDadosMemoria& Itens() { return *Dao().cdsTabela; }
+  TCampo& C(const char* nome) { return Itens().CampoPorNome(nome); }
+  void Carrega(const QString& tabela) {
+    SelecionaTabela(tabela);
+    TItensTabela::BuscaItens(Dao(), tabela);
+    TItensTabela::ComplementaItens(Dao(), *ControllerITENS->daoITENS->cdsTabela);
+  }
+  TRegrasItem Regras(TDadosMemoria* indices = nullptr) {
+    return TRegrasItem(Dao(), *ControllerITENS->daoITENS->cdsTabela, *ControllerTBPRCAB->daoTBPRCAB->cdsTabela,
+                       indices);
+  }
+  // A stored item of table 00001 at the given price and rate 0, current and in edit state.
+  QString EditaItemGravado(const char* preco) {
+    const QString codigo = ItemAtivo("00001");
+    ExecutaVendas(QStringLiteral("update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = 0 where "
+                                 "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%2'")
+                      .arg(preco, codigo));
+    Carrega("00001");
+    EXPECT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+    Itens().Edita();
+    C("Data_Ultimo_Reajuste").DefineDataHora(TDataHora());
+    return codigo;
+  }
+};
+
+TEST_F(RegrasItem, NovoComOsPadroes) {
+  SelecionaTabela("00003");
+  Regras().Novo();
+  EXPECT_EQ(Itens().Estado(), TEstadoDados::Insercao);
+  EXPECT_EQ(C("Codigo_da_Tabela").ComoTexto(), "00003");
+  EXPECT_EQ(C("Em_Promocao").ComoTexto(), "N");
+  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda());
+  EXPECT_EQ(C("Taxa_Ultimo_Reajuste").ComoMoeda(), TMoeda());
+  EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+}
+
+TEST_F(RegrasItem, CodigoCompletadoEConferido) {
+  Carrega("00001");
+  const QString novo = ItemForaDaTabela("00001");
+  const QString jaNaTabela = ItemAtivo("00001");
+  ASSERT_FALSE(novo.isEmpty());
+  const struct {
+    QString Digitado, Codigo, Marca;
+  } casos[] = {
+      {QString::number(novo.toInt()), novo, QString()},
+      {QString::number(jaNaTabela.toInt()), jaNaTabela, TRegrasItem::MsgJaInformado},
+      {"123", "0000000123", TRegrasItem::MsgNaoCadastrado},
+      {"ABCDEFGHIJK", "ABCDEFGHIJK", TRegrasItem::MsgNaoCadastrado},
+      {"", "", QString()},
+  };
+  for (const auto& c : casos) {
+    TRegrasItem r = Regras();
+    r.Novo();
+    C("Codigo_do_Item").DefineTexto(c.Digitado);
+    EXPECT_EQ(r.SaiCodigo(), c.Marca) << c.Digitado.toStdString();
+    EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), c.Codigo);
+    Itens().Cancela();
+  }
+  // The stock item's description, unit and kind come with a known code.
+  TRegrasItem r = Regras();
+  r.Novo();
+  C("Codigo_do_Item").DefineTexto(novo);
+  r.SaiCodigo();
+  TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
+  ASSERT_TRUE(estoque.Localiza("Codigo_do_Item", novo));
+  for (const char* campo : {"Descricao_do_Item", "Unidade_Fiscal", "Tipo_do_Item"})
+    EXPECT_EQ(C(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto()) << campo;
+  Itens().Cancela();
+}
+
+TEST_F(RegrasItem, CodigoNaoMexeForaDaInsercao) {
+  Carrega("00001");
+  Itens().Edita();
+  C("Codigo_do_Item").DefineTexto("77");
+  EXPECT_EQ(Regras().SaiCodigo(), QString());
+  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), "77");
+  Itens().Cancela();
+}
+
+TEST_F(RegrasItem, PrecoETaxaAPartirDoPrecoGravado) {
+  const struct {
+    TRegrasItem::TRamo Ramo;
+    const char* Campo;
+    const char* Digitado;
+    const char* OutroCampo;
+    const char* Esperado;
+  } casos[] = {
+      {TRegrasItem::TRamo::Taxa, "Taxa_Ultimo_Reajuste", "10", "Preco_Unitario", "2.75"},
+      {TRegrasItem::TRamo::Preco, "Preco_Unitario", "2.60", "Taxa_Ultimo_Reajuste", "4"},
+      {TRegrasItem::TRamo::Preco, "Preco_Unitario", "2.6666", "Taxa_Ultimo_Reajuste", "6.66"},
+  };
+  for (const auto& c : casos) {
+    EditaItemGravado("2.50");
+    C("Preco_Unitario").DefineMoeda(M("9.99"));  // what the field showed does not count
+    C(c.Campo).DefineMoeda(M(c.Digitado));
+    EXPECT_TRUE(Regras().AjustaPrecoTaxa(c.Ramo)) << c.Digitado;
+    EXPECT_EQ(C(c.OutroCampo).ComoMoeda(), M(c.Esperado)) << c.Digitado;
+    EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+    Itens().Cancela();
+  }
+}
+
+TEST_F(RegrasItem, PrecoGravadoZeroNuncaRecalcula) {
+  EditaItemGravado("0");
+  C("Taxa_Ultimo_Reajuste").DefineMoeda(M("10"));
+  EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Taxa));
+  EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora(), TDataHora());
+  Itens().Cancela();
+}
+
+TEST_F(RegrasItem, SemMudancaOuForaDaEdicaoNadaMuda) {
+  EditaItemGravado("2.50");
+  C("Preco_Unitario").DefineMoeda(M("2.5"));
+  EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Preco));  // same price as stored
+  Itens().Cancela();
+  Regras().Novo();
+  C("Preco_Unitario").DefineMoeda(M("3"));
+  EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Preco));  // a new row has no stored price
+  Itens().Cancela();
+}
+
+class ValorBase : public RegrasItem {
+ protected:
+  void SetUp() override {
+    RegrasItem::SetUp();
+    CriaController(ControllerTBINDPR)->daoTBINDPR->BuscaValores({QString()}, {QVariant()});
+  }
+  // Table 00001 with this index column and reference; the current item's index with Porc<n> = p.
+  void Prepara(const char* coluna, const char* referencia, int n, const char* p) {
+    ExecutaVendas(QStringLiteral("update TBPRCAB set Coluna_Indice = '%1', Campo_Vr_Referencia = '%2' where "
+                                 "\"Codigo da Tabela\" = '00001'")
+                      .arg(coluna, referencia));
+    ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
+    Carrega("00001");
+    ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
+    ExecutaVendas(QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
+                                 "values ('%2', '%3', %4)")
+                      .arg(n)
+                      .arg(C("Codigo_da_Marca").ComoTexto(), C("Codigo_da_Familia").ComoTexto(), p));
+    ControllerTBINDPR->daoTBINDPR->BuscaValores({QString()}, {QVariant()});
+    FPrecoAntes = C("Preco_Unitario").ComoMoeda();
+  }
+  TMoeda FPrecoAntes;
+};
+
+TEST_F(ValorBase, PrecoDoIndiceDaColunaDaTabela) {
+  const struct {
+    const char* Coluna;
+    const char* Referencia;
+    int N;
+    const char* P;
+    bool ComIndices;
+    const char* Esperado;  // nullptr: price unchanged
+  } casos[] = {
+      {"3", "B", 3, "12.5", true, "112.50"},
+      {"2", "U", 2, "12.5", true, "112.50"},  // the reference column plays no part here
+      {"2", "B", 2, "10", true, "110"},
+      {"2", "B", 2, "0", true, nullptr},
+      {"2", "B", 2, "-5", true, nullptr},
+      {"2", "B", 3, "10", true, nullptr},      // the index has no percentage in column 2
+      {"", "B", 2, "10", true, nullptr},       // table without index column
+      {"7", "B", 2, "10", true, nullptr},
+      {"2", "B", 2, "10", false, nullptr},     // opened from the items list: no indices
+  };
+  for (const auto& c : casos) {
+    Prepara(c.Coluna, c.Referencia, c.N, c.P);
+    TRegrasItem r = Regras(c.ComIndices ? ControllerTBINDPR->daoTBINDPR->cdsTabela.get() : nullptr);
+    r.LigaValorBase(true);
+    Itens().Edita();
+    C("Valor_Base").DefineMoeda(M("100"));
+    EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), c.Esperado ? M(c.Esperado) : FPrecoAntes)
+        << c.Coluna << c.Referencia << c.N << c.P;
+    Itens().Cancela();
+    r.LigaValorBase(false);
+  }
+}
+
+TEST_F(ValorBase, NovaLinhaSemMarcaNaoMuda) {
+  Prepara("2", "B", 2, "10");
+  TRegrasItem r = Regras(ControllerTBINDPR->daoTBINDPR->cdsTabela.get());
+  r.LigaValorBase(true);
+  r.Novo();
+  C("Valor_Base").DefineMoeda(M("100"));
+  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda());
+  Itens().Cancela();
+  r.LigaValorBase(false);
+  Itens().Edita();
+  C("Valor_Base").DefineMoeda(M("100"));  // detached: nothing follows
+  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), FPrecoAntes);
+  Itens().Cancela();
+}
+
+TEST_F(RegrasItem, RegrasDoSalvar) {
+  Carrega("00001");
+  TRegrasItem r = Regras();
+  r.Novo();
+  EXPECT_EQ(r.VerificaSalvar(), TRegrasItem::MsgInformeCodigo);
+  C("Codigo_do_Item").DefineTexto(ItemAtivo("00001"));
+  EXPECT_EQ(r.VerificaSalvar(), TRegrasItem::MsgJaInformado);
+
+  const QString novo = ItemForaDaTabela("00001");
+  C("Codigo_do_Item").DefineTexto(novo);
+  r.SaiCodigo();
+  C("Preco_Unitario").DefineMoeda(M("12.34"));
+  C("Data_Ultimo_Reajuste").DefineDataHora(TDataHora::DeQDate(QDate(2001, 1, 1)));
+  EXPECT_EQ(r.VerificaSalvar(), QString());
+  ASSERT_TRUE(r.Salva(QString()));
+  EXPECT_EQ(Itens().Estado(), TEstadoDados::Navegacao);
+  const QString onde =
+      QStringLiteral(" from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'").arg(novo);
+  EXPECT_EQ(ValorVendas("select \"Preco Unitario\"" + onde), "12.34");
+  EXPECT_TRUE(ValorVendas("select \"Data Ultimo Reajuste\"" + onde).startsWith(QDate::currentDate().toString(Qt::ISODate)));
+
+  // A change rewrites exactly that table's row.
+  const QString outras = QStringLiteral("select group_concat(\"Preco Unitario\") from TBPRITE where \"Codigo do Item\" "
+                                        "= '%1' and \"Codigo da Tabela\" <> '00001'")
+                             .arg(ItemAtivo("00001"));
+  const QString outrasAntes = ValorVendas(outras);
+  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
+  Itens().Edita();
+  C("Preco_Unitario").DefineMoeda(M("7.5"));
+  ASSERT_TRUE(r.Salva(ItemAtivo("00001")));
+  EXPECT_EQ(ValorVendas(QStringLiteral("select \"Preco Unitario\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
+                                       "and \"Codigo do Item\" = '%1'")
+                            .arg(ItemAtivo("00001"))),
+            "7.5");
+  EXPECT_EQ(ValorVendas(outras), outrasAntes);
+}
+
+}  // namespace
