@@ -103,6 +103,9 @@ void TDaoBDE::Inicializar() {
   FColunas.clear();
   FPorIdentificador.clear();
   FPorNomeSemCaixa.clear();
+  FLinhas.clear();
+  FCondicoes.clear();
+  FLinhasValidas = false;
   MontaEstrutura();
 }
 
@@ -146,7 +149,9 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   const QString valor = letra == u'S' ? QStringLiteral("S(%1)").arg(campo.Tamanho) : QString(letra);
   FLtEstruturaTabela << campo.Nome + "=" + valor;
   const int indice = static_cast<int>(FColunas.size());
-  FColunas.push_back({campo.Nome, NomeIdentificador(campo.Nome), letra});
+  const QString identificador = NomeIdentificador(campo.Nome);
+  FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador, EhZeroComoNulo("a" + identificador)});
+  FCondicoes.clear();  // a condition column may now exist
   const TColuna& coluna = FColunas.back();
   if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
   if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper())) FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
@@ -159,8 +164,10 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   }
 }
 
+int TDaoBDE::IndiceColuna(const QString& identificador) const { return FPorIdentificador.value(identificador, -1); }
+
 QString TDaoBDE::NomeColuna(const QString& identificador) const {
-  const int indice = FPorIdentificador.value(identificador, -1);
+  const int indice = IndiceColuna(identificador);
   return indice < 0 ? QString() : FColunas[static_cast<std::size_t>(indice)].Nome;
 }
 
@@ -170,6 +177,42 @@ const TDaoBDE::TColuna* TDaoBDE::ColunaSemCaixa(const QString& nome) const {
 }
 
 // --- Statement text ---------------------------------------------------------------------------
+
+// The pieces name the table and its alias: made again when SetTabela or SetDataBase changed them,
+// completed when the structure list grew.
+void TDaoBDE::GaranteLinhas() {
+  if (!FLinhasValidas || FTabelaDasLinhas != FTabela || FDataBaseDasLinhas != FDataBase) {
+    FLinhas.clear();
+    FCondicoes.clear();
+    FTabelaDasLinhas = FTabela;
+    FDataBaseDasLinhas = FDataBase;
+    FLinhasValidas = true;
+    const QString referencia = ReferenciaTabela();
+    FLinhaSelecao = "select " + Base() + ".* " + "from " + referencia + " ";
+    FLinhaInsercao = "insert into " + referencia + " (";
+    FLinhaAtualizacao = "update " + referencia + " " + "Set ";
+    FLinhaExclusao = "delete from " + referencia + " ";
+  }
+  if (FLinhas.size() == FColunas.size()) return;
+  const QString base = Base();
+  for (std::size_t i = FLinhas.size(); i < FColunas.size(); ++i) {
+    const TColuna& coluna = FColunas[i];
+    const QString nome = base + "." + Q + coluna.Nome + Q;
+    FLinhas.push_back({nome + ", ", nome + " =:" + coluna.ParametroEscrito + ", ", ":" + coluna.ParametroEscrito + ", "});
+  }
+}
+
+const TDaoBDE::TCondicao& TDaoBDE::Condicao(const QString& coluna) {
+  constexpr std::size_t MaximoCondicoes = 1024;
+  GaranteLinhas();
+  if (const auto achada = FCondicoes.find(coluna); achada != FCondicoes.end()) return achada->second;
+  if (FCondicoes.size() >= MaximoCondicoes) FCondicoes.clear();
+  const TColuna* estrutura = ColunaSemCaixa(coluna);
+  const int indice = estrutura ? static_cast<int>(estrutura - FColunas.data()) : -1;
+  const QString parametro = "p" + NomeIdentificador(coluna);
+  const QString linha = "(" + Base() + "." + Q + coluna + Q + " =:" + parametro + ")";
+  return FCondicoes.emplace(coluna, TCondicao{indice, parametro, linha, linha + " and "}).first->second;
+}
 
 void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
   if (linhas.isEmpty() || linhas.last().size() < 2) return;
@@ -181,21 +224,21 @@ void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
 void TDaoBDE::AdicionaWhere(const QStringList& Campos, const QVariantList& Valores) {
   const qsizetype quantos = Valores.size();
   if (quantos == 0 || Campos.isEmpty() || Campos.first().isEmpty()) return;
-  Query->SQL << "where ";
+  static const QString where = QStringLiteral("where ");
+  Query->SQL << where;
   for (qsizetype i = 0; i < quantos; ++i) {
-    const QString coluna = Campos.value(i);
-    QString linha = "(" + Base() + "." + Q + coluna + Q + " =:p" + NomeIdentificador(coluna) + ")";
-    if (i < quantos - 1) linha += " and ";
-    Query->SQL << linha;
+    const TCondicao& condicao = Condicao(Campos.value(i));
+    Query->SQL << (i < quantos - 1 ? condicao.LinhaE : condicao.Linha);
   }
 }
 
 void TDaoBDE::MontaWhere(const QStringList& Campos, const QVariantList& Valores) {
   if (Valores.isEmpty() || Campos.isEmpty() || Campos.first().isEmpty()) return;
   for (qsizetype i = 0; i < Valores.size(); ++i) {
-    const TColuna* coluna = ColunaSemCaixa(Campos.value(i));
-    if (!coluna) continue;  // left unbound: the statement fails when it runs
-    TParametroConsulta& p = Query->ParamByName("p" + NomeIdentificador(Campos.value(i)));
+    const TCondicao& condicao = Condicao(Campos.value(i));
+    if (condicao.Coluna < 0) continue;  // left unbound: the statement fails when it runs
+    const TColuna* coluna = &FColunas[static_cast<std::size_t>(condicao.Coluna)];
+    TParametroConsulta& p = Query->ParamByName(condicao.Parametro);
     const QVariant& valor = Valores[i];
     switch (coluna->Letra.toUpper().unicode()) {
       case 'I': p.DefineInteiro(valor.toInt()); break;
@@ -208,42 +251,42 @@ void TDaoBDE::MontaWhere(const QStringList& Campos, const QVariantList& Valores)
 
 void TDaoBDE::AbreSelecao(const QStringList& Campos, const QVariantList& Valores) {
   PreparaTexto();
-  Query->SQL << "select " + Base() + ".* " + "from " + ReferenciaTabela() + " ";
+  GaranteLinhas();
+  Query->SQL << FLinhaSelecao;
   AdicionaWhere(Campos, Valores);
   MontaWhere(Campos, Valores);
   Query->Open();
 }
 
-std::vector<TCampo*> TDaoBDE::CamposGravados(std::vector<QString>& colunas) const {
-  std::vector<TCampo*> campos;
+std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
+  std::vector<TGravacao> gravados;
+  gravados.reserve(static_cast<std::size_t>(cdsTabela->QuantidadeCampos()));
   for (int i = 0; i < cdsTabela->QuantidadeCampos(); ++i) {
-    TCampo& campo = cdsTabela->Campo(i);
+    const TCampo& campo = cdsTabela->Campo(i);
     if (campo.Pesquisa()) continue;
-    const QString coluna = NomeColuna(campo.Nome());
-    if (coluna.isEmpty()) continue;
-    campos.push_back(&campo);
-    colunas.push_back(coluna);
+    const int coluna = IndiceColuna(campo.Nome());
+    if (coluna < 0 || FColunas[static_cast<std::size_t>(coluna)].Nome.isEmpty()) continue;
+    gravados.emplace_back(i, coluna);
   }
-  return campos;
+  return gravados;
 }
 
-std::vector<int> TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj, std::vector<QString>& colunas) const {
-  std::vector<int> indices;
+std::vector<TDaoBDE::TGravacao> TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj) const {
+  std::vector<TGravacao> gravados;
   const auto& propriedades = Obj.Propriedades();
+  gravados.reserve(propriedades.size());
   for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
-    const QString coluna = NomeColuna(propriedades[static_cast<std::size_t>(i)].Nome);
-    if (coluna.isEmpty()) continue;
-    indices.push_back(i);
-    colunas.push_back(coluna);
+    const int coluna = IndiceColuna(propriedades[static_cast<std::size_t>(i)].Nome);
+    if (coluna < 0 || FColunas[static_cast<std::size_t>(coluna)].Nome.isEmpty()) continue;
+    gravados.emplace_back(i, coluna);
   }
-  return indices;
+  return gravados;
 }
 
 // --- Bindings of written values ---------------------------------------------------------------
 
-void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const QString& identificador) {
-  const QString nome = "a" + identificador;
-  TParametroConsulta& p = Query->ParamByName(nome);
+void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const TColuna& coluna) {
+  TParametroConsulta& p = Query->ParamByName(coluna.ParametroEscrito);
   const bool nulo = campo.Nulo();
   switch (campo.Tipo()) {
     case TTipoCampo::Texto: {
@@ -263,7 +306,7 @@ void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const QString& identifi
       break;
     case TTipoCampo::Real:
       if (nulo) {
-        if (EhZeroComoNulo(nome))
+        if (coluna.ZeroComoNulo)
           p.DefineNulo(TTipoParametro::Float);
         else
           p.DefineFloat(0);
@@ -282,9 +325,8 @@ void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const QString& identifi
   }
 }
 
-void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const QString& identificador) {
-  const QString nome = "a" + identificador;
-  TParametroConsulta& p = Query->ParamByName(nome);
+void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna) {
+  TParametroConsulta& p = Query->ParamByName(coluna.ParametroEscrito);
   const TPropriedade& propriedade = Obj.Propriedades()[static_cast<std::size_t>(indice)];
   const QVariant valor = propriedade.Le(Obj);
   switch (propriedade.Tipo) {
@@ -308,7 +350,7 @@ void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, co
       const TMoeda moeda = valor.value<TMoeda>();
       if (!moeda.Zero())
         p.DefineFloat(moeda.ParaDouble());
-      else if (EhZeroComoNulo(nome))
+      else if (coluna.ZeroComoNulo)
         p.DefineNulo(TTipoParametro::Float);
       else
         p.DefineFloat(0);
@@ -325,18 +367,25 @@ void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, co
 
 // --- Writing ------------------------------------------------------------------------------------
 
+void TDaoBDE::MontaInsercao(const std::vector<TGravacao>& gravados) {
+  static const QString valores = QStringLiteral("values(");
+  GaranteLinhas();
+  Query->SQL.reserve(static_cast<qsizetype>(2 * gravados.size() + 2));
+  Query->SQL << FLinhaInsercao;
+  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Coluna;
+  FechaUltimaLinha(Query->SQL, u')');
+  Query->SQL << valores;
+  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Valor;
+  FechaUltimaLinha(Query->SQL, u')');
+}
+
 void TDaoBDE::MontaInsercaoDoRegistro(std::exception_ptr& erro) {
   try {
     PreparaTexto();
-    std::vector<QString> colunas;
-    const std::vector<TCampo*> campos = CamposGravados(colunas);
-    Query->SQL << "insert into " + ReferenciaTabela() + " (";
-    for (const QString& coluna : colunas) Query->SQL << Base() + "." + Q + coluna + Q + ", ";
-    FechaUltimaLinha(Query->SQL, u')');
-    Query->SQL << QStringLiteral("values(");
-    for (const QString& coluna : colunas) Query->SQL << ":a" + NomeIdentificador(coluna) + ", ";
-    FechaUltimaLinha(Query->SQL, u')');
-    for (std::size_t i = 0; i < campos.size(); ++i) AtribuiParametroCampo(*campos[i], NomeIdentificador(colunas[i]));
+    const std::vector<TGravacao> gravados = CamposGravados();
+    MontaInsercao(gravados);
+    for (const TGravacao& g : gravados)
+      AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
   } catch (...) {
     erro = std::current_exception();
   }
@@ -345,16 +394,10 @@ void TDaoBDE::MontaInsercaoDoRegistro(std::exception_ptr& erro) {
 void TDaoBDE::MontaInsercaoDoObjeto(const TClasseBase& Obj, std::exception_ptr& erro) {
   try {
     PreparaTexto();
-    std::vector<QString> colunas;
-    const std::vector<int> indices = PropriedadesGravadas(Obj, colunas);
-    Query->SQL << "insert into " + ReferenciaTabela() + " (";
-    for (const QString& coluna : colunas) Query->SQL << Base() + "." + Q + coluna + Q + ", ";
-    FechaUltimaLinha(Query->SQL, u')');
-    Query->SQL << QStringLiteral("values(");
-    for (const QString& coluna : colunas) Query->SQL << ":a" + NomeIdentificador(coluna) + ", ";
-    FechaUltimaLinha(Query->SQL, u')');
-    for (std::size_t i = 0; i < indices.size(); ++i)
-      AtribuiParametroPropriedade(Obj, indices[i], NomeIdentificador(colunas[i]));
+    const std::vector<TGravacao> gravados = PropriedadesGravadas(Obj);
+    MontaInsercao(gravados);
+    for (const TGravacao& g : gravados)
+      AtribuiParametroPropriedade(Obj, g.first, FColunas[static_cast<std::size_t>(g.second)]);
   } catch (...) {
     erro = std::current_exception();
   }
@@ -378,32 +421,32 @@ bool TDaoBDE::Inserir(const TClasseBase& Obj) {
   return executado;
 }
 
-void TDaoBDE::MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores) {
-  PreparaTexto();
-  std::vector<QString> colunas;
-  const std::vector<TCampo*> campos = CamposGravados(colunas);
-  Query->SQL << "update " + ReferenciaTabela() + " " + "Set ";
-  for (const QString& coluna : colunas)
-    Query->SQL << Base() + "." + Q + coluna + Q + " =:a" + NomeIdentificador(coluna) + ", ";
+void TDaoBDE::MontaAtualizacao(const std::vector<TGravacao>& gravados, const QStringList& Campos,
+                               const QVariantList& Valores) {
+  GaranteLinhas();
+  Query->SQL.reserve(static_cast<qsizetype>(gravados.size() + Valores.size() + 2));
+  Query->SQL << FLinhaAtualizacao;
+  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Atribuicao;
   FechaUltimaLinha(Query->SQL, u' ');
   AdicionaWhere(Campos, Valores);
   MontaWhere(Campos, Valores);
-  for (std::size_t i = 0; i < campos.size(); ++i) AtribuiParametroCampo(*campos[i], NomeIdentificador(colunas[i]));
+}
+
+void TDaoBDE::MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores) {
+  PreparaTexto();
+  const std::vector<TGravacao> gravados = CamposGravados();
+  MontaAtualizacao(gravados, Campos, Valores);
+  for (const TGravacao& g : gravados)
+    AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
 }
 
 void TDaoBDE::MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList& Campos,
                                        const QVariantList& Valores) {
   PreparaTexto();
-  std::vector<QString> colunas;
-  const std::vector<int> indices = PropriedadesGravadas(Obj, colunas);
-  Query->SQL << "update " + ReferenciaTabela() + " " + "Set ";
-  for (const QString& coluna : colunas)
-    Query->SQL << Base() + "." + Q + coluna + Q + " =:a" + NomeIdentificador(coluna) + ", ";
-  FechaUltimaLinha(Query->SQL, u' ');
-  AdicionaWhere(Campos, Valores);
-  MontaWhere(Campos, Valores);
-  for (std::size_t i = 0; i < indices.size(); ++i)
-    AtribuiParametroPropriedade(Obj, indices[i], NomeIdentificador(colunas[i]));
+  const std::vector<TGravacao> gravados = PropriedadesGravadas(Obj);
+  MontaAtualizacao(gravados, Campos, Valores);
+  for (const TGravacao& g : gravados)
+    AtribuiParametroPropriedade(Obj, g.first, FColunas[static_cast<std::size_t>(g.second)]);
 }
 
 bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
@@ -420,7 +463,8 @@ bool TDaoBDE::Excluir(const QStringList& Campos, const QVariantList& Valores) {
   std::exception_ptr erro;
   try {
     PreparaTexto();
-    Query->SQL << "delete from " + ReferenciaTabela() + " ";
+    GaranteLinhas();
+    Query->SQL << FLinhaExclusao;
     AdicionaWhere(Campos, Valores);
     MontaWhere(Campos, Valores);
   } catch (...) {

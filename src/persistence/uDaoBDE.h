@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <exception>
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "uClasseBase.h"
@@ -104,10 +106,27 @@ class TDaoBDE {
 
  private:
   struct TColuna {
-    QString Nome;           // "Codigo da Tabela"
-    QString Identificador;  // "Codigo_da_Tabela"
-    QChar Letra;            // S, I, F, D
+    QString Nome;              // "Codigo da Tabela"
+    QString Identificador;     // "Codigo_da_Tabela"
+    QChar Letra;               // S, I, F, D
+    QString ParametroEscrito;  // "aCodigo_da_Tabela"
+    bool ZeroComoNulo;         // the written parameter is one of ZeroComoNulo()
   };
+  // Statement lines of one column on the current table (they name Base(), which SetTabela changes).
+  struct TLinhasColuna {
+    QString Coluna;      // TBPRITE."Codigo da Tabela",
+    QString Atribuicao;  // TBPRITE."Codigo da Tabela" =:aCodigo_da_Tabela,
+    QString Valor;       // :aCodigo_da_Tabela,
+  };
+  // A condition column as callers name it, with its where line.
+  struct TCondicao {
+    int Coluna;         // first line of the structure with that name ignoring case, -1 when none
+    QString Parametro;  // "pCodigo_da_Tabela"
+    QString Linha;      // (TBPRITE."Codigo da Tabela" =:pCodigo_da_Tabela)
+    QString LinhaE;     // the same followed by " and "
+  };
+  // Column written for a field or property: (field or property index, structure line).
+  using TGravacao = std::pair<int, int>;
 
   QString Alias() const;
   QString Base() const;
@@ -115,20 +134,26 @@ class TDaoBDE {
   void PreparaTexto();
   void MontaEstrutura();
   void AdicionaColuna(const TCampoConsulta& campo);
+  int IndiceColuna(const QString& identificador) const;
+  void GaranteLinhas();
+  const TCondicao& Condicao(const QString& coluna);
   void AdicionaWhere(const QStringList& Campos, const QVariantList& Valores);
   void MontaWhere(const QStringList& Campos, const QVariantList& Valores);
   void AbreSelecao(const QStringList& Campos, const QVariantList& Valores);
   static void FechaUltimaLinha(QStringList& linhas, QChar fechamento);
   const TColuna* ColunaSemCaixa(const QString& nome) const;
+  void MontaInsercao(const std::vector<TGravacao>& gravados);
+  void MontaAtualizacao(const std::vector<TGravacao>& gravados, const QStringList& Campos,
+                        const QVariantList& Valores);
   void MontaInsercaoDoRegistro(std::exception_ptr& erro);
   void MontaInsercaoDoObjeto(const TClasseBase& Obj, std::exception_ptr& erro);
   void MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores);
   void MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList& Campos,
                                 const QVariantList& Valores);
-  std::vector<TCampo*> CamposGravados(std::vector<QString>& colunas) const;
-  std::vector<int> PropriedadesGravadas(const TClasseBase& Obj, std::vector<QString>& colunas) const;
-  void AtribuiParametroCampo(const TCampo& campo, const QString& identificador);
-  void AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const QString& identificador);
+  std::vector<TGravacao> CamposGravados() const;
+  std::vector<TGravacao> PropriedadesGravadas(const TClasseBase& Obj) const;
+  void AtribuiParametroCampo(const TCampo& campo, const TColuna& coluna);
+  void AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna);
   void RecriaDados();
   QVariant MaximoDaColuna(const QString& texto);
 
@@ -136,6 +161,14 @@ class TDaoBDE {
   std::vector<TColuna> FColunas;                   // the structure list, parsed
   QHash<QString, int> FPorIdentificador;           // first line of each identifier
   QHash<QString, int> FPorNomeSemCaixa;            // first line of each upper-cased column
+  // Statement pieces made once per table instead of once per row (a price adjustment writes
+  // tens of thousands of rows through one object).
+  std::vector<TLinhasColuna> FLinhas;              // parallel to FColunas
+  TTabelas FTabelaDasLinhas = ttbVEN_TBPRCAB;
+  TDiretorios FDataBaseDasLinhas = tdVENDAS;
+  bool FLinhasValidas = false;
+  QString FLinhaSelecao, FLinhaInsercao, FLinhaAtualizacao, FLinhaExclusao;
+  std::unordered_map<QString, TCondicao> FCondicoes;
   TTabelas FTabela = ttbVEN_TBPRCAB;
   TDiretorios FDataBase = tdVENDAS;
 };

@@ -51,11 +51,17 @@ void TConsulta::Close() {
 }
 
 void TConsulta::Traduz() {
+  const bool traduzida = !FTraducao.Texto.isEmpty() && DatabaseName == FAliasTraduzido;
+  if (traduzida && SQL == FLinhasTraduzidas) return;
   const QString local = TextoLocal();
-  if (local == FTextoTraduzidoDe && DatabaseName == FAliasTraduzido && !FTraducao.Texto.isEmpty()) return;
+  if (traduzida && local == FTextoTraduzidoDe) {
+    FLinhasTraduzidas = SQL;  // the same text in other lines
+    return;
+  }
   FTraducao = Sessao().Traduz(local, DatabaseName);
   FTextoTraduzidoDe = local;
   FAliasTraduzido = DatabaseName;
+  FLinhasTraduzidas = SQL;
   // values of parameters that the new text still has are kept, as the suite's engine does
   std::vector<TParametroConsulta> parametros;
   for (const QString& nome : FTraducao.Parametros) {
@@ -65,6 +71,9 @@ void TConsulta::Traduz() {
     parametros.push_back(antigo != FParametros.end() ? *antigo : TParametroConsulta(nome));
   }
   FParametros = std::move(parametros);
+  FParametroPorNome.clear();
+  FIndicesLigacao.clear();
+  FComandoDosIndices = nullptr;
 }
 
 QString TConsulta::TextoTraduzido() {
@@ -73,9 +82,16 @@ QString TConsulta::TextoTraduzido() {
 }
 
 TParametroConsulta& TConsulta::ParamByName(const QString& nome) {
+  constexpr qsizetype MaximoNomes = 1024;  // only names the text has are kept; this bounds case variants
   Traduz();
-  for (TParametroConsulta& p : FParametros)
-    if (p.Nome().compare(nome, Qt::CaseInsensitive) == 0) return p;
+  if (const auto achado = FParametroPorNome.constFind(nome); achado != FParametroPorNome.cend())
+    return FParametros[static_cast<std::size_t>(*achado)];
+  for (std::size_t i = 0; i < FParametros.size(); ++i) {
+    if (FParametros[i].Nome().compare(nome, Qt::CaseInsensitive) != 0) continue;
+    if (FParametroPorNome.size() >= MaximoNomes) FParametroPorNome.clear();
+    FParametroPorNome.insert(nome, static_cast<int>(i));
+    return FParametros[i];
+  }
   throw EBancoDados(QStringLiteral("Parâmetro %1 não existe no comando").arg(nome));
 }
 
@@ -109,8 +125,15 @@ void TConsulta::Prepara() {
 }
 
 void TConsulta::LigaParametros() {
-  for (const TParametroConsulta& p : FParametros) {
-    const int indice = FComando->IndiceParametro(p.Nome());
+  // a statement prepared from the same translated text has the same indices
+  if (FComandoDosIndices != FComando.get() || FIndicesLigacao.size() != FParametros.size()) {
+    FIndicesLigacao.clear();
+    for (const TParametroConsulta& p : FParametros) FIndicesLigacao.push_back(FComando->IndiceParametro(p.Nome()));
+    FComandoDosIndices = FComando.get();
+  }
+  for (std::size_t i = 0; i < FParametros.size(); ++i) {
+    const TParametroConsulta& p = FParametros[i];
+    const int indice = FIndicesLigacao[i];
     if (indice == 0) continue;
     if (p.Nulo()) {
       FComando->LigaNulo(indice);

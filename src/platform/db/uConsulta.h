@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -78,10 +79,17 @@ class TConsulta {
   QString TextoLocal() const { return SQL.join(u'\n'); }
 
   TSessao* FSessao;
+  // The translation is checked on every ParamByName: a shared copy of the lines it was made from
+  // makes an untouched SQL cost one pointer comparison (any change to SQL detaches it).
+  QStringList FLinhasTraduzidas;
   QString FTextoTraduzidoDe;  // the local text (and alias) the translation belongs to
   QString FAliasTraduzido;
   TTraducaoSql FTraducao;
   std::vector<TParametroConsulta> FParametros;
+  QHash<QString, int> FParametroPorNome;  // names as asked for -> index in FParametros
+  // Back-end indices of FParametros for one prepared statement of the current translation.
+  std::vector<int> FIndicesLigacao;
+  const TComandoBanco* FComandoDosIndices = nullptr;
   std::vector<TCampoConsulta> FCampos;
   std::unique_ptr<TComandoBanco> FComando;
   std::uint64_t FGeracao = 0;
