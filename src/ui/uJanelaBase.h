@@ -60,6 +60,8 @@ class TJanelaBase : public QMainWindow {
                                     const QIcon& icone = {});
 
   // --- Status bar: text panels 0.. with the widths of the window's kind, then the progress bar.
+  // Replaces the text panels by panels of these widths (a detail window that wants two).
+  void DefinePaineis(const QList<int>& larguras);
   int QuantidadePaineis() const { return static_cast<int>(FPaineis.size()); }
   QLabel* Painel(int indice) const;
   void DefineTextoPainel(int indice, const QString& texto);  // repaints at once

@@ -7,7 +7,7 @@
 class QMenu;
 class TDadosMemoria;
 class TGrade;
-class TModeloDadosMemoria;
+#include "uModeloDadosMemoria.h"
 class TNavegador;
 
 // List windows (and, through TJanelaBasePrincipal, the main window): the grid bound to a dataset

@@ -5,7 +5,7 @@
 
 class TDadosMemoria;
 class TGrade;
-class TModeloDadosMemoria;
+#include "uModeloDadosMemoria.h"
 class TNavegador;
 
 // Lookup windows: a grid over the opener's dataset; Enter and a double click on a row are Ok

@@ -6,6 +6,7 @@
 // editors, process-wide (TTextosComponentes). Repeated calls set the same texts.
 void TraduzRecursos();
 
-// Keys of the texts that the platform table does not name itself (filter builder, date ranges,
-// blob editors ...), under "Recurso.<n>" in the order they are set.
+// The keys TraduzRecursos sets, in order. Texts that the platform's grid components show carry
+// their TextoComponente keys; the others (filter builder, date ranges, blob editors ...) are kept
+// under "Recurso.<group>.<n>" for components that come to show them.
 QStringList ChavesRecursos();

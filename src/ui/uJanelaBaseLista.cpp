@@ -1,0 +1,97 @@
+#include "uJanelaBaseLista.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "uDadosMemoria.h"
+#include "uGrade.h"
+#include "uJanelas.h"
+#include "uModeloDadosMemoria.h"
+#include "uNavegador.h"
+#include "uResorcePortugues.h"
+
+TJanelaBaseLista::TJanelaBaseLista(QWidget* pai) : TJanelaBaseLista(TTipoJanela::Lista, pai) {}
+
+TJanelaBaseLista::TJanelaBaseLista(TTipoJanela tipo, QWidget* pai) : TJanelaBase(tipo, pai) {
+  TraduzRecursos();
+  auto* area = new QWidget(this);
+  auto* camadas = new QVBoxLayout(area);
+  camadas->setContentsMargins(0, 0, 0, 0);
+  camadas->setSpacing(0);
+  FGrade = new TGrade(area);
+  FGrade->setObjectName("grdLista");
+  FNavegador = new TNavegador(area);
+  FNavegador->DefineGrade(FGrade);
+  FNavegador->DefineDicasVisiveis(true);
+  camadas->addWidget(FGrade, 1);
+  camadas->addWidget(FNavegador);
+  FMenu = new QMenu(this);
+  FGrade->DefineMenuContexto(FMenu);
+  ZebraGrade(FGrade);
+  DefineConteudo(area);
+}
+
+TJanelaBaseLista::~TJanelaBaseLista() {
+  for (const auto& c : FLigacoes) disconnect(c);
+}
+
+void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {
+  for (const auto& c : FLigacoes) disconnect(c);
+  FLigacoes.clear();
+  FGrade->DefineModelo(nullptr);
+  delete FModelo;
+  FDados = dados;
+  if (dados) {
+    FModelo = new TModeloDadosMemoria(*dados, this);
+    FModelo->DefineSomenteLeitura(true);
+    FGrade->DefineModelo(FModelo);
+    FGrade->DefineTudoSomenteLeitura(true);
+    for (int i = 0; i < dados->QuantidadeCampos(); ++i)
+      FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
+    FLigacoes << connect(dados, &TDadosMemoria::DadosMudaram, this, &TJanelaBaseLista::DadosMudaram);
+    FLigacoes << connect(dados, &QObject::destroyed, this, [this] {
+      FDados = nullptr;
+      FGrade->DefineModelo(nullptr);
+      delete FModelo;
+    });
+  }
+  DadosMudaram();
+}
+
+void TJanelaBaseLista::DefineComandosDeLinha(const QList<QAction*>& acoes) {
+  FComandosLinha.clear();
+  for (QAction* a : acoes) AdicionaComandoDeLinha(a);
+}
+
+void TJanelaBaseLista::AdicionaComandoDeLinha(QAction* acao) {
+  if (!acao) return;
+  FComandosLinha.append(acao);
+  AvaliaComandosDeLinha();
+}
+
+void TJanelaBaseLista::AvaliaComandosDeLinha() {
+  const bool comLinhas = FDados && FDados->Ativo() && !FDados->Vazio();
+  for (const QPointer<QAction>& a : FComandosLinha)
+    if (a) a->setEnabled(ActionsAtivas() && comLinhas);
+}
+
+void TJanelaBaseLista::DadosMudaram() {
+  AvaliaComandosDeLinha();
+  if (FAoMudarDados) FAoMudarDados();
+}
+
+void TJanelaBaseLista::DefineMenuContexto(const QList<QAction*>& acoes) {
+  FMenu->clear();
+  for (QAction* a : acoes) {
+    if (a)
+      FMenu->addAction(a);
+    else
+      FMenu->addSeparator();
+  }
+}
+
+void TJanelaBaseLista::AtivaActions(bool ativa) {
+  TJanelaBase::AtivaActions(ativa);
+  AvaliaComandosDeLinha();
+}

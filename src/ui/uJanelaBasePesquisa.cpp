@@ -1,0 +1,92 @@
+#include "uJanelaBasePesquisa.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include "uDadosMemoria.h"
+#include "uGrade.h"
+#include "uJanelas.h"
+#include "uModeloDadosMemoria.h"
+#include "uNavegador.h"
+#include "uResorcePortugues.h"
+#include "uTratadorErros.h"
+
+TJanelaBasePesquisa::TJanelaBasePesquisa(QWidget* pai) : TJanelaBase(TTipoJanela::Pesquisa, pai) {
+  TraduzRecursos();
+  auto* area = new QWidget(this);
+  auto* camadas = new QVBoxLayout(area);
+  camadas->setContentsMargins(0, 0, 0, 0);
+  camadas->setSpacing(0);
+  FGrade = new TGrade(area);
+  FGrade->setObjectName("grdPesquisa");
+  FNavegador = new TNavegador(area);
+  FNavegador->DefineGrade(FGrade);
+  camadas->addWidget(FGrade, 1);
+  camadas->addWidget(FNavegador);
+  ZebraGrade(FGrade);
+  DefineConteudo(area);
+  // Enter and Esc reach the window before the grid or its filter row can take them.
+  FGrade->installEventFilter(this);
+  connect(FGrade, &TGrade::LinhaAtivada, this, [this](int) { Ok(); });
+  connect(FGrade, &TGrade::PosicaoAlterada, this, [this](const QString&) { AtualizaPosicao(); });
+}
+
+TJanelaBasePesquisa::~TJanelaBasePesquisa() = default;
+
+void TJanelaBasePesquisa::LigaDados(TDadosMemoria* dados) {
+  FGrade->DefineModelo(nullptr);
+  delete FModelo;
+  FDados = dados;
+  if (dados) {
+    FModelo = new TModeloDadosMemoria(*dados, this);
+    FModelo->DefineSomenteLeitura(true);
+    FGrade->DefineModelo(FModelo);
+    FGrade->DefineTudoSomenteLeitura(true);
+    for (int i = 0; i < dados->QuantidadeCampos(); ++i)
+      FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
+  }
+  AtualizaPosicao();
+}
+
+void TJanelaBasePesquisa::AtualizaPosicao() { DefineTextoPainel(0, FGrade->TextoPosicao()); }
+
+bool TJanelaBasePesquisa::Confirma() { return FGrade->LinhaAtual() >= 0; }
+
+void TJanelaBasePesquisa::Ok() {
+  ExecutaProtegido([this] {
+    if (Confirma()) FechaOk();
+  });
+}
+
+void TJanelaBasePesquisa::Cancelar() { FechaCancelar(); }
+
+void TJanelaBasePesquisa::keyPressEvent(QKeyEvent* evento) {
+  switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Ok();
+      return;
+    case Qt::Key_Escape:
+      Cancelar();
+      return;
+    default:
+      TJanelaBase::keyPressEvent(evento);
+  }
+}
+
+bool TJanelaBasePesquisa::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == FGrade && evento->type() == QEvent::KeyPress) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->modifiers() == Qt::NoModifier || k->modifiers() == Qt::KeypadModifier) {
+      if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        Ok();
+        return true;
+      }
+      if (k->key() == Qt::Key_Escape) {
+        Cancelar();
+        return true;
+      }
+    }
+  }
+  return TJanelaBase::eventFilter(objeto, evento);
+}

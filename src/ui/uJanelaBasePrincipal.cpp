@@ -1,0 +1,9 @@
+#include "uJanelaBasePrincipal.h"
+#include "uNavegador.h"
+#include "uGrade.h"
+
+TJanelaBasePrincipal::TJanelaBasePrincipal(QWidget* pai) : TJanelaBaseLista(TTipoJanela::Principal, pai) {
+  // The main window's grid takes these navigator hints.
+  Navegador()->DefineDica(TBotaoNavegador::SalvaMarca, QStringLiteral("Salvar marca"));
+  Navegador()->DefineDica(TBotaoNavegador::Filtro, QStringLiteral("Filtro"));
+}

@@ -1,0 +1,212 @@
+#include "uVinculoCampos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <exception>
+
+#include "uCampo.h"
+#include "uDadosMemoria.h"
+
+namespace {
+
+// The minimum date of a date editor stands for the empty date.
+void PreparaEditorData(QDateTimeEdit* e) {
+  if (e->specialValueText().isEmpty()) e->setSpecialValueText(QStringLiteral(" "));
+}
+
+}  // namespace
+
+TVinculoCampos::TVinculoCampos(QObject* pai) : QObject(pai) {}
+
+TVinculoCampos::~TVinculoCampos() {
+  for (const auto& c : FSinais) disconnect(c);
+}
+
+void TVinculoCampos::DefineDados(TDadosMemoria* dados) {
+  for (const auto& c : FSinais) disconnect(c);
+  FSinais.clear();
+  FDados = dados;
+  if (dados) {
+    auto recarrega = [this] {
+      if (!FGravando) CarregaEditores();
+    };
+    FSinais << connect(dados, &TDadosMemoria::DadosMudaram, this, recarrega);
+    FSinais << connect(dados, &TDadosMemoria::EstadoMudou, this, recarrega);
+    FSinais << connect(dados, &TDadosMemoria::RegistroAtualMudou, this, recarrega);
+    FSinais << connect(dados, &TDadosMemoria::LinhaAlterada, this, recarrega);
+    FSinais << connect(dados, &TDadosMemoria::FimReinicio, this, recarrega);
+  }
+  CarregaEditores();
+}
+
+void TVinculoCampos::Liga(QWidget* editor, const QString& campo) {
+  if (!editor) return;
+  const bool novo = !FLigacoes.contains(editor);
+  FLigacoes[editor] = TLigacao{campo, {}, {}, false};
+  if (novo) Conecta(editor);
+  Carrega(editor, FLigacoes[editor]);
+}
+
+void TVinculoCampos::LigaMarcacao(QWidget* caixa, const QString& campo, const QString& marcado,
+                                  const QString& desmarcado) {
+  if (!caixa) return;
+  const bool novo = !FLigacoes.contains(caixa);
+  FLigacoes[caixa] = TLigacao{campo, marcado, desmarcado, true};
+  if (novo) Conecta(caixa);
+  Carrega(caixa, FLigacoes[caixa]);
+}
+
+void TVinculoCampos::Conecta(QWidget* editor) {
+  FOrdem.append(editor);
+  if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) PreparaEditorData(e);
+  connect(editor, &QObject::destroyed, this, [this](QObject* o) {
+    FLigacoes.remove(static_cast<QWidget*>(o));
+  });
+  // Values go to the record when the user leaves the editor, or at once for choices.
+  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    connect(e, &QLineEdit::editingFinished, this, [this, editor] { EditorSaiu(editor); });
+  } else if (auto* e = qobject_cast<QAbstractSpinBox*>(editor)) {
+    connect(e, &QAbstractSpinBox::editingFinished, this, [this, editor] { EditorSaiu(editor); });
+  } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
+    connect(e, &QComboBox::activated, this, [this, editor] { EditorSaiu(editor); });
+    if (e->lineEdit())
+      connect(e->lineEdit(), &QLineEdit::editingFinished, this, [this, editor] { EditorSaiu(editor); });
+  } else if (auto* e = qobject_cast<QCheckBox*>(editor)) {
+    connect(e, &QCheckBox::clicked, this, [this, editor] { EditorSaiu(editor); });
+  }
+}
+
+void TVinculoCampos::Desliga(QWidget* editor) {
+  if (!FLigacoes.remove(editor)) return;
+  FOrdem.removeAll(editor);
+  disconnect(editor, nullptr, this, nullptr);
+}
+
+QList<QWidget*> TVinculoCampos::Editores() const {
+  QList<QWidget*> lista;
+  for (const QPointer<QWidget>& w : FOrdem)
+    if (w && FLigacoes.contains(w)) lista.append(w);
+  return lista;
+}
+
+QString TVinculoCampos::CampoDe(QWidget* editor) const {
+  const auto it = FLigacoes.constFind(editor);
+  return it == FLigacoes.cend() ? QString() : it->campo;
+}
+
+TCampo* TVinculoCampos::Campo(QWidget* editor) const {
+  const QString nome = CampoDe(editor);
+  return FDados && !nome.isEmpty() ? FDados->ProcuraCampo(nome) : nullptr;
+}
+
+QWidget* TVinculoCampos::EditorDe(const QString& campo) const {
+  for (QWidget* w : Editores())
+    if (FLigacoes.value(w).campo.compare(campo, Qt::CaseInsensitive) == 0) return w;
+  return nullptr;
+}
+
+void TVinculoCampos::EditorSaiu(QWidget* editor) {
+  if (FCarregando || !FDados || !FDados->Editando()) return;
+  GravaEditor(editor);
+}
+
+bool TVinculoCampos::GravaEditores() {
+  bool ok = true;
+  for (QWidget* w : Editores()) ok = GravaEditor(w) && ok;
+  return ok;
+}
+
+bool TVinculoCampos::GravaEditor(QWidget* editor) {
+  const auto it = FLigacoes.constFind(editor);
+  if (it == FLigacoes.cend() || !FDados || !FDados->Editando()) return true;
+  return Grava(editor, *it);
+}
+
+void TVinculoCampos::CarregaEditores() {
+  for (QWidget* w : Editores()) Carrega(w, FLigacoes.value(w));
+}
+
+void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
+  TCampo* campo = FDados && FDados->Ativo() ? FDados->ProcuraCampo(ligacao.campo) : nullptr;
+  const bool temRegistro = campo && FDados->NumeroRegistro() > 0;
+  FCarregando = true;
+  const QSignalBlocker bloqueio(editor);
+  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    e->setText(temRegistro ? campo->ComoTexto() : QString());
+  } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
+    e->setValue(temRegistro ? campo->ComoReal() : 0.0);
+  } else if (auto* e = qobject_cast<QSpinBox*>(editor)) {
+    e->setValue(temRegistro ? static_cast<int>(campo->ComoInteiro()) : 0);
+  } else if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) {
+    const TDataHora d = temRegistro ? campo->ComoDataHora() : TDataHora();
+    if (d.Vazia())
+      e->setDateTime(e->minimumDateTime());
+    else
+      e->setDateTime(d.ParaQDateTime());
+  } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
+    const QString texto = temRegistro ? campo->ComoTexto() : QString();
+    int indice = e->findData(texto);
+    if (indice < 0) indice = e->findText(texto);
+    if (indice < 0 && campo && temRegistro && campo->Tipo() == TTipoCampo::Inteiro)
+      indice = e->findData(campo->ComoInteiro());
+    if (e->isEditable() && indice < 0)
+      e->setEditText(texto);
+    else
+      e->setCurrentIndex(indice);
+  } else if (auto* e = qobject_cast<QCheckBox*>(editor)) {
+    if (!temRegistro)
+      e->setChecked(false);
+    else if (ligacao.porTexto)
+      e->setChecked(campo->ComoTexto() == ligacao.marcado);
+    else
+      e->setChecked(campo->ComoLogico());
+  }
+  FCarregando = false;
+}
+
+bool TVinculoCampos::Grava(QWidget* editor, const TLigacao& ligacao) {
+  TCampo* campo = FDados->ProcuraCampo(ligacao.campo);
+  if (!campo || campo->Pesquisa()) return true;
+  FGravando = true;
+  bool ok = true;
+  try {
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+      if (e->text().isEmpty())
+        campo->DefineNulo();
+      else
+        campo->DefineValor(e->text());
+    } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
+      campo->DefineValor(e->value());
+    } else if (auto* e = qobject_cast<QSpinBox*>(editor)) {
+      campo->DefineValor(e->value());
+    } else if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) {
+      if (e->dateTime() == e->minimumDateTime())
+        campo->DefineNulo();
+      else if (e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
+        campo->DefineDataHora(TDataHora::DeQDateTime(e->dateTime()));
+      else
+        campo->DefineDataHora(TDataHora::DeQDate(e->date()));
+    } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
+      const QVariant dado = e->currentIndex() >= 0 ? e->currentData() : QVariant();
+      const QString texto = dado.isValid() && !e->isEditable() ? dado.toString() : e->currentText();
+      if (texto.isEmpty())
+        campo->DefineNulo();
+      else
+        campo->DefineValor(texto);
+    } else if (auto* e = qobject_cast<QCheckBox*>(editor)) {
+      if (ligacao.porTexto)
+        campo->DefineTexto(e->isChecked() ? ligacao.marcado : ligacao.desmarcado);
+      else
+        campo->DefineLogico(e->isChecked());
+    }
+  } catch (const std::exception&) {
+    ok = false;  // the value does not convert; the record keeps its previous one
+  }
+  FGravando = false;
+  return ok;
+}
