@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QUrl>
 
 #include "uEBancoDados.h"
@@ -38,10 +39,20 @@ class TComandoSqlite : public TComandoBanco {
     Confere(sqlite3_bind_int64(FComando, indice, valor));
   }
   void LigaReal(int indice, double valor) override { Confere(sqlite3_bind_double(FComando, indice, valor)); }
+  // The bytes stay in a buffer of the statement until the next binding of the same index or
+  // Libera, so sqlite uses them without a copy of its own and the buffer's memory is reused.
   void LigaTexto(int indice, const QString& valor) override {
-    const QByteArray utf8 = valor.toUtf8();
-    Confere(sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()),
-                              SQLITE_TRANSIENT));
+    if (indice < 1 || indice > sqlite3_bind_parameter_count(FComando)) {
+      Confere(sqlite3_bind_text(FComando, indice, "", 0, SQLITE_STATIC));  // sqlite's range error
+      return;
+    }
+    if (FTextos.empty()) FTextos.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(FComando)) + 1);
+    QByteArray& utf8 = FTextos[static_cast<std::size_t>(indice)];
+    QStringEncoder codificador(QStringEncoder::Utf8);
+    utf8.resize(codificador.requiredSpace(valor.size()));
+    const char* fim = codificador.appendToBuffer(utf8.data(), valor);
+    utf8.truncate(fim - utf8.constData());
+    Confere(sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC));
   }
 
   bool Passo() override {
@@ -84,9 +95,18 @@ class TComandoSqlite : public TComandoBanco {
   sqlite3* FBanco;
   sqlite3_stmt* FComando;
   QString FTexto;
+  std::vector<QByteArray> FTextos;  // bound texts by parameter index; freed after sqlite3_finalize
 };
 
 }  // namespace
+
+std::size_t THashTextoSql::operator()(const QString& texto) const {
+  if (texto.constData() != FUltimo.constData() || texto.size() != FUltimo.size() || FUltimo.isNull()) {
+    FHash = qHash(texto);
+    FUltimo = texto;
+  }
+  return FHash;
+}
 
 TConexaoSqlite::TConexaoSqlite() {
   const int codigo = sqlite3_open_v2(":memory:", &FBanco,

@@ -8,6 +8,18 @@
 
 struct sqlite3;
 
+// The hash of a statement text, remembered for the last text: a statement run row after row is
+// taken and given back with the same (shared) text, and hashing it twice per row costs more than
+// the rest of the lookup. A kept copy of the text cannot change, so same data means same text.
+class THashTextoSql {
+ public:
+  std::size_t operator()(const QString& texto) const;
+
+ private:
+  mutable QString FUltimo;
+  mutable std::size_t FHash = 0;
+};
+
 // The embedded store: an in-memory main database with each module's file attached
 // read-write as a schema named after the alias. A short busy timeout only: a held
 // store raises EBancoBloqueado quickly and the caller's retry policy waits.
@@ -37,7 +49,7 @@ class TConexaoSqlite : public TConexaoBanco {
 
  private:
   sqlite3* FBanco = nullptr;
-  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>> FGuardados;
+  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>, THashTextoSql> FGuardados;
   int FQuantosGuardados = 0;
   std::int64_t FPreparacoes = 0;
 };

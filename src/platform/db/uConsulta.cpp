@@ -33,6 +33,20 @@ std::optional<TDataHora> DataHoraIso(std::string_view t) {
   return TDataHora(dias < 0 ? dias - fracao : dias + fracao);  // the suite's count before 1899-12-30
 }
 
+// Lines rebuilt from the same shared pieces (as the data access objects do per row) compare by
+// their data pointers; QList's own comparison only short-cuts a list that was not rebuilt.
+bool MesmasLinhas(const QStringList& a, const QStringList& b) {
+  if (a.size() != b.size()) return false;
+  if (a.constData() == b.constData()) return true;
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const QString& x = a[i];
+    const QString& y = b[i];
+    if (x.size() != y.size()) return false;
+    if (x.constData() != y.constData() && x != y) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TConsulta::TConsulta(TSessao* sessao) : FSessao(sessao ? sessao : &TSessao::Padrao()) {}
@@ -52,7 +66,7 @@ void TConsulta::Close() {
 
 void TConsulta::Traduz() {
   const bool traduzida = !FTraducao.Texto.isEmpty() && DatabaseName == FAliasTraduzido;
-  if (traduzida && SQL == FLinhasTraduzidas) return;
+  if (traduzida && MesmasLinhas(SQL, FLinhasTraduzidas)) return;
   const QString local = TextoLocal();
   if (traduzida && local == FTextoTraduzidoDe) {
     FLinhasTraduzidas = SQL;  // the same text in other lines

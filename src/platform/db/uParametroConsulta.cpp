@@ -1,5 +1,30 @@
 #include "uParametroConsulta.h"
 
+namespace {
+
+void Digitos(QChar*& destino, int valor, int largura) {
+  for (int i = largura - 1; i >= 0; --i, valor /= 10) destino[i] = QChar(u'0' + valor % 10);
+  destino += largura;
+}
+
+// "YYYY-MM-DD HH:MM:SS" as TDataHora::ParaTextoIso writes it, without the general date formatter:
+// price adjustments bind one date per written row. Years outside 1..9999 take the general way.
+QString TextoIso(TDataHora valor) {
+  const QDateTime dh = valor.ParaQDateTime();
+  if (!dh.isValid()) return {};
+  int ano, mes, dia;
+  dh.date().getDate(&ano, &mes, &dia);
+  if (ano < 1 || ano > 9999) return valor.ParaTextoIso();
+  const QTime hora = dh.time();
+  QString texto(19, Qt::Uninitialized);
+  QChar* d = texto.data();
+  Digitos(d, ano, 4), *d++ = u'-', Digitos(d, mes, 2), *d++ = u'-', Digitos(d, dia, 2), *d++ = u' ';
+  Digitos(d, hora.hour(), 2), *d++ = u':', Digitos(d, hora.minute(), 2), *d++ = u':', Digitos(d, hora.second(), 2);
+  return texto;
+}
+
+}  // namespace
+
 void TParametroConsulta::Define(TTipoParametro tipo, bool nulo) {
   FTipo = tipo;
   FNulo = nulo;
@@ -37,7 +62,7 @@ void TParametroConsulta::DefineData(TDataHora valor) {
 
 void TParametroConsulta::DefineDataHora(TDataHora valor) {
   Define(TTipoParametro::DataHora, valor.Vazia());
-  FTexto = valor.ParaTextoIso();
+  FTexto = TextoIso(valor);
 }
 
 void TParametroConsulta::DefineNulo(TTipoParametro tipo) { Define(tipo, true); }
