@@ -33,8 +33,12 @@ QString TRegrasItem::TextoTabela(const char* campo) const {
 }
 
 void TRegrasItem::Novo() {
+  Itens().Acrescenta();
+  PreencheNovo();
+}
+
+void TRegrasItem::PreencheNovo() {
   TDadosMemoria& itens = Itens();
-  itens.Acrescenta();
   itens.CampoPorNome(Tabela).DefineTexto(TextoTabela("Codigo_da_Tabela"));
   Campo(itens, "Em_Promocao").DefineTexto(QStringLiteral("N"));
   Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
@@ -120,14 +124,17 @@ QString TRegrasItem::VerificaSalvar() const {
   return ItemJaInformado() ? MsgJaInformado : QString();
 }
 
-bool TRegrasItem::Salva(const QString& codigoOriginal) {
+bool TRegrasItem::Grava(const QString& codigoOriginal) {
   TDadosMemoria& itens = Itens();
   if (!itens.Editando()) return false;
   Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
-  const bool gravou = itens.Estado() == TEstadoDados::Insercao
-                          ? FDaoItens.Inserir()
-                          : FDaoItens.Atualizar(ChaveGravada, {Texto("Codigo_da_Tabela"), codigoOriginal});
-  if (!gravou) return false;
-  itens.Grava();
+  return itens.Estado() == TEstadoDados::Insercao
+             ? FDaoItens.Inserir()
+             : FDaoItens.Atualizar(ChaveGravada, {Texto("Codigo_da_Tabela"), codigoOriginal});
+}
+
+bool TRegrasItem::Salva(const QString& codigoOriginal) {
+  if (!Grava(codigoOriginal)) return false;
+  Itens().Grava();
   return true;
 }

@@ -31,6 +31,8 @@ class TRegrasItem {
   // Appends a row with the current table's code, "N" for Em_Promocao, now as the adjustment date,
   // price and rate 0.
   void Novo();
+  // The same defaults on a row already appended.
+  void PreencheNovo();
 
   // Leaving the code field of a new row: completes the code with zeros to ten characters and
   // copies the stock item's code, description, unit and kind into the row. Returns the mark for
@@ -56,6 +58,8 @@ class TRegrasItem {
   // `codigoOriginal`), stamps the adjustment date and posts it. A statement that still fails after
   // its retries leaves the row unsaved in its edit state and gives false.
   bool Salva(const QString& codigoOriginal);
+  // The write of Salva without the post (a window that posts itself).
+  bool Grava(const QString& codigoOriginal);
 
  private:
   std::unique_ptr<TVEN_TBPRITE> ItemGravado() const;

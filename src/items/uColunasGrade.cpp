@@ -1,0 +1,28 @@
+#include "uColunasGrade.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+
+#include "uDadosMemoria.h"
+#include "uGrade.h"
+#include "uJanelaBase.h"
+
+void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas) {
+  for (int i = 0; i < dados.QuantidadeCampos(); ++i) grade.setColumnHidden(i, true);
+  QHeaderView* cabecalho = grade.horizontalHeader();
+  int posicao = 0;
+  for (const TColunaGrade& c : colunas) {
+    TCampo* campo = dados.ProcuraCampo(QString::fromLatin1(c.Campo));
+    if (!campo) continue;
+    campo->DefineRotulo(QString::fromUtf8(c.Titulo));
+    grade.setColumnHidden(campo->Indice(), false);
+    if (c.Largura > 0) grade.setColumnWidth(campo->Indice(), c.Largura);
+    cabecalho->moveSection(cabecalho->visualIndex(campo->Indice()), posicao++);
+  }
+}
+
+void TProgressoJanela::DefineMaximo(int maximo) {
+  if (QProgressBar* barra = FJanela.BarraProgresso()) barra->setMaximum(maximo);
+}
+
+void TProgressoJanela::DefinePosicao(int posicao) { FJanela.DefinePosicaoEspera(posicao); }

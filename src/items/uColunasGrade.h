@@ -1,0 +1,29 @@
+#pragma once
+#include <initializer_list>
+
+#include "uDaoBDE.h"
+
+class TDadosMemoria;
+class TGrade;
+class TJanelaBase;
+
+// One shown column of a grid over an in-memory table: field, caption, width (0: the grid's own).
+struct TColunaGrade {
+  const char* Campo;
+  const char* Titulo;
+  int Largura = 0;
+};
+
+// Shows exactly these columns, in this order and with these captions; every other field is hidden.
+void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas);
+
+// A window's progress bar (in its wait state) as the progress of a long walk over a table.
+class TProgressoJanela final : public TBarraProgresso {
+ public:
+  explicit TProgressoJanela(TJanelaBase& janela) : FJanela(janela) {}
+  void DefineMaximo(int maximo) override;
+  void DefinePosicao(int posicao) override;
+
+ private:
+  TJanelaBase& FJanela;
+};

@@ -1,0 +1,156 @@
+#include "uTbPrIteList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "uColunasGrade.h"
+#include "uControllers.h"
+#include "uGrade.h"
+#include "uItensTabela.h"
+#include "uJanelas.h"
+#include "uMensagensTalmo.h"
+#include "uNavegador.h"
+#include "uTbPrIteDetalhe.h"
+
+TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
+  setObjectName(QStringLiteral("frmTbPrIteList"));
+  setWindowTitle(QStringLiteral("Itens Tabela"));
+  resize(855, 401);
+
+  actDetalhe = CriaComando(TComando::Detalhe);
+  actAtualizar = CriaComando(TComando::Atualizar);
+  actExcluir = CriaComando(TComando::Excluir);
+  actFechar = CriaComando(TComando::Fechar);
+  AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
+  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
+  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
+  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
+  QMenu* opcoes = menuBar()->addMenu(QStringLiteral("Opções"));
+  opcoes->addActions({actDetalhe, actAtualizar, actExcluir});
+  opcoes->addSeparator();
+  opcoes->addAction(actFechar);
+  DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
+  DefineComandosDeLinha({actExcluir});
+  AoMudarDados([this] { MostraPosicao(); });
+
+  auto* conteudo = new QWidget;
+  auto* vertical = new QVBoxLayout(conteudo);
+  vertical->addWidget(MontaCabecalho());
+  vertical->addWidget(Grade(), 1);
+  vertical->addWidget(Navegador());
+  DefineConteudo(conteudo);
+}
+
+TfrmTbPrIteList::~TfrmTbPrIteList() {
+  LigaDados(nullptr);
+  LiberaController(ControllerTBPRITE);
+}
+
+QWidget* TfrmTbPrIteList::MontaCabecalho() {
+  auto* cabecalho = new QWidget;
+  auto* linha = new QHBoxLayout(cabecalho);
+  auto campo = [&](const QString& rotulo, int largura) {
+    auto* editor = new QLineEdit;
+    editor->setReadOnly(true);
+    editor->setFocusPolicy(Qt::NoFocus);
+    if (largura) editor->setFixedWidth(largura);
+    linha->addWidget(new QLabel(rotulo));
+    linha->addWidget(editor, largura ? 0 : 1);
+    return editor;
+  };
+  edCodigo = campo(QStringLiteral("Código"), 60);
+  edDescricao = campo(QStringLiteral("Descrição"), 0);
+  edAtivo = campo(QStringLiteral("Ativo"), 30);
+  return cabecalho;
+}
+
+void TfrmTbPrIteList::MostraCabecalho() {
+  TDadosMemoria& tabelas = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
+  edCodigo->setText(tabelas.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto());
+  edDescricao->setText(tabelas.CampoPorNome(QStringLiteral("Descricao_da_Tabela")).ComoTexto());
+  edAtivo->setText(tabelas.CampoPorNome(QStringLiteral("Ativa")).ComoTexto());
+}
+
+TDaoBDE& TfrmTbPrIteList::DaoItens() const { return *ControllerTBPRITE->daoTBPRITE; }
+
+void TfrmTbPrIteList::FormActivate() {
+  FCodigo_da_Tabela =
+      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
+  MostraCabecalho();
+  CarregaComEspera(10, [this] {
+    LiberaController(ControllerTBPRITE);
+    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+    DefinePosicaoEspera(10);
+    Recarrega(false);
+  });
+}
+
+void TfrmTbPrIteList::actAtualizarExecute() {
+  CarregaComEspera(20, [this] { Recarrega(true); });
+}
+
+void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
+  LigaDados(nullptr);
+  TItensTabela::BuscaItens(DaoItens(), FCodigo_da_Tabela);
+  LigaDados(DaoItens().cdsTabela.get());
+  ConfiguraColunasGrade(*Grade(), *DaoItens().cdsTabela,
+                        {{"Codigo_do_Item", "Código", 70},
+                         {"Tipo_do_Item", "Tipo", 26},
+                         {"Descricao_do_Item", "Descrição", 200},
+                         {"Descricao_Complementar", "Descrição Complementar", 400},
+                         {"Descricao_da_Familia", "Família"},
+                         {"Codigo_Fornecedor", "Fornecedor"},
+                         {"Descricao_do_Grupo", "Grupo"},
+                         {"Descricao_da_Marca", "Marca"},
+                         {"Unidade_Fiscal", "UF", 25},
+                         {"Preco_Unitario", "Vr Unitário", 75},
+                         {"Em_Promocao", "P", 20},
+                         {"Data_Ultimo_Reajuste", "Data Reajuste", 80},
+                         {"Taxa_Ultimo_Reajuste", "% Reajuste", 80},
+                         {"Referencia", "Referencia"}});
+  DefinePosicaoEspera(20);
+  TProgressoJanela progresso(*this);
+  TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);
+  if (pedidoDoUsuario) {
+    // After the lookup: the lookup above used the stock items as they were.
+    TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
+    DefinePosicaoEspera(20);
+  }
+}
+
+void TfrmTbPrIteList::MostraPosicao() {
+  TDadosMemoria* dados = Dados();
+  if (!dados || !dados->Ativo()) return;
+  DefineTextoPainel(0, MontaTextoPosicao(dados->NumeroRegistro(), dados->QuantidadeRegistros()));
+}
+
+void TfrmTbPrIteList::actDetalheExecute() {
+  TfrmTbPrIteDetalhe* detalhe = nullptr;
+  AbreModal(detalhe);
+}
+
+void TfrmTbPrIteList::actExcluirExecute() {
+  TDadosMemoria* dados = Dados();
+  if (!dados || dados->Vazio()) return;
+  if (!TMensagens::MSG_Conf_Geral(TItensTabela::PerguntaExclusao(*dados), 0)) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct TRestauraCursor {
+    ~TRestauraCursor() { QApplication::restoreOverrideCursor(); }
+  } restaura;
+  TItensTabela::ExcluiItemAtual(DaoItens());
+}
+
+void TfrmTbPrIteList::closeEvent(QCloseEvent* evento) {
+  TJanelaBaseLista::closeEvent(evento);
+  if (!evento->isAccepted()) return;
+  // FormClose: the items controller lives only while the list is open.
+  LigaDados(nullptr);
+  LiberaController(ControllerTBPRITE);
+}

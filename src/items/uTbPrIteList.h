@@ -1,0 +1,45 @@
+#pragma once
+#include "uJanelaBaseLista.h"
+
+class QAction;
+class QLineEdit;
+class TDaoBDE;
+
+// "Itens Tabela": the items of the price table current in the main window, each with its stock
+// item's brand, family, group, supplier, description, reference and active flag; items of inactive
+// or unknown stock items are hidden. Opens the item detail, reloads, removes an item.
+// Reads the price table from ControllerTBPRCAB's current row and the stock items from
+// ControllerITENS; holds ControllerTBPRITE while it is open.
+class TfrmTbPrIteList : public TJanelaBaseLista {
+  Q_OBJECT
+ public:
+  explicit TfrmTbPrIteList(QWidget* pai = nullptr);
+  ~TfrmTbPrIteList() override;
+
+  const QString& Codigo_da_Tabela() const { return FCodigo_da_Tabela; }
+
+  QAction* actDetalhe;
+  QAction* actAtualizar;
+  QAction* actExcluir;
+  QAction* actFechar;
+
+  void actDetalheExecute();
+  void actAtualizarExecute();
+  void actExcluirExecute();
+
+ protected:
+  void FormActivate() override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  QWidget* MontaCabecalho();
+  void MostraCabecalho();
+  void Recarrega(bool pedidoDoUsuario);
+  void MostraPosicao();
+  TDaoBDE& DaoItens() const;
+
+  QString FCodigo_da_Tabela;
+  QLineEdit* edCodigo;
+  QLineEdit* edDescricao;
+  QLineEdit* edAtivo;
+};
