@@ -20,6 +20,13 @@ class THashTextoSql {
   mutable std::size_t FHash = 0;
 };
 
+// Equality of statement texts that skips the comparison of a text with itself.
+struct TIgualTextoSql {
+  bool operator()(const QString& a, const QString& b) const {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+  }
+};
+
 // The embedded store: an in-memory main database with each module's file attached
 // read-write as a schema named after the alias. A short busy timeout only: a held
 // store raises EBancoBloqueado quickly and the caller's retry policy waits.
@@ -49,7 +56,7 @@ class TConexaoSqlite : public TConexaoBanco {
 
  private:
   sqlite3* FBanco = nullptr;
-  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>, THashTextoSql> FGuardados;
+  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>, THashTextoSql, TIgualTextoSql> FGuardados;
   int FQuantosGuardados = 0;
   std::int64_t FPreparacoes = 0;
 };

@@ -9,7 +9,7 @@ void Digitos(QChar*& destino, int valor, int largura) {
 
 // "YYYY-MM-DD HH:MM:SS" as TDataHora::ParaTextoIso writes it, without the general date formatter:
 // price adjustments bind one date per written row. Years outside 1..9999 take the general way.
-QString TextoIso(TDataHora valor) {
+QString TextoIsoNovo(TDataHora valor) {
   const QDateTime dh = valor.ParaQDateTime();
   if (!dh.isValid()) return {};
   int ano, mes, dia;
@@ -21,6 +21,17 @@ QString TextoIso(TDataHora valor) {
   Digitos(d, ano, 4), *d++ = u'-', Digitos(d, mes, 2), *d++ = u'-', Digitos(d, dia, 2), *d++ = u' ';
   Digitos(d, hora.hour(), 2), *d++ = u':', Digitos(d, hora.minute(), 2), *d++ = u':', Digitos(d, hora.second(), 2);
   return texto;
+}
+
+// Rows written together mostly carry the same date (the day of a price adjustment).
+QString TextoIso(TDataHora valor) {
+  thread_local double ultimoDias = 0;
+  thread_local QString ultimoTexto;
+  if (valor.Dias() != ultimoDias || ultimoTexto.isNull()) {
+    ultimoTexto = TextoIsoNovo(valor);
+    ultimoDias = valor.Dias();
+  }
+  return ultimoTexto;
 }
 
 }  // namespace
