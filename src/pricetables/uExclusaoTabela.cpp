@@ -1,0 +1,57 @@
+#include "uExclusaoTabela.h"
+
+#include <memory>
+
+#include "uControllers.h"
+#include "uTransacao.h"
+
+namespace {
+
+const QString ColunaTabela = QStringLiteral("Codigo da Tabela");
+
+// Frees the dependent-table controllers of one run, also when it fails.
+struct TControllersExclusao {
+  ~TControllersExclusao() {
+    LiberaController(ControllerTBPRITE);
+    LiberaController(ControllerTBPRCLI);
+    LiberaController(ControllerTBPRCIT);
+    LiberaController(ControllerTBPRREP);
+    LiberaController(ControllerTBPRRIT);
+    LiberaController(ControllerTBPRCPG);
+  }
+};
+
+template <class T>
+TDaoBDE& DaoDe(T*& referencia) {
+  return *CriaController(referencia)->Dao();
+}
+
+void Exclui(TDaoBDE& dao, const QString& codigo, const char* tabela) {
+  if (!dao.Excluir({ColunaTabela}, {codigo}))
+    throw EExclusaoTabela(QStringLiteral("Tabela %1 não excluída: falha ao excluir de %2; nada foi apagado.")
+                              .arg(codigo, QString::fromLatin1(tabela)));
+}
+
+}  // namespace
+
+void TExclusaoTabela::Executa(const QString& codigoTabela, TBarraProgresso* progresso) {
+  TControllersExclusao controllers;
+  TTransacao transacao;
+  int posicao = 0;
+  const auto passo = [&](TDaoBDE& dao, const char* tabela) {
+    Exclui(dao, codigoTabela, tabela);
+    posicao += 10;
+    if (progresso) progresso->DefinePosicao(posicao);
+  };
+  passo(DaoDe(ControllerTBPRITE), "VEN_TBPRITE");
+  passo(DaoDe(ControllerTBPRCLI), "VEN_TBPRCLI");
+  passo(DaoDe(ControllerTBPRCIT), "VEN_TBPRCIT");
+  passo(DaoDe(ControllerTBPRREP), "VEN_TBPRREP");
+  passo(DaoDe(ControllerTBPRRIT), "VEN_TBPRRIT");
+  passo(DaoDe(ControllerTBPRCPG), "VEN_TBPRCPG");
+  // The header through the main window's controller; a run without one uses its own.
+  std::unique_ptr<TVEN_TBPRCABController> proprio;
+  if (!ControllerTBPRCAB) proprio = std::make_unique<TVEN_TBPRCABController>();
+  passo(*(ControllerTBPRCAB ? ControllerTBPRCAB : proprio.get())->daoTBPRCAB, "VEN_TBPRCAB");
+  transacao.Confirma();
+}

@@ -1,0 +1,110 @@
+#include "uNovosItens.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_set>
+
+#include "uControllers.h"
+#include "uModelos.h"
+#include "uTransacao.h"
+
+namespace {
+
+// Reads the site record and frees the system-table controller at once.
+std::unique_ptr<TClasseBase> LeSistema() {
+  CriaController(ControllerSYSTABLE);
+  std::unique_ptr<TClasseBase> registro;
+  try {
+    registro = ControllerSYSTABLE->daoSYSTABLE->BuscaValor({}, {});
+  } catch (...) {
+    LiberaController(ControllerSYSTABLE);
+    throw;
+  }
+  LiberaController(ControllerSYSTABLE);
+  return registro;
+}
+
+// The item codes the table holds already.
+std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela) {
+  dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {codigoTabela}, true);
+  std::unordered_set<std::string> codigos;
+  const TDadosMemoria& dados = *dao.cdsTabela;
+  const TCampo* campo = dados.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
+  if (!campo) return codigos;
+  codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()) * 2);
+  for (int i = 0; i < dados.QuantidadeRegistros(); ++i)
+    codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
+  return codigos;
+}
+
+// Frees the table-item controller of the run, also when it fails.
+struct TControllerItens {
+  ~TControllerItens() { LiberaController(ControllerTBPRITE); }
+};
+
+}  // namespace
+
+bool TNovosItens::InstalacaoRestrita(const QString& codigoCliente, const QString& codigoClienteConfeccao) {
+  static const std::array<QString, 7> confeccoes = {"0185", "0195", "0196", "0200", "0222", "0204", "0171"};
+  return std::find(confeccoes.begin(), confeccoes.end(), codigoClienteConfeccao) != confeccoes.end() ||
+         codigoCliente == QLatin1String("0003");
+}
+
+bool TNovosItens::InstalacaoRestrita(const TCAD_SYSTABLE& sistema) {
+  return InstalacaoRestrita(sistema.Codigo_do_Cliente(), sistema.Codigo_Cliente_Confeccao());
+}
+
+bool TNovosItens::ItemQualifica(const QString& tipoItem, const QString& inativo, bool restrita) {
+  if (restrita && tipoItem != QLatin1String("T")) return false;
+  if (tipoItem.isEmpty() || (tipoItem[0] != u'P' && tipoItem[0] != u'T')) return false;
+  return inativo != QLatin1String("S");
+}
+
+int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso) {
+  TControllerItens liberaItens;
+  CriaController(ControllerTBPRITE);
+  if (!ControllerITENS) throw ENovosItens(QStringLiteral("Os itens de estoque não foram carregados."));
+  const TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
+  if (progresso) progresso->DefineMaximo(estoque.QuantidadeRegistros());
+
+  const std::unique_ptr<TClasseBase> sistema = LeSistema();
+  const auto* systable = dynamic_cast<const TCAD_SYSTABLE*>(sistema.get());
+  const bool restrita = systable && InstalacaoRestrita(*systable);
+
+  TDaoBDE& dao = *ControllerTBPRITE->daoTBPRITE;
+  TTransacao transacao;
+  std::unordered_set<std::string> presentes = ItensDaTabela(dao, codigoTabela);
+
+  // An empty stock register has no fields yet: nothing to walk.
+  const TCampo* codigo = estoque.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
+  const TCampo* descricao = estoque.ProcuraCampo(QStringLiteral("Descricao_do_Item"));
+  const TCampo* unidade = estoque.ProcuraCampo(QStringLiteral("Unidade_Fiscal"));
+  const TCampo* tipo = estoque.ProcuraCampo(QStringLiteral("Tipo_do_Item"));
+  const TCampo* inativo = estoque.ProcuraCampo(QStringLiteral("Inativo"));
+  const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
+
+  int incluidos = 0;
+  TVEN_TBPRITE novo;
+  for (int i = 0; i < total; ++i) {
+    const int linha = estoque.LinhaFisica(i);
+    if (ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita) &&
+        presentes.emplace(codigo->BytesNa(linha)).second) {
+      novo = TVEN_TBPRITE();
+      novo.SetCodigo_da_Tabela(codigoTabela);
+      novo.SetCodigo_do_Item(codigo->TextoNa(linha));
+      novo.SetDescricao_do_Item(descricao->TextoNa(linha));
+      novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
+      novo.SetTipo_do_Item(tipo->TextoNa(linha));
+      if (!dao.Inserir(novo))
+        throw ENovosItens(QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
+                                         "nenhum item foi incluído.")
+                              .arg(codigoTabela, codigo->TextoNa(linha)));
+      ++incluidos;
+    }
+    if (progresso) progresso->DefinePosicao(i + 1);
+  }
+  transacao.Confirma();
+  return incluidos;
+}

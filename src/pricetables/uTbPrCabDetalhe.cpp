@@ -1,0 +1,116 @@
+#include "uTbPrCabDetalhe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uModelos.h"
+#include "uVinculoCampos.h"
+
+namespace {
+
+// Codes and descriptions are stored in upper case: the editor shows them so while typing.
+QLineEdit* EditorMaiusculo(QWidget* pai, const char* nome, int tamanho) {
+  auto* editor = new QLineEdit(pai);
+  editor->setObjectName(QString::fromLatin1(nome));
+  editor->setMaxLength(tamanho);
+  QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& texto) {
+    const QString maiusculo = texto.toUpper();
+    if (maiusculo == texto) return;
+    const int cursor = editor->cursorPosition();
+    editor->setText(maiusculo);
+    editor->setCursorPosition(cursor);
+  });
+  return editor;
+}
+
+QComboBox* Lista(QWidget* pai, const char* nome, const QList<QPair<QString, QString>>& itens) {
+  auto* lista = new QComboBox(pai);
+  lista->setObjectName(QString::fromLatin1(nome));
+  for (const auto& [texto, valor] : itens) lista->addItem(texto, valor);
+  lista->setCurrentIndex(-1);
+  lista->setFixedWidth(121);
+  return lista;
+}
+
+QLabel* Rotulo(QWidget* pai, const QString& texto, QWidget* editor) {
+  auto* rotulo = new QLabel(texto, pai);
+  rotulo->setBuddy(editor);
+  return rotulo;
+}
+
+}  // namespace
+
+TfrmTbPrCabDetalhe::TfrmTbPrCabDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
+  setObjectName(QStringLiteral("frmTbPrCabDetalhe"));
+  setWindowTitle(QStringLiteral("Detalhe da tabela"));
+  auto* area = new QWidget(this);
+  edtCodigo = EditorMaiusculo(area, "edtCodigo", 5);
+  edtCodigo->setFixedWidth(49);
+  edtDescricao = EditorMaiusculo(area, "edtDescricao", 70);
+  edtDescricao->setFixedWidth(328);
+  chkAtiva = new QCheckBox(QStringLiteral("Ativa"), area);
+  chkAtiva->setObjectName(QStringLiteral("chkAtiva"));
+  cbxCampoVrReferencia = Lista(area, "cbxCampoVrReferencia", {{"Valor Unitário", "U"}, {"Valor Base", "B"}});
+  cbxColunaIndice = Lista(area, "cbxColunaIndice",
+                          {{"Porcentagem 1", "1"},
+                           {"Porcentagem 2", "2"},
+                           {"Porcentagem 3", "3"},
+                           {"Porcentagem 4", "4"},
+                           {"Porcentagem 5", "5"}});
+
+  auto* grade = new QGridLayout(area);
+  grade->addWidget(Rotulo(area, QStringLiteral("Código"), edtCodigo), 0, 0);
+  grade->addWidget(Rotulo(area, QStringLiteral("Descrição"), edtDescricao), 0, 1);
+  grade->addWidget(edtCodigo, 1, 0);
+  grade->addWidget(edtDescricao, 1, 1, 1, 2);
+  grade->addWidget(chkAtiva, 1, 3);
+  grade->addWidget(Rotulo(area, QStringLiteral("Calcular índice por"), cbxCampoVrReferencia), 2, 0, 1, 2);
+  grade->addWidget(Rotulo(area, QStringLiteral("Valor para cálculo"), cbxColunaIndice), 2, 2, 1, 2);
+  grade->addWidget(cbxCampoVrReferencia, 3, 0, 1, 2, Qt::AlignLeft);
+  grade->addWidget(cbxColunaIndice, 3, 2, 1, 2, Qt::AlignLeft);
+  grade->setRowStretch(4, 1);
+  DefineConteudo(area);
+  setTabOrder(edtCodigo, edtDescricao);
+  setTabOrder(edtDescricao, chkAtiva);
+  setTabOrder(chkAtiva, cbxCampoVrReferencia);
+  setTabOrder(cbxCampoVrReferencia, cbxColunaIndice);
+  resize(515, sizeHint().height() > 181 ? sizeHint().height() : 181);
+}
+
+void TfrmTbPrCabDetalhe::FormActivate() {
+  Vinculo().Liga(edtCodigo, QStringLiteral("Codigo_da_Tabela"));
+  Vinculo().Liga(edtDescricao, QStringLiteral("Descricao_da_Tabela"));
+  Vinculo().LigaMarcacao(chkAtiva, QStringLiteral("Ativa"));
+  Vinculo().Liga(cbxCampoVrReferencia, QStringLiteral("Campo_Vr_Referencia"));
+  Vinculo().Liga(cbxColunaIndice, QStringLiteral("Coluna_Indice"));
+  DefineChave(edtCodigo, {QStringLiteral("Codigo da Tabela")});
+  DefinePrimeiroAposChave(edtDescricao);
+  TDaoBDE* dao = ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB : nullptr;
+  DefineDados(dao ? dao->cdsTabela.get() : nullptr, dao);
+}
+
+void TfrmTbPrCabDetalhe::PreencheNovo() { Dados()->CampoPorNome(QStringLiteral("Ativa")).DefineTexto("S"); }
+
+bool TfrmTbPrCabDetalhe::ValidaRegras(TValida& valida) {
+  TDadosMemoria& dados = *Dados();
+  bool ok = valida.Campo(edtDescricao, dados.CampoPorNome(QStringLiteral("Descricao_da_Tabela")),
+                         QStringLiteral("Informe a descrição da tabela"));
+  const QString codigo = dados.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
+  ok = valida.Campo(edtCodigo, dados.CampoPorNome(QStringLiteral("Codigo_da_Tabela")),
+                    QStringLiteral("Informe o código da tabela")) &&
+       ok;
+  if (dados.Estado() == TEstadoDados::Insercao) {
+    const auto existente = Dao()->BuscaValor({QStringLiteral("Codigo da Tabela")}, {codigo});
+    const auto* tabela = dynamic_cast<const TVEN_TBPRCAB*>(existente.get());
+    if (tabela && !tabela->Codigo_da_Tabela().isEmpty()) {
+      valida.Controller(edtCodigo, QStringLiteral("Código já existente"));
+      ok = false;
+    }
+  }
+  return ok;
+}

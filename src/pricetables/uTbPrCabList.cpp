@@ -1,0 +1,277 @@
+#include "uTbPrCabList.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QThread>
+
+#include "uCargaTabelas.h"
+#include "uControllers.h"
+#include "uDaoBDE.h"
+#include "uExclusaoTabela.h"
+#include "uGrade.h"
+#include "uJanelas.h"
+#include "uLog.h"
+#include "uMensagensTalmo.h"
+#include "uNovosItens.h"
+#include "uRotinas.h"
+#include "uTbPrCabDetalhe.h"
+#include "uTratadorErros.h"
+
+namespace {
+
+// The window's progress bar seen by the data work. A walk over many rows repaints about 500
+// times in all, which looks the same to users as a repaint per row and costs far less.
+class TProgressoJanela : public TBarraProgresso {
+ public:
+  explicit TProgressoJanela(TJanelaBase& janela) : FJanela(janela) {}
+  void DefineMaximo(int maximo) override {
+    FJanela.BarraProgresso()->setMaximum(maximo);
+    FPasso = qMax(1, maximo / 500);
+  }
+  void DefinePosicao(int posicao) override {
+    if (posicao - FUltima < FPasso && posicao != FJanela.BarraProgresso()->maximum()) return;
+    FUltima = posicao;
+    FJanela.DefinePosicaoEspera(posicao);
+  }
+
+ private:
+  TJanelaBase& FJanela;
+  int FPasso = 1;
+  int FUltima = 0;
+};
+
+TDadosMemoria* DadosTabelas() { return ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB->cdsTabela.get() : nullptr; }
+
+void Pausa(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+
+}  // namespace
+
+TfrmTbPrCabList::TfrmTbPrCabList(QWidget* pai) : TJanelaBasePrincipal(pai) {
+  setObjectName(QStringLiteral("frmTbPrCabList"));
+  setWindowTitle(QStringLiteral("Tabelas de Preço"));
+  CriaComandos();
+  MontaBarra();
+  MontaMensagens();
+  LimpaTemporarios();
+}
+
+TfrmTbPrCabList::~TfrmTbPrCabList() { LiberaTudo(); }
+
+void TfrmTbPrCabList::CriaComandos() {
+  actDetalhe = CriaComando(TComando::Detalhe);
+  actAtualizar = CriaComando(TComando::Atualizar);
+  actFechar = CriaComando(TComando::Fechar);
+  actExcluir = CriaComando(TComando::Excluir);
+  actItens = CriaComando(TComando::Itens);
+  DefineDica(actItens, QStringLiteral("Itens da tabela|Ctrl+I"));
+  actCopiar = CriaComando(TComando::Copiar);
+  DefineDica(actCopiar, QStringLiteral("Copia a tabela selecionada|F4"));
+  actReajuste = CriaComando(TComando::Reajuste);
+  actCondPgto = CriaAcao("actCondPgto", "Condição de Pagamento", "Condição de Pagamento|F7", Qt::Key_F7);
+  actClientes = CriaAcao("actClientes", "Clientes", "Clientes|F8", Qt::Key_F8);
+  actRepresentantes = CriaAcao("actRepresentantes", "Representantes", "Representantes|F9", Qt::Key_F9);
+  actNovosItens = CriaAcao("actNovosItens", "Novos Itens", "Novos Itens|F3", Qt::Key_F3);
+  actReajusteII = CriaAcao("actReajusteII", "Reajuste com filtro", QString(), Qt::Key_F2);
+  actItensComIndice = CriaAcao("actItensComIndice", "Itens com índice", "Itens com valor por índice|Ctrl+Alt+I",
+                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+  actIndicePreco = CriaAcao("actIndicePreco", "Indice de Preço", QString(), Qt::Key_F11);
+
+  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
+  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
+  AoExecutar(actFechar, [this] { close(); });
+  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
+  AoExecutar(actNovosItens, [this] { actNovosItensExecute(); });
+  AoExecutar(actItens, [this] { actItensExecute(); });
+  AoExecutar(actItensComIndice, [this] { actItensComIndiceExecute(); });
+  AoExecutar(actCopiar, [this] { actCopiarExecute(); });
+  AoExecutar(actReajuste, [this] { actReajusteExecute(); });
+  AoExecutar(actReajusteII, [this] { actReajusteIIExecute(); });
+  AoExecutar(actCondPgto, [this] { actCondPgtoExecute(); });
+  AoExecutar(actClientes, [this] { actClientesExecute(); });
+  AoExecutar(actRepresentantes, [this] { actRepresentantesExecute(); });
+  AoExecutar(actIndicePreco, [this] { actIndicePrecoExecute(); });
+
+  // The commands that need a current table: off with the switch, on only over a filled list.
+  const QList<QAction*> deLinha = {actExcluir,  actItens,          actCopiar,   actReajuste,
+                                   actClientes, actRepresentantes, actCondPgto, actNovosItens};
+  for (QAction* a : deLinha) IncluiNoInterruptor(a);
+  DefineComandosDeLinha(deLinha);
+}
+
+void TfrmTbPrCabList::MontaBarra() {
+  auto* menuItens = new QMenu(this);
+  menuItens->addAction(actItensComIndice);
+  auto* menuFuncoes = new QMenu(this);
+  menuFuncoes->addActions({actNovosItens, actCopiar, actReajuste, actReajusteII, actCondPgto});
+  menuFuncoes->addSeparator();
+  menuFuncoes->addActions({actClientes, actRepresentantes, actIndicePreco});
+
+  AdicionaNaBarra({actDetalhe, actAtualizar, nullptr});
+  AdicionaMenuSuspenso(menuItens, actItens);
+  AdicionaMenuSuspenso(QStringLiteral("Funções"), QStringLiteral("Funções"), menuFuncoes);
+  AdicionaNaBarra({nullptr, actFechar});
+
+  // "Excluir" is reached only through Ctrl+Del.
+  DefineMenuContexto({actDetalhe, actItens, nullptr, actNovosItens, actCopiar, actReajuste, actReajusteII,
+                      actCondPgto, nullptr, actClientes, actRepresentantes});
+}
+
+void TfrmTbPrCabList::MontaMensagens() {
+  dpMensagens = new QDockWidget(QStringLiteral("Mensagens"), this);
+  dpMensagens->setObjectName(QStringLiteral("dpMensagens"));
+  dpMensagens->setAllowedAreas(Qt::BottomDockWidgetArea);
+  dpMensagens->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetFloatable);
+  reMensagens = new QTextEdit(dpMensagens);
+  reMensagens->setObjectName(QStringLiteral("reMensagens"));
+  reMensagens->setReadOnly(true);
+  dpMensagens->setWidget(reMensagens);
+  addDockWidget(Qt::BottomDockWidgetArea, dpMensagens);
+  resizeDocks({dpMensagens}, {124}, Qt::Vertical);
+  setStyleSheet(QStringLiteral("QMainWindow::separator { height: 8px; }"));
+  FLog = std::make_unique<TLog>(reMensagens);
+  LogMensagens = FLog.get();
+}
+
+void TfrmTbPrCabList::showEvent(QShowEvent* evento) {
+  if (!Ativada()) {
+    DirTrab = QStringLiteral("Diretorio de trabalho: X:\\");
+    DefineTextoPainel(0, QStringLiteral("Versão: ") + VersaoPrograma());
+    ZebraGrade(Grade());
+  }
+  TJanelaBasePrincipal::showEvent(evento);
+}
+
+void TfrmTbPrCabList::FormActivate() {
+  TProgressoJanela progresso(*this);
+  const bool criados = CarregaComEspera(
+      40, [&] { TCargaTabelas::CriaControllers(&progresso); }, TextoCarregando());
+  if (criados) actAtualizarExecute();
+}
+
+void TfrmTbPrCabList::actAtualizarExecute() {
+  if (!ControllerTBPRCAB) return;
+  TProgressoJanela progresso(*this);
+  CarregaComEspera(
+      40,
+      [&] {
+        // The grid lets go of the dataset while its fields are rebuilt, and takes it back also
+        // when the load fails.
+        LigaDados(nullptr);
+        struct TReliga {
+          TfrmTbPrCabList* janela;
+          ~TReliga() {
+            janela->LigaDados(DadosTabelas());
+            janela->ConfiguraColunas();
+          }
+        } religa{this};
+        TCargaTabelas::RecarregaTabelas();
+        progresso.DefinePosicao(10);
+        TCargaTabelas::RecarregaCadastros(&progresso);
+      },
+      DirTrab);
+  AvaliaComandosDeLinha();
+}
+
+void TfrmTbPrCabList::ConfiguraColunas() {
+  TDadosMemoria* dados = DadosTabelas();
+  if (!dados) return;
+  struct TColuna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+  };
+  static const TColuna colunas[] = {
+      {"Codigo_da_Tabela", "Código", 45}, {"Descricao_da_Tabela", "Descrição", 350}, {"Ativa", "Ativa", 32}};
+  for (int i = 0; i < dados->QuantidadeCampos(); ++i) Grade()->setColumnHidden(i, true);
+  int posicao = 0;
+  for (const TColuna& c : colunas) {
+    TCampo* campo = dados->ProcuraCampo(QString::fromLatin1(c.campo));
+    if (!campo) continue;
+    campo->DefineRotulo(QString::fromUtf8(c.titulo));
+    Grade()->setColumnHidden(campo->Indice(), false);
+    Grade()->setColumnWidth(campo->Indice(), c.largura);
+    Grade()->horizontalHeader()->moveSection(Grade()->horizontalHeader()->visualIndex(campo->Indice()), posicao++);
+  }
+}
+
+void TfrmTbPrCabList::actExcluirExecute() {
+  TDadosMemoria* dados = DadosTabelas();
+  if (!dados || dados->Vazio() || !actExcluir->isEnabled()) return;
+  const QString codigo = dados->CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  const QString descricao = dados->CampoPorNome("Descricao_da_Tabela").ComoTexto();
+  if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + descricao)) return;
+
+  IniciaEspera(QStringLiteral("Aguarde excluindo tabela..."), 70, 0);
+  TProgressoJanela progresso(*this);
+  const bool excluida = ExecutaProtegido([&] {
+    TExclusaoTabela::Executa(codigo, &progresso);
+    if (dados->Localiza("Codigo_da_Tabela", codigo)) dados->Exclui();
+    progresso.DefinePosicao(70);
+  });
+  BarraProgresso()->hide();
+  // A failed delete changed nothing: it is not announced as done (its reason is in the log).
+  if (excluida) {
+    DefineTextoPainel(0, QStringLiteral("Tabela excluida..."));
+    Pausa(500);
+  }
+  TerminaEspera(0, QString());
+}
+
+void TfrmTbPrCabList::actNovosItensExecute() {
+  if (!DadosTabelas() || DadosTabelas()->Vazio() || !actNovosItens->isEnabled()) return;
+  if (!TMensagens::MSG_Conf_Geral(QStringLiteral("Inclui Novos Itens ?"))) return;
+  IncluiNovosItens();
+}
+
+void TfrmTbPrCabList::IncluiNovosItens() {
+  const QString codigo = DadosTabelas()->CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  const int itens = ControllerITENS ? ControllerITENS->daoITENS->cdsTabela->QuantidadeRegistros() : 0;
+  IniciaEspera(QStringLiteral("Aguarde, adicionando novos itens...."), itens, 1);
+  TProgressoJanela progresso(*this);
+  const bool incluidos = ExecutaProtegido([&] { TNovosItens::Executa(codigo, &progresso); });
+  if (incluidos) {
+    DefineTextoPainel(1, QStringLiteral("Tabela atualizada...."));
+    Pausa(500);
+  }
+  TerminaEspera(0, QString());
+  AvaliaComandosDeLinha();
+}
+
+void TfrmTbPrCabList::actDetalheExecute() {
+  if (!ControllerTBPRCAB) return;
+  TfrmTbPrCabDetalhe* janela = nullptr;
+  AbreModal(janela);
+}
+
+// The windows below join the program from the items, client, representative and payment
+// condition parts; each command opens its window here.
+void TfrmTbPrCabList::actItensExecute() {}
+void TfrmTbPrCabList::actItensComIndiceExecute() {}
+void TfrmTbPrCabList::actCopiarExecute() {}
+void TfrmTbPrCabList::actReajusteExecute() {}
+void TfrmTbPrCabList::actReajusteIIExecute() {}
+void TfrmTbPrCabList::actCondPgtoExecute() {}
+void TfrmTbPrCabList::actClientesExecute() {}
+void TfrmTbPrCabList::actRepresentantesExecute() {}
+void TfrmTbPrCabList::actIndicePrecoExecute() {}
+
+void TfrmTbPrCabList::closeEvent(QCloseEvent* evento) {
+  if (EmEspera()) {
+    evento->ignore();
+    return;
+  }
+  TJanelaBasePrincipal::closeEvent(evento);
+  LiberaTudo();
+}
+
+void TfrmTbPrCabList::LiberaTudo() {
+  LigaDados(nullptr);
+  TCargaTabelas::LiberaControllers();
+  if (LogMensagens == FLog.get()) LogMensagens = nullptr;
+  FLog.reset();
+}

@@ -1,0 +1,163 @@
+// The data work of the main window: the cascade that deletes a price table and the run that adds
+// the missing stock items to a table, on real store files.
+#include <QRegularExpression>
+
+#include "uBaseTabelas.h"
+#include "uCargaTabelas.h"
+#include "uControllers.h"
+#include "uExclusaoTabela.h"
+#include "uNovosItens.h"
+
+namespace {
+
+const char* const TabelasCascata[] = {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG", "TBPRCAB"};
+
+const char* const Insercoes[] = {
+    "INSERT OR IGNORE INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\") VALUES ('%1','ZZ1')",
+    "INSERT OR IGNORE INTO TBPRCLI (\"Codigo da Tabela\",\"Codigo\") VALUES ('%1','9999')",
+    "INSERT OR IGNORE INTO TBPRCIT (\"Codigo da Tabela\",\"Codigo\",\"Codigo do Item\") VALUES ('%1','9999','ZZ1')",
+    "INSERT OR IGNORE INTO TBPRREP (\"Codigo da Tabela\",\"Codigo do Representante\") VALUES ('%1','9999')",
+    "INSERT OR IGNORE INTO TBPRRIT (\"Codigo da Tabela\",\"Codigo do Representante\",\"Codigo do Item\") "
+    "VALUES ('%1','9999','ZZ1')",
+    "INSERT OR IGNORE INTO TBPRCPG (\"Codigo da Tabela\",\"Sequencia\") VALUES ('%1',99)"};
+
+struct TProgressoAnotado : TBarraProgresso {
+  void DefineMaximo(int m) override { maximo = m; }
+  void DefinePosicao(int p) override { posicoes << p; }
+  int maximo = -1;
+  QList<int> posicoes;
+};
+
+}  // namespace
+
+class Exclusao : public BaseTabelas {
+ protected:
+  void SetUp() override {
+    BaseTabelas::SetUp();
+    PreencheDependentes();
+  }
+  // Gives the two tables at least one row in each of the seven tables.
+  void PreencheDependentes() {
+    for (const char* tabela : {"00001", "00002"}) {
+      const QString t = QString::fromLatin1(tabela);
+      for (const char* comando : Insercoes) Sql("VENDAS", QString::fromLatin1(comando).arg(t));
+    }
+  }
+  QList<int> Contagens(const QString& codigo) {
+    QList<int> n;
+    for (const char* t : TabelasCascata) n << LinhasDaTabela(t, codigo);
+    return n;
+  }
+};
+
+TEST_F(Exclusao, ApagaATabelaDasSeteTabelasEmOrdemENadaDasOutras) {
+  const QList<int> outra = Contagens("00002");
+  for (int n : Contagens("00001")) ASSERT_GT(n, 0);
+  TProgressoAnotado progresso;
+  TExclusaoTabela::Executa("00001", &progresso);
+  EXPECT_EQ(Contagens("00001"), QList<int>(7, 0));
+  EXPECT_EQ(Contagens("00002"), outra);
+  EXPECT_EQ(progresso.posicoes, (QList<int>{10, 20, 30, 40, 50, 60, 70}));
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+  EXPECT_EQ(ControllerTBPRCPG, nullptr);
+}
+
+TEST_F(Exclusao, UmaFalhaNoMeioNaoApagaNada) {
+  // Another program of the suite refuses deleting representative items: the cascade stops there.
+  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE DELETE ON TBPRRIT BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  const QList<int> antes = Contagens("00001");
+  try {
+    TExclusaoTabela::Executa("00001");
+    FAIL() << "a falha não chegou ao chamador";
+  } catch (const EExclusaoTabela& e) {
+    EXPECT_TRUE(e.Mensagem().contains("VEN_TBPRRIT")) << e.what();
+  }
+  EXPECT_EQ(Contagens("00001"), antes);
+  EXPECT_EQ(FPausas, 5);  // the data access object's retries
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+  EXPECT_EQ(ControllerTBPRRIT, nullptr);
+}
+
+// --- New items.
+
+class NovosItens : public BaseTabelasVazia {
+ protected:
+  void SetUp() override {
+    BaseTabelasVazia::SetUp();
+    Sql("VENDAS", "INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')");
+    // type P, T, D, a two-letter type beginning with P, empty, and an inactive P.
+    Sql("ESTOQUE",
+        "INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do Item\",\"Inativo\") "
+        "VALUES ('0000000001','UM','PC','P','N'),('0000000002','DOIS','KG','T','N'),('0000000003','TRES','PC','D','N'),"
+        "('0000000004','QUATRO','PC','PA',NULL),('0000000005','CINCO','PC',NULL,'N'),"
+        "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')");
+  }
+  void Sistema(const QString& cliente, const QString& confeccao) {
+    Sql("CADASTRO", QStringLiteral("INSERT INTO SYSTABLE VALUES ('%1','%2')").arg(cliente, confeccao));
+  }
+  int Executa() {
+    TCargaTabelas::CriaControllers();
+    TCargaTabelas::Recarrega();
+    return TNovosItens::Executa("00001");
+  }
+  QString Incluidos() {
+    return Valor("VENDAS", "SELECT group_concat(substr(\"Codigo do Item\",10),'') FROM "
+                           "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)");
+  }
+};
+
+TEST_F(NovosItens, RegrasDeTipoEInativo) {
+  struct {
+    const char* cliente;
+    const char* confeccao;
+    const char* esperado;
+  } casos[] = {{nullptr, nullptr, "124"}, {"0001", "0100", "124"}, {"0001", "0200", "2"},
+               {"0003", "", "2"},         {"0001", "0171", "2"},   {"0003 ", "020", "124"}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.esperado + std::string(" ") + (caso.cliente ? caso.cliente : "-"));
+    Sql("VENDAS", "DELETE FROM TBPRITE");
+    Sql("CADASTRO", "DELETE FROM SYSTABLE");
+    if (caso.cliente) Sistema(caso.cliente, caso.confeccao);
+    Executa();
+    EXPECT_EQ(Incluidos(), QString::fromLatin1(caso.esperado));
+    TCargaTabelas::LiberaControllers();
+  }
+}
+
+TEST_F(NovosItens, NovoItemSemPrecoComOsDadosDoEstoque) {
+  TProgressoAnotado progresso;
+  TCargaTabelas::CriaControllers();
+  TCargaTabelas::Recarrega();
+  EXPECT_EQ(TNovosItens::Executa("00001", &progresso), 3);
+  EXPECT_EQ(progresso.maximo, 7);
+  EXPECT_EQ(progresso.posicoes, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
+                            "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'"),
+            "DOIS|KG|T|0");
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+  EXPECT_EQ(ControllerSYSTABLE, nullptr);
+}
+
+TEST_F(NovosItens, SegundaExecucaoNaoIncluiNadaENaoMexeNosExistentes) {
+  Sql("VENDAS", "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
+                "VALUES ('00001','0000000001',12.5)");
+  EXPECT_EQ(Executa(), 2);
+  EXPECT_EQ(TNovosItens::Executa("00001"), 0);
+  EXPECT_EQ(Incluidos(), "124");
+  EXPECT_EQ(Valor("VENDAS", "SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'"), "12.5");
+}
+
+TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
+  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
+                "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  EXPECT_THROW(Executa(), ENovosItens);
+  EXPECT_EQ(Incluidos(), "");
+  EXPECT_EQ(FPausas, 5);
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+}
+
+TEST_F(NovosItens, EstoqueVazioNaoIncluiNada) {
+  Sql("ESTOQUE", "DELETE FROM ITENS");
+  EXPECT_EQ(Executa(), 0);
+  EXPECT_EQ(Incluidos(), "");
+}
