@@ -105,6 +105,7 @@ void TDaoBDE::Inicializar() {
   FPorNomeSemCaixa.clear();
   FLinhas.clear();
   FCondicoes.clear();
+  FColunaDoCampo.clear();
   FLinhasValidas = false;
   MontaEstrutura();
 }
@@ -152,6 +153,7 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   const QString identificador = NomeIdentificador(campo.Nome);
   FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador, EhZeroComoNulo("a" + identificador)});
   FCondicoes.clear();  // a condition column may now exist
+  FColunaDoCampo.clear();
   const TColuna& coluna = FColunas.back();
   if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
   if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper())) FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
@@ -203,15 +205,17 @@ void TDaoBDE::GaranteLinhas() {
 }
 
 const TDaoBDE::TCondicao& TDaoBDE::Condicao(const QString& coluna) {
-  constexpr std::size_t MaximoCondicoes = 1024;
+  constexpr std::size_t MaximoCondicoes = 64;
   GaranteLinhas();
-  if (const auto achada = FCondicoes.find(coluna); achada != FCondicoes.end()) return achada->second;
+  for (const TCondicao& condicao : FCondicoes)
+    if (condicao.Nome.size() == coluna.size() && condicao.Nome == coluna) return condicao;
   if (FCondicoes.size() >= MaximoCondicoes) FCondicoes.clear();
   const TColuna* estrutura = ColunaSemCaixa(coluna);
   const int indice = estrutura ? static_cast<int>(estrutura - FColunas.data()) : -1;
   const QString parametro = "p" + NomeIdentificador(coluna);
   const QString linha = "(" + Base() + "." + Q + coluna + Q + " =:" + parametro + ")";
-  return FCondicoes.emplace(coluna, TCondicao{indice, parametro, linha, linha + " and "}).first->second;
+  FCondicoes.push_back({coluna, indice, parametro, linha, linha + " and "});
+  return FCondicoes.back();
 }
 
 void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
@@ -264,7 +268,13 @@ std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
   for (int i = 0; i < cdsTabela->QuantidadeCampos(); ++i) {
     const TCampo& campo = cdsTabela->Campo(i);
     if (campo.Pesquisa()) continue;
-    const int coluna = IndiceColuna(campo.Nome());
+    if (FColunaDoCampo.size() <= static_cast<std::size_t>(i)) FColunaDoCampo.resize(static_cast<std::size_t>(i) + 1);
+    auto& [nome, conhecida] = FColunaDoCampo[static_cast<std::size_t>(i)];
+    if (nome.isNull() || nome.constData() != campo.Nome().constData() || nome.size() != campo.Nome().size()) {
+      nome = campo.Nome();
+      conhecida = IndiceColuna(nome);
+    }
+    const int coluna = conhecida;
     if (coluna < 0 || FColunas[static_cast<std::size_t>(coluna)].Nome.isEmpty()) continue;
     gravados.emplace_back(i, coluna);
   }

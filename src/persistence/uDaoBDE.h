@@ -6,7 +6,6 @@
 #include <QVariant>
 #include <exception>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -120,6 +119,7 @@ class TDaoBDE {
   };
   // A condition column as callers name it, with its where line.
   struct TCondicao {
+    QString Nome;       // as the caller wrote it
     int Coluna;         // first line of the structure with that name ignoring case, -1 when none
     QString Parametro;  // "pCodigo_da_Tabela"
     QString Linha;      // (TBPRITE."Codigo da Tabela" =:pCodigo_da_Tabela)
@@ -168,7 +168,10 @@ class TDaoBDE {
   TDiretorios FDataBaseDasLinhas = tdVENDAS;
   bool FLinhasValidas = false;
   QString FLinhaSelecao, FLinhaInsercao, FLinhaAtualizacao, FLinhaExclusao;
-  std::unordered_map<QString, TCondicao> FCondicoes;
+  std::vector<TCondicao> FCondicoes;  // few: the key columns callers name
+  // Structure line of each field of cdsTabela by field index, with the field name it was found
+  // for: a kept copy of the name shares its data while the field keeps that name.
+  mutable std::vector<std::pair<QString, int>> FColunaDoCampo;
   TTabelas FTabela = ttbVEN_TBPRCAB;
   TDiretorios FDataBase = tdVENDAS;
 };

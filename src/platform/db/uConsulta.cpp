@@ -1,5 +1,7 @@
 #include "uConsulta.h"
 
+#include <QSet>
+
 #include "uEBancoDados.h"
 #include "uSessao.h"
 
@@ -65,6 +67,11 @@ void TConsulta::Close() {
 }
 
 void TConsulta::Traduz() {
+  // untouched text and alias: copies share their data with the ones kept (any change detaches)
+  if (SQL.constData() == FLinhasTraduzidas.constData() && SQL.size() == FLinhasTraduzidas.size() &&
+      DatabaseName.constData() == FAliasTraduzido.constData() && DatabaseName.size() == FAliasTraduzido.size() &&
+      !FTraducao.Texto.isEmpty())
+    return;
   const bool traduzida = !FTraducao.Texto.isEmpty() && DatabaseName == FAliasTraduzido;
   if (traduzida && MesmasLinhas(SQL, FLinhasTraduzidas)) return;
   const QString local = TextoLocal();
@@ -86,6 +93,10 @@ void TConsulta::Traduz() {
   }
   FParametros = std::move(parametros);
   FParametroPorNome.clear();
+  FProximoParametro = 0;
+  QSet<QString> maiusculos;
+  for (const TParametroConsulta& p : FParametros) maiusculos.insert(p.Nome().toUpper());
+  FNomesDistintos = maiusculos.size() == static_cast<qsizetype>(FParametros.size());
   FIndicesLigacao.clear();
   FComandoDosIndices = nullptr;
 }
@@ -98,12 +109,22 @@ QString TConsulta::TextoTraduzido() {
 TParametroConsulta& TConsulta::ParamByName(const QString& nome) {
   constexpr qsizetype MaximoNomes = 1024;  // only names the text has are kept; this bounds case variants
   Traduz();
-  if (const auto achado = FParametroPorNome.constFind(nome); achado != FParametroPorNome.cend())
+  if (FNomesDistintos && !FParametros.empty()) {
+    const std::size_t provavel = FProximoParametro < FParametros.size() ? FProximoParametro : 0;
+    if (FParametros[provavel].Nome() == nome) {
+      FProximoParametro = provavel + 1;
+      return FParametros[provavel];
+    }
+  }
+  if (const auto achado = FParametroPorNome.constFind(nome); achado != FParametroPorNome.cend()) {
+    FProximoParametro = static_cast<std::size_t>(*achado) + 1;
     return FParametros[static_cast<std::size_t>(*achado)];
+  }
   for (std::size_t i = 0; i < FParametros.size(); ++i) {
     if (FParametros[i].Nome().compare(nome, Qt::CaseInsensitive) != 0) continue;
     if (FParametroPorNome.size() >= MaximoNomes) FParametroPorNome.clear();
     FParametroPorNome.insert(nome, static_cast<int>(i));
+    FProximoParametro = i + 1;
     return FParametros[i];
   }
   throw EBancoDados(QStringLiteral("Parâmetro %1 não existe no comando").arg(nome));

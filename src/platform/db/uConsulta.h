@@ -87,6 +87,10 @@ class TConsulta {
   TTraducaoSql FTraducao;
   std::vector<TParametroConsulta> FParametros;
   QHash<QString, int> FParametroPorNome;  // names as asked for -> index in FParametros
+  // Callers mostly ask for the parameters in the text's order: the one after the last found is
+  // tried first. Only when no two names differ just in case (else the first such one is meant).
+  std::size_t FProximoParametro = 0;
+  bool FNomesDistintos = false;
   // Back-end indices of FParametros for one prepared statement of the current translation.
   std::vector<int> FIndicesLigacao;
   const TComandoBanco* FComandoDosIndices = nullptr;
