@@ -23,7 +23,8 @@ TEST_F(ItensTabela, QuinzeColunasEmMemoriaNaOrdem) {
   ASSERT_EQ(base, 10);  // the ten stored columns come first
   QStringList nomes;
   for (int i = base; i < Itens().QuantidadeCampos(); ++i) nomes << Itens().Campo(i).Nome();
-  EXPECT_EQ(nomes, TItensTabela::CamposEstoque() + QStringList{"Preco1", "Preco2", "Preco3", "Preco4", "Preco5"});
+  const QStringList esperados = TItensTabela::CamposEstoque() + QStringList{"Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
+  EXPECT_EQ(nomes, esperados);
   EXPECT_EQ(Itens().CampoPorNome("Descricao_Complementar").Tamanho(), 120);
   EXPECT_EQ(Itens().CampoPorNome("Inativo").Tamanho(), 1);
   EXPECT_EQ(Itens().CampoPorNome("Preco3").Tipo(), TTipoCampo::Real);

@@ -60,8 +60,8 @@ TEST_F(RegrasItem, CodigoCompletadoEConferido) {
   } casos[] = {
       {QString::number(novo.toInt()), novo, QString()},
       {QString::number(jaNaTabela.toInt()), jaNaTabela, TRegrasItem::MsgJaInformado},
-      {"123", "0000000123", TRegrasItem::MsgNaoCadastrado},
-      {"ABCDEFGHIJK", "ABCDEFGHIJK", TRegrasItem::MsgNaoCadastrado},
+      {"9999", "0000009999", TRegrasItem::MsgNaoCadastrado},
+      {"ABCDEFGHIJ", "ABCDEFGHIJ", TRegrasItem::MsgNaoCadastrado},
       {"", "", QString()},
   };
   for (const auto& c : casos) {
@@ -200,6 +200,7 @@ TEST_F(ValorBase, NovaLinhaSemMarcaNaoMuda) {
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda());
   Itens().Cancela();
   r.LigaValorBase(false);
+  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
   Itens().Edita();
   C("Valor_Base").DefineMoeda(M("100"));  // detached: nothing follows
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), FPrecoAntes);

@@ -1,0 +1,164 @@
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTest>
+
+#include "uBaseItens.h"
+#include "uClassesUtil.h"
+#include "uConsultaProduto.h"
+#include "uControllers.h"
+#include "uGrade.h"
+#include "uItensTabela.h"
+#include "uMarcasCampos.h"
+#include "uRegrasItem.h"
+#include "uTbPrIteDetalhe.h"
+#include "uTbPrIteList.h"
+
+namespace {
+
+void EsperaAtivar(TJanelaBase& janela) {
+  janela.show();
+  QElapsedTimer relogio;
+  relogio.start();
+  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
+  ASSERT_TRUE(janela.Ativada());
+}
+
+class JanelasItens : public BaseItens {
+ protected:
+  TDadosMemoria& Itens() { return *ControllerTBPRITE->daoTBPRITE->cdsTabela; }
+  TCampo& C(const char* nome) { return Itens().CampoPorNome(nome); }
+  // The items of a table as the list holds them, for a detail opened on their current row.
+  void CarregaItens(const QString& tabela) {
+    SelecionaTabela(tabela);
+    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+    TItensTabela::BuscaItens(*ControllerTBPRITE->daoTBPRITE, tabela);
+    TItensTabela::ComplementaItens(*ControllerTBPRITE->daoTBPRITE, *ControllerITENS->daoITENS->cdsTabela);
+  }
+  static void Digita(QWidget* editor, const QString& texto) {
+    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(texto);
+    if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) e->setValue(texto.toDouble());
+    QMetaObject::invokeMethod(editor, "editingFinished");
+  }
+};
+
+TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
+  const QString inativo = ItemAtivo("00001");
+  ExecutaEstoque(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo));
+  TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
+  SelecionaTabela("00002");
+  TfrmTbPrIteList lista;
+  EsperaAtivar(lista);
+  EXPECT_EQ(lista.windowTitle(), "Itens Tabela");
+  EXPECT_EQ(lista.Codigo_da_Tabela(), "00002");
+  ASSERT_NE(ControllerTBPRITE, nullptr);
+  EXPECT_EQ(lista.Grade()->model()->rowCount(), Itens().QuantidadeRegistros());
+  EXPECT_GT(Itens().QuantidadeRegistros(), 0);
+  EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", inativo));
+  EXPECT_TRUE(lista.actExcluir->isEnabled());
+  EXPECT_TRUE(lista.actDetalhe->isEnabled());
+  EXPECT_EQ(lista.TextoPainel(0), MontaTextoPosicao(Itens().NumeroRegistro(), Itens().QuantidadeRegistros()));
+  lista.close();
+  EXPECT_EQ(ControllerTBPRITE, nullptr);  // freed with the window
+}
+
+TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
+  ExecutaVendas("insert into TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") values ('00009', 'VAZIA')");
+  ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
+  SelecionaTabela("00009");
+  TfrmTbPrIteList lista;
+  EsperaAtivar(lista);
+  EXPECT_TRUE(Itens().Vazio());
+  EXPECT_FALSE(lista.actExcluir->isEnabled());
+  EXPECT_TRUE(lista.actDetalhe->isEnabled());
+  EXPECT_TRUE(lista.actAtualizar->isEnabled());
+}
+
+TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
+  CarregaItens("00001");
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  EXPECT_TRUE(detalhe.edValor_Base->isEnabled());
+  detalhe.Novo();
+  const QString novo = ItemForaDaTabela("00001");
+  Digita(detalhe.edCodigo_do_Item, QString::number(novo.toInt()));
+  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), novo);
+  EXPECT_EQ(detalhe.edCodigo_do_Item->text(), novo);
+  EXPECT_FALSE(detalhe.edDescricao_do_Item->text().isEmpty());
+  EXPECT_FALSE(detalhe.ValidaCodigo()->AlgumaMarca());
+  ASSERT_TRUE(detalhe.Salvar());
+  EXPECT_TRUE(detalhe.FAlterou);
+  EXPECT_EQ(ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+                                       "\"Codigo do Item\" = '%1'")
+                            .arg(novo)),
+            "1");
+}
+
+TEST_F(JanelasItens, CodigoJaInformadoMarcadoESalvarRecusado) {
+  CarregaItens("00001");
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  detalhe.Novo();
+  Digita(detalhe.edCodigo_do_Item, ItemAtivo("00001"));
+  EXPECT_EQ(detalhe.ValidaCodigo()->Marcas().Mensagem(detalhe.edCodigo_do_Item), TRegrasItem::MsgJaInformado);
+  EXPECT_FALSE(detalhe.Salvar());
+  EXPECT_EQ(Itens().Estado(), TEstadoDados::Insercao);
+  EXPECT_FALSE(detalhe.FAlterou);
+  detalhe.close();
+  EXPECT_FALSE(Itens().Editando());  // closing discards the new row
+}
+
+TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
+  CarregaItens("00002");
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  EXPECT_FALSE(detalhe.edValor_Base->isEnabled());  // only table 00001 has base values
+  detalhe.Novo();
+  QString escolhido;
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    auto* consulta = qobject_cast<TfrmConsultaProduto*>(w);
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->windowTitle(), "Consulta de Produtos");
+    consulta->Grade()->DefineLinhaAtual(3);
+    TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
+    escolhido = estoque.CampoPorNome("Codigo_do_Item").TextoNa(estoque.LinhaFisica(3));
+    QTest::keyClick(consulta->Grade(), Qt::Key_Return);
+  });
+  QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
+  ASSERT_FALSE(escolhido.isEmpty());
+  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
+  EXPECT_EQ(detalhe.edCodigo_do_Item->text(), escolhido);
+
+  // Esc in the lookup leaves the row as it was.
+  teste::QuandoModalAparecer([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
+  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
+}
+
+TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
+  const QString codigo = ItemAtivo("00001");
+  ExecutaVendas(QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
+                               "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+                    .arg(codigo));
+  CarregaItens("00001");
+  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  detalhe.Alterar();
+  EXPECT_FALSE(detalhe.edCodigo_do_Item->isEnabled());
+  Digita(detalhe.edPreco_Unitario, "2.6666");
+  EXPECT_EQ(C("Taxa_Ultimo_Reajuste").ComoMoeda(), *TMoeda::DeTexto(u"6.66"));
+  EXPECT_DOUBLE_EQ(detalhe.edTaxa_Ultimo_Reajuste->value(), 6.66);
+  Digita(detalhe.edTaxa_Ultimo_Reajuste, "10");
+  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
+  ASSERT_TRUE(detalhe.Salvar());
+  EXPECT_EQ(ValorVendas(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
+                                       "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+                            .arg(codigo)),
+            "2.75/10");
+}
+
+}  // namespace
