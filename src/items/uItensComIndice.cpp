@@ -1,6 +1,7 @@
 #include "uItensComIndice.h"
 
 #include "uControllers.h"
+#include "uModelos.h"
 #include "uDados.h"
 #include "uInterfacePersistencia.h"
 #include "uItensTabela.h"

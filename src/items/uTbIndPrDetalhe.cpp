@@ -1,0 +1,116 @@
+#include "uTbIndPrDetalhe.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uIndicesPreco.h"
+#include "uVinculoCampos.h"
+
+namespace {
+
+// A lookup field: shows the registry's description, stores its code; the list shows
+// "Descrição" and "Cód." side by side.
+QComboBox* CriaPesquisa(QWidget* pai, TDadosMemoria* registro, const char* campoCodigo, const char* campoDescricao) {
+  auto* combo = new QComboBox(pai);
+  auto* modelo = new QStandardItemModel(0, 2, combo);
+  modelo->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Cód.")});
+  if (registro) {
+    const TCampo& codigo = registro->CampoPorNome(campoCodigo);
+    const TCampo& descricao = registro->CampoPorNome(campoDescricao);
+    for (int i = 0; i < registro->QuantidadeRegistros(); ++i) {
+      const int linha = registro->LinhaFisica(i);
+      auto* texto = new QStandardItem(descricao.TextoNa(linha));
+      texto->setData(codigo.TextoNa(linha), Qt::UserRole);
+      modelo->appendRow({texto, new QStandardItem(codigo.TextoNa(linha))});
+    }
+  }
+  auto* lista = new QTableView(combo);
+  lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+  lista->verticalHeader()->hide();
+  lista->setMinimumWidth(300);
+  combo->setModel(modelo);
+  combo->setView(lista);
+  lista->setColumnWidth(0, 260);
+  lista->setColumnWidth(1, 40);
+  combo->setCurrentIndex(-1);
+  return combo;
+}
+
+}  // namespace
+
+TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
+  setObjectName("frmTbIndPrDetalhe");
+  setWindowTitle(QStringLiteral("Indices detalhe"));
+  setFixedSize(564, 296);
+  auto* area = new QWidget(this);
+  auto* campos = new QFormLayout(area);
+  TDadosMemoria* marcas = ControllerMARCAS ? ControllerMARCAS->daoMARCAS->cdsTabela.get() : nullptr;
+  TDadosMemoria* familias = ControllerFAMILIA ? ControllerFAMILIA->daoFAMILIA->cdsTabela.get() : nullptr;
+  FMarca = CriaPesquisa(area, marcas, "Codigo_da_Marca", "Descricao_da_Marca");
+  FMarca->setObjectName("cbMarca");
+  FFamilia = CriaPesquisa(area, familias, "Codigo_da_Familia", "Descricao_da_Familia");
+  FFamilia->setObjectName("cbFamilia");
+  campos->addRow(QStringLiteral("Marca"), FMarca);
+  campos->addRow(QStringLiteral("Família"), FFamilia);
+  Vinculo().Liga(FMarca, QStringLiteral("Codigo_da_Marca"));
+  Vinculo().Liga(FFamilia, QStringLiteral("Codigo_da_Familia"));
+  for (int n = 1; n <= 5; ++n) {
+    auto* porc = new QDoubleSpinBox(area);
+    porc->setObjectName(QStringLiteral("edPorc%1").arg(n));
+    porc->setDecimals(2);
+    porc->setRange(-999999.99, 999999.99);
+    porc->setGroupSeparatorShown(true);
+    campos->addRow(QStringLiteral("Procentagem %1").arg(n), porc);
+    Vinculo().Liga(porc, QStringLiteral("Porc%1").arg(n));
+    FPorcs[n - 1] = porc;
+  }
+  DefineConteudo(area);
+  DefineChave(FMarca, {QStringLiteral("Codigo da Marca"), QStringLiteral("Codigo da Familia")});
+  if (ControllerTBINDPR) {
+    TDadosMemoria* indices = ControllerTBINDPR->daoTBINDPR->cdsTabela.get();
+    connect(indices, &TDadosMemoria::EstadoMudou, this, &TfrmTbIndPrDetalhe::EstadoDosDados);
+    DefineDados(indices, ControllerTBINDPR->daoTBINDPR);
+    EstadoDosDados(indices->Estado());
+  }
+}
+
+void TfrmTbIndPrDetalhe::EstadoDosDados(TEstadoDados estado) {
+  // The pair of a stored index cannot be changed.
+  FFamilia->setEnabled(estado != TEstadoDados::Edicao);
+}
+
+void TfrmTbIndPrDetalhe::PreencheNovo() {
+  TDadosMemoria& dados = *Dados();
+  if (!FCodigo_da_Marca.isEmpty() && !FCodigo_da_Familia.isEmpty()) {
+    dados.CampoPorNome("Codigo_da_Marca").DefineTexto(FCodigo_da_Marca);
+    dados.CampoPorNome("Codigo_da_Familia").DefineTexto(FCodigo_da_Familia);
+  }
+  for (int n = 1; n <= 5; ++n) dados.CampoPorNome(QStringLiteral("Porc%1").arg(n)).DefineMoeda(TMoeda());
+}
+
+bool TfrmTbIndPrDetalhe::ValidaRegras(TValida& valida) {
+  if (Dados()->Estado() != TEstadoDados::Insercao) return true;
+  TDadosMemoria& dados = *Dados();
+  if (!valida.Campo(FMarca, dados.CampoPorNome("Codigo_da_Marca"), TIndicesPreco::MsgInformeMarca)) return false;
+  if (!valida.Campo(FFamilia, dados.CampoPorNome("Codigo_da_Familia"), TIndicesPreco::MsgInformeFamilia))
+    return false;
+  if (TIndicesPreco::ParCadastrado(*Dao(), dados.CampoPorNome("Codigo_da_Marca").ComoTexto(),
+                                   dados.CampoPorNome("Codigo_da_Familia").ComoTexto())) {
+    valida.Controller(FMarca, TIndicesPreco::MsgJaCadastrado);
+    valida.Controller(FFamilia, TIndicesPreco::MsgJaCadastrado);
+    return false;
+  }
+  return true;
+}
+
+void TfrmTbIndPrDetalhe::AposSalvar() {
+  FCodigo_da_Marca.clear();
+  FCodigo_da_Familia.clear();
+  FAlterou = true;
+}
