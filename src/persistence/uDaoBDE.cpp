@@ -228,7 +228,7 @@ void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
 void TDaoBDE::AdicionaWhere(const QStringList& Campos, const QVariantList& Valores) {
   const qsizetype quantos = Valores.size();
   if (quantos == 0 || Campos.isEmpty() || Campos.first().isEmpty()) return;
-  static const QString where = QStringLiteral("where ");
+  static const QString where = QString::fromLatin1("where ");  // owned: see TConsulta::Traduz
   Query->SQL << where;
   for (qsizetype i = 0; i < quantos; ++i) {
     const TCondicao& condicao = Condicao(Campos.value(i));
@@ -378,7 +378,7 @@ void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, co
 // --- Writing ------------------------------------------------------------------------------------
 
 void TDaoBDE::MontaInsercao(const std::vector<TGravacao>& gravados) {
-  static const QString valores = QStringLiteral("values(");
+  static const QString valores = QString::fromLatin1("values(");
   GaranteLinhas();
   Query->SQL.reserve(static_cast<qsizetype>(2 * gravados.size() + 2));
   Query->SQL << FLinhaInsercao;

@@ -101,7 +101,10 @@ class TComandoSqlite : public TComandoBanco {
 }  // namespace
 
 std::size_t THashTextoSql::operator()(const QString& texto) const {
-  if (texto.constData() != FUltimo.constData() || texto.size() != FUltimo.size() || FUltimo.isNull()) {
+  // text over foreign memory (fromRawData, literals) is not owned by any copy: always hashed
+  const bool propria = texto.data_ptr().isMutable();
+  if (!propria) return qHash(texto);
+  if (texto.constData() != FUltimo.constData() || texto.size() != FUltimo.size()) {
     FHash = qHash(texto);
     FUltimo = texto;
   }

@@ -1,6 +1,7 @@
 #include "uConsulta.h"
 
 #include <QSet>
+#include <algorithm>
 
 #include "uEBancoDados.h"
 #include "uSessao.h"
@@ -37,17 +38,21 @@ std::optional<TDataHora> DataHoraIso(std::string_view t) {
 
 // Lines rebuilt from the same shared pieces (as the data access objects do per row) compare by
 // their data pointers; QList's own comparison only short-cuts a list that was not rebuilt.
+// Text over foreign memory (QString::fromRawData) can change under the same pointer.
+bool Propria(const QString& texto) { return const_cast<QString&>(texto).data_ptr().isMutable(); }
+
 bool MesmasLinhas(const QStringList& a, const QStringList& b) {
   if (a.size() != b.size()) return false;
-  if (a.constData() == b.constData()) return true;
   for (qsizetype i = 0; i < a.size(); ++i) {
     const QString& x = a[i];
     const QString& y = b[i];
     if (x.size() != y.size()) return false;
-    if (x.constData() != y.constData() && x != y) return false;
+    if ((x.constData() != y.constData() || !Propria(x)) && x != y) return false;
   }
   return true;
 }
+
+bool TodasProprias(const QStringList& linhas) { return std::all_of(linhas.begin(), linhas.end(), Propria); }
 
 }  // namespace
 
@@ -67,22 +72,22 @@ void TConsulta::Close() {
 }
 
 void TConsulta::Traduz() {
-  // untouched text and alias: copies share their data with the ones kept (any change detaches)
-  if (SQL.constData() == FLinhasTraduzidas.constData() && SQL.size() == FLinhasTraduzidas.size() &&
-      DatabaseName.constData() == FAliasTraduzido.constData() && DatabaseName.size() == FAliasTraduzido.size() &&
-      !FTraducao.Texto.isEmpty())
-    return;
   const bool traduzida = !FTraducao.Texto.isEmpty() && DatabaseName == FAliasTraduzido;
-  if (traduzida && MesmasLinhas(SQL, FLinhasTraduzidas)) return;
-  const QString local = TextoLocal();
-  if (traduzida && local == FTextoTraduzidoDe) {
-    FLinhasTraduzidas = SQL;  // the same text in other lines
+  // untouched lines: a copy shares its data with the list kept (any change detaches it)
+  if (traduzida && FLinhasProprias && SQL.constData() == FLinhasTraduzidas.constData() &&
+      SQL.size() == FLinhasTraduzidas.size())
+    return;
+  if (traduzida && (MesmasLinhas(SQL, FLinhasTraduzidas) || TextoLocal() == FTextoTraduzidoDe)) {
+    FLinhasTraduzidas = SQL;  // the same text, perhaps in other lines
+    FLinhasProprias = TodasProprias(SQL);
     return;
   }
+  const QString local = TextoLocal();
   FTraducao = Sessao().Traduz(local, DatabaseName);
   FTextoTraduzidoDe = local;
   FAliasTraduzido = DatabaseName;
   FLinhasTraduzidas = SQL;
+  FLinhasProprias = TodasProprias(SQL);
   // values of parameters that the new text still has are kept, as the suite's engine does
   std::vector<TParametroConsulta> parametros;
   for (const QString& nome : FTraducao.Parametros) {

@@ -82,6 +82,7 @@ class TConsulta {
   // The translation is checked on every ParamByName: a shared copy of the lines it was made from
   // makes an untouched SQL cost one pointer comparison (any change to SQL detaches it).
   QStringList FLinhasTraduzidas;
+  bool FLinhasProprias = false;  // every line in memory of its own (no literal or fromRawData)
   QString FTextoTraduzidoDe;  // the local text (and alias) the translation belongs to
   QString FAliasTraduzido;
   TTraducaoSql FTraducao;
