@@ -1,0 +1,122 @@
+#include "uReajusteTabela.h"
+
+#include <memory>
+#include <utility>
+
+#include "uControllers.h"
+#include "uDadosMemoria.h"
+#include "uInterfacePersistencia.h"
+#include "uModelos.h"
+#include "uTransacao.h"
+
+namespace {
+
+const QStringList ChavesItem{QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
+
+// The table-item controller of a run: the program-wide one, created for the run when nobody
+// holds it and freed (reference cleared) at its end, also on failure.
+class TControllerDaExecucao {
+ public:
+  TControllerDaExecucao() : FCriado(ControllerTBPRITE == nullptr) { CriaController(ControllerTBPRITE); }
+  ~TControllerDaExecucao() {
+    if (FCriado) LiberaController(ControllerTBPRITE);
+  }
+  TControllerDaExecucao(const TControllerDaExecucao&) = delete;
+  TControllerDaExecucao& operator=(const TControllerDaExecucao&) = delete;
+  TVEN_TBPRITEDaoBDE& Dao() const { return *ControllerTBPRITE->daoTBPRITE; }
+
+ private:
+  bool FCriado;
+};
+
+}  // namespace
+
+bool TFiltrosReajuste::Abertos() const {
+  return TipoItem.isEmpty() && Familia.isEmpty() && Grupo.isEmpty() && Marca.isEmpty() && Cor.isEmpty();
+}
+
+TReajusteTabela::TReajusteTabela(QString codigoTabela, TOpcoesReajuste opcoes)
+    : FCodigo_da_Tabela(std::move(codigoTabela)), FOpcoes(std::move(opcoes)) {}
+
+TMoeda TReajusteTabela::Reajusta(TMoeda valor, TMoeda percentual) {
+  const long double v = valor.ParaLongDouble();
+  return ArredondaCentavos(v + percentual.ParaLongDouble() / 100.0L * v);
+}
+
+bool TReajusteTabela::Executa(TBarraProgresso* progresso) {
+  FReajustados = 0;
+  FLidos = 0;
+  try {
+    ExecutaNaTransacao(progresso);
+    return true;
+  } catch (const std::exception& e) {
+    FReajustados = 0;
+    EscreveErroLog("Reajuste da tabela " + FCodigo_da_Tabela +
+                   " desfeito, nenhum preço foi alterado: " + QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+// Whether the item's stock item matches every filter that is set; no stock item never matches.
+bool TReajusteTabela::PassaFiltros(const QString& codigoItem) const {
+  const TFiltrosReajuste& f = FOpcoes.Filtros;
+  if (f.Abertos()) return true;
+  TDadosMemoria* itens = FOpcoes.ItensEstoque;
+  if (!itens) return false;
+  const int linha = itens->ProcuraLinha(QStringLiteral("Codigo_do_Item"), {codigoItem});
+  if (linha < 0) return false;
+  const std::pair<const QString*, const char*> filtros[] = {{&f.TipoItem, "Tipo_do_Item"},
+                                                            {&f.Familia, "Codigo_da_Familia"},
+                                                            {&f.Grupo, "Codigo_do_Grupo"},
+                                                            {&f.Marca, "Codigo_da_Marca"},
+                                                            {&f.Cor, "Codigo_da_Cor_Tecido"}};
+  for (const auto& [codigo, coluna] : filtros) {
+    if (codigo->isEmpty()) continue;
+    if (itens->CampoPorNome(QString::fromLatin1(coluna)).TextoNa(linha) != *codigo) return false;
+  }
+  return true;
+}
+
+void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
+  TControllerDaExecucao controller;
+  TVEN_TBPRITEDaoBDE& dao = controller.Dao();
+  TTransacao transacao;
+  dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {FCodigo_da_Tabela}, true);
+  TDadosMemoria& dados = *dao.cdsTabela;
+  if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
+
+  TCampo& tipo = dados.CampoPorNome(QStringLiteral("Tipo_do_Item"));
+  TCampo& item = dados.CampoPorNome(QStringLiteral("Codigo_do_Item"));
+  TCampo& descricao = dados.CampoPorNome(QStringLiteral("Descricao_do_Item"));
+  TCampo& unidade = dados.CampoPorNome(QStringLiteral("Unidade_Fiscal"));
+  TCampo& promocao = dados.CampoPorNome(QStringLiteral("Em_Promocao"));
+  TCampo& preco = dados.CampoPorNome(QStringLiteral("Preco_Unitario"));
+  TCampo& base = dados.CampoPorNome(QStringLiteral("Valor_Base"));
+
+  auto registro = std::make_unique<TVEN_TBPRITE>();
+  registro->SetCodigo_da_Tabela(FCodigo_da_Tabela);
+  registro->SetData_Ultimo_Reajuste(FOpcoes.Data);
+  registro->SetTaxa_Ultimo_Reajuste(FOpcoes.Percentual);
+  int numero = 0;
+  for (dados.Primeiro(); !dados.Fim(); dados.Proximo()) {
+    ++FLidos;
+    const TMoeda precoAtual = preco.ComoMoeda();
+    const bool semPreco = FOpcoes.AjustaNegativos ? precoAtual.Zero() : precoAtual <= TMoeda();
+    const QString codigoItem = item.ComoTexto();
+    if (!semPreco && PassaFiltros(codigoItem)) {
+      registro->SetCodigo_do_Item(codigoItem);
+      registro->SetTipo_do_Item(tipo.ComoTexto());
+      registro->SetDescricao_do_Item(descricao.ComoTexto());
+      registro->SetUnidade_Fiscal(unidade.ComoTexto());
+      registro->SetEm_Promocao(promocao.ComoTexto());
+      registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
+      const TMoeda baseAtual = base.ComoMoeda();
+      registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
+      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem}))
+        throw std::runtime_error(("o item " + codigoItem + " não pôde ser gravado").toStdString());
+      ++FReajustados;
+    }
+    if (progresso) progresso->DefinePosicao(++numero);
+  }
+  transacao.Confirma();
+}
