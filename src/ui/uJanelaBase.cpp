@@ -38,8 +38,10 @@ const char* ESTILO_FAIXA =
 QString EstiloProgresso() {
   const QColor c = TJanelaBase::CorProgresso;
   return QStringLiteral(
-             "QProgressBar { border: 1px solid #8db2e3; border-radius: 2px; background: white; text-align: center; }"
-             "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.5 %2,"
+             "QProgressBar { border: 1px solid #8db2e3; border-radius: 2px; background: white; text-align: "
+             "center; }"
+             "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:0.5 "
+             "%2,"
              " stop:1 %1); }")
       .arg(c.lighter(130).name(), c.name());
 }
@@ -54,28 +56,44 @@ QFont Fonte(const QStringList& familias, int pontos) {
 QIcon IconePadrao(TComando c) {
   QStyle* s = QApplication::style();
   switch (c) {
-    case TComando::Atualizar: return s->standardIcon(QStyle::SP_BrowserReload);
-    case TComando::Fechar: return s->standardIcon(QStyle::SP_DialogCloseButton);
-    case TComando::Detalhe: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case TComando::Excluir: return s->standardIcon(QStyle::SP_TrashIcon);
-    case TComando::Novo: return s->standardIcon(QStyle::SP_FileIcon);
-    case TComando::Alterar: return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case TComando::Salvar: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case TComando::Desfazer: return s->standardIcon(QStyle::SP_ArrowBack);
-    case TComando::Itens: return s->standardIcon(QStyle::SP_FileDialogListView);
-    case TComando::Copiar: return s->standardIcon(QStyle::SP_DirLinkIcon);
-    case TComando::Reajuste: return s->standardIcon(QStyle::SP_ArrowUp);
+    case TComando::Atualizar:
+      return s->standardIcon(QStyle::SP_BrowserReload);
+    case TComando::Fechar:
+      return s->standardIcon(QStyle::SP_DialogCloseButton);
+    case TComando::Detalhe:
+      return s->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case TComando::Excluir:
+      return s->standardIcon(QStyle::SP_TrashIcon);
+    case TComando::Novo:
+      return s->standardIcon(QStyle::SP_FileIcon);
+    case TComando::Alterar:
+      return s->standardIcon(QStyle::SP_FileDialogContentsView);
+    case TComando::Salvar:
+      return s->standardIcon(QStyle::SP_DialogSaveButton);
+    case TComando::Desfazer:
+      return s->standardIcon(QStyle::SP_ArrowBack);
+    case TComando::Itens:
+      return s->standardIcon(QStyle::SP_FileDialogListView);
+    case TComando::Copiar:
+      return s->standardIcon(QStyle::SP_DirLinkIcon);
+    case TComando::Reajuste:
+      return s->standardIcon(QStyle::SP_ArrowUp);
   }
   return {};
 }
 
 QList<int> LargurasPaineis(TTipoJanela tipo) {
   switch (tipo) {
-    case TTipoJanela::Principal: return {100, 200};
-    case TTipoJanela::Lista: return {100, 150};
-    case TTipoJanela::Detalhe: return {};
-    case TTipoJanela::Operacao: return {200};
-    case TTipoJanela::Pesquisa: return {100, 150};
+    case TTipoJanela::Principal:
+      return {100, 200};
+    case TTipoJanela::Lista:
+      return {100, 150};
+    case TTipoJanela::Detalhe:
+      return {};
+    case TTipoJanela::Operacao:
+      return {200};
+    case TTipoJanela::Pesquisa:
+      return {100, 150};
   }
   return {};
 }
@@ -88,19 +106,28 @@ void Repinta() { QCoreApplication::processEvents(); }
 
 TDefinicaoComando DefinicaoComando(TComando comando) {
   switch (comando) {
-    case TComando::Atualizar: return {"actAtualizar", "Atualizar", "Atualizar|F5", QKeySequence(Qt::Key_F5)};
-    case TComando::Fechar: return {"actFechar", "Fechar", "Fechar|Alt+F4", QKeySequence(Qt::ALT | Qt::Key_F4)};
-    case TComando::Detalhe: return {"actDetalhe", "Detalhe", "Detalhe|Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)};
+    case TComando::Atualizar:
+      return {"actAtualizar", "Atualizar", "Atualizar|F5", QKeySequence(Qt::Key_F5)};
+    case TComando::Fechar:
+      return {"actFechar", "Fechar", "Fechar|Alt+F4", QKeySequence(Qt::ALT | Qt::Key_F4)};
+    case TComando::Detalhe:
+      return {"actDetalhe", "Detalhe", "Detalhe|Ctrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)};
     case TComando::Excluir:
       return {"actExcluir", "Excluir", "Excluir|Ctrl+Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)};
-    case TComando::Novo: return {"actNovo", "Novo", "Novo|Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)};
-    case TComando::Alterar: return {"actAlterar", "Alterar", "Alterar|Ctrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)};
-    case TComando::Salvar: return {"actSalvar", "Salvar", "Salvar|Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case TComando::Novo:
+      return {"actNovo", "Novo", "Novo|Ctrl+N", QKeySequence(Qt::CTRL | Qt::Key_N)};
+    case TComando::Alterar:
+      return {"actAlterar", "Alterar", "Alterar|Ctrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)};
+    case TComando::Salvar:
+      return {"actSalvar", "Salvar", "Salvar|Ctrl+S", QKeySequence(Qt::CTRL | Qt::Key_S)};
     case TComando::Desfazer:
       return {"actDesfazer", "Desfazer", "Desfazer|Ctrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)};
-    case TComando::Itens: return {"actItens", "Itens", "Itens|Ctrl+I", QKeySequence(Qt::CTRL | Qt::Key_I)};
-    case TComando::Copiar: return {"actCopiar", "Copiar", "Copiar|F4", QKeySequence(Qt::Key_F4)};
-    case TComando::Reajuste: return {"actReajuste", "Reajuste", "Reajuste|F6", QKeySequence(Qt::Key_F6)};
+    case TComando::Itens:
+      return {"actItens", "Itens", "Itens|Ctrl+I", QKeySequence(Qt::CTRL | Qt::Key_I)};
+    case TComando::Copiar:
+      return {"actCopiar", "Copiar", "Copiar|F4", QKeySequence(Qt::Key_F4)};
+    case TComando::Reajuste:
+      return {"actReajuste", "Reajuste", "Reajuste|F6", QKeySequence(Qt::Key_F6)};
   }
   return {"", {}, {}, {}};
 }
@@ -332,7 +359,8 @@ bool TJanelaBase::ExecutaComEspera(const QString& texto, int maximo, const std::
   return ok;
 }
 
-bool TJanelaBase::CarregaComEspera(int maximo, const std::function<void()>& passos, const QString& textoFinal) {
+bool TJanelaBase::CarregaComEspera(int maximo, const std::function<void()>& passos,
+                                   const QString& textoFinal) {
   return ExecutaComEspera(TextoCarregando(), maximo, passos, 1, 500, textoFinal);
 }
 

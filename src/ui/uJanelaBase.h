@@ -18,7 +18,19 @@ class QToolButton;
 enum class TTipoJanela { Principal, Lista, Detalhe, Operacao, Pesquisa };
 
 // The standard commands; a window creates the subset it has (CriaComando).
-enum class TComando { Atualizar, Fechar, Detalhe, Excluir, Novo, Alterar, Salvar, Desfazer, Itens, Copiar, Reajuste };
+enum class TComando {
+  Atualizar,
+  Fechar,
+  Detalhe,
+  Excluir,
+  Novo,
+  Alterar,
+  Salvar,
+  Desfazer,
+  Itens,
+  Copiar,
+  Reajuste
+};
 
 // What every window shares: frame and fonts, the command bar (a blue band over one toolbar row
 // of glyph-and-caption buttons), the status bar with its text panels and progress bar, the
@@ -89,7 +101,8 @@ class TJanelaBase : public QMainWindow {
   // pause) is CarregaComEspera. False when a step raised.
   bool ExecutaComEspera(const QString& texto, int maximo, const std::function<void()>& passos, int painel = 1,
                         int pausaMs = 0, const QString& textoFinal = QString());
-  bool CarregaComEspera(int maximo, const std::function<void()>& passos, const QString& textoFinal = QString());
+  bool CarregaComEspera(int maximo, const std::function<void()>& passos,
+                        const QString& textoFinal = QString());
   static QString TextoCarregando();  // "Aguarde Carregando...."
 
   // --- Activation: FormActivate runs once per opening, just after the window is first shown

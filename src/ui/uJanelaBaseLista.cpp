@@ -11,6 +11,16 @@
 #include "uNavegador.h"
 #include "uResorcePortugues.h"
 
+void SincronizaGrade(TGrade* grade, TModeloDadosMemoria* modelo) {
+  QObject::connect(grade, &TGrade::LinhaAtualAlterada, modelo, [modelo](int linha) {
+    if (linha >= 0) modelo->TornaAtual(linha);
+  });
+  QObject::connect(modelo, &TModeloDadosMemoria::LinhaAtualMudou, grade, [grade](int linha) {
+    if (linha >= 0 && linha != grade->LinhaAtual()) grade->DefineLinhaAtual(linha);
+  });
+  if (modelo->LinhaAtual() >= 0) grade->DefineLinhaAtual(modelo->LinhaAtual());
+}
+
 TJanelaBaseLista::TJanelaBaseLista(QWidget* pai) : TJanelaBaseLista(TTipoJanela::Lista, pai) {}
 
 TJanelaBaseLista::TJanelaBaseLista(TTipoJanela tipo, QWidget* pai) : TJanelaBase(tipo, pai) {
@@ -49,6 +59,7 @@ void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {
     FGrade->DefineTudoSomenteLeitura(true);
     for (int i = 0; i < dados->QuantidadeCampos(); ++i)
       FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
+    SincronizaGrade(FGrade, FModelo);
     FLigacoes << connect(dados, &TDadosMemoria::DadosMudaram, this, &TJanelaBaseLista::DadosMudaram);
     FLigacoes << connect(dados, &QObject::destroyed, this, [this] {
       FDados = nullptr;

@@ -10,6 +10,10 @@ class TGrade;
 #include "uModeloDadosMemoria.h"
 class TNavegador;
 
+// Keeps the grid's current row and the dataset's current record together, both ways, for as
+// long as the model lives.
+void SincronizaGrade(TGrade* grade, TModeloDadosMemoria* modelo);
+
 // List windows (and, through TJanelaBasePrincipal, the main window): the grid bound to a dataset
 // with its navigator, striped rows and context menu, and the rule of the row-dependent commands.
 // The Portuguese component texts are applied when the window is created.

@@ -17,8 +17,8 @@ class TJanelaBaseOperacao : public TJanelaBase {
 
   QPushButton* BotaoOk() const { return FOk; }
   QPushButton* BotaoCancelar() const { return FCancelar; }
-  QLabel* RotuloTabela() const { return FRotuloTabela; }  // "Tabela selecionada: "
-  QLabel* TextoTabela() const { return FTextoTabela; }    // code and description
+  QLabel* RotuloTabela() const { return FRotuloTabela; }               // "Tabela selecionada: "
+  QLabel* TextoTabela() const { return FTextoTabela; }                 // code and description
   void DefineTabela(const QString& codigo, const QString& descricao);  // "00001 - TABELA"
   // Where the window puts its fields (between header and buttons).
   QVBoxLayout* AreaCampos() const { return FCampos; }

@@ -5,6 +5,7 @@
 
 #include "uDadosMemoria.h"
 #include "uGrade.h"
+#include "uJanelaBaseLista.h"
 #include "uJanelas.h"
 #include "uModeloDadosMemoria.h"
 #include "uNavegador.h"
@@ -44,6 +45,7 @@ void TJanelaBasePesquisa::LigaDados(TDadosMemoria* dados) {
     FGrade->DefineTudoSomenteLeitura(true);
     for (int i = 0; i < dados->QuantidadeCampos(); ++i)
       FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
+    SincronizaGrade(FGrade, FModelo);
   }
   AtualizaPosicao();
 }

@@ -1,6 +1,7 @@
 #include "uJanelaBasePrincipal.h"
-#include "uNavegador.h"
+
 #include "uGrade.h"
+#include "uNavegador.h"
 
 TJanelaBasePrincipal::TJanelaBasePrincipal(QWidget* pai) : TJanelaBaseLista(TTipoJanela::Principal, pai) {
   // The main window's grid takes these navigator hints.

@@ -64,9 +64,8 @@ void TVinculoCampos::LigaMarcacao(QWidget* caixa, const QString& campo, const QS
 void TVinculoCampos::Conecta(QWidget* editor) {
   FOrdem.append(editor);
   if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) PreparaEditorData(e);
-  connect(editor, &QObject::destroyed, this, [this](QObject* o) {
-    FLigacoes.remove(static_cast<QWidget*>(o));
-  });
+  connect(editor, &QObject::destroyed, this,
+          [this](QObject* o) { FLigacoes.remove(static_cast<QWidget*>(o)); });
   // Values go to the record when the user leaves the editor, or at once for choices.
   if (auto* e = qobject_cast<QLineEdit*>(editor)) {
     connect(e, &QLineEdit::editingFinished, this, [this, editor] { EditorSaiu(editor); });

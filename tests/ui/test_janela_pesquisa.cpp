@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "uAmbienteTeste.h"
+#include "uGrade.h"
+#include "uJanelas.h"
+#include "uJanelasExemplo.h"
+#include "uLogTeste.h"
+
+namespace {
+
+using exemplo::TfrmPesquisaExemplo;
+
+enum class TGesto { Enter, Esc, DuploClique };
+
+int Abre(TDadosMemoria& dados, TGesto gesto) {
+  TfrmPesquisaExemplo janela(&dados);
+  teste::QuandoModalAparecer([gesto](QWidget* w) {
+    auto* j = static_cast<TfrmPesquisaExemplo*>(w);
+    TGrade* g = j->Grade();
+    g->setFocus();
+    switch (gesto) {
+      case TGesto::Enter:
+        QTest::keyClick(g, Qt::Key_Return);
+        break;
+      case TGesto::Esc:
+        QTest::keyClick(g, Qt::Key_Escape);
+        break;
+      case TGesto::DuploClique: {
+        const QPoint p = g->visualRect(g->model()->index(g->LinhaVista(1), 0)).center();
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        break;
+      }
+    }
+    if (j->isVisible()) j->FechaCancelar();  // the gesture failed: end the test, not hang
+  });
+  return ExibeModal(&janela);
+}
+
+TEST(JanelaPesquisa, EnterEOkEscECancelarDuploCliqueEOk) {
+  TDadosMemoria dados;
+  exemplo::CriaTabelas(dados, 3);
+  EXPECT_EQ(Abre(dados, TGesto::Enter), ResultadoOk);
+  EXPECT_NE(Abre(dados, TGesto::Esc), ResultadoOk);
+  EXPECT_EQ(Abre(dados, TGesto::DuploClique), ResultadoOk);
+  EXPECT_EQ(dados.CampoPorNome("Codigo_da_Tabela").ComoTexto(), "00002");
+}
+
+TEST(JanelaPesquisa, PosicaoNoPrimeiroPainel) {
+  TDadosMemoria dados;
+  exemplo::CriaTabelas(dados, 3);
+  dados.Localiza("Codigo_da_Tabela", "00002");
+  TfrmPesquisaExemplo janela(&dados);
+  janela.show();
+  QApplication::processEvents();
+  EXPECT_EQ(janela.TextoPainel(0), "2 de 3");
+  janela.Grade()->Ultimo();
+  EXPECT_EQ(janela.TextoPainel(0), "3 de 3");
+}
+
+}  // namespace
