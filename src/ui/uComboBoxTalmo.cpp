@@ -56,7 +56,9 @@ void TComboBoxTalmo::Adiciona(const QString& item, const QString& valor) {
   FValues << valor;
 }
 
-void TComboBoxTalmo::SelecionaValor(const QString& valor) { FcxComboBox->setCurrentIndex(FValues.indexOf(valor)); }
+void TComboBoxTalmo::SelecionaValor(const QString& valor) {
+  FcxComboBox->setCurrentIndex(FValues.indexOf(valor));
+}
 
 bool TComboBoxTalmo::CarregaTabela(const TFonte& fonte, bool OpcaoTodos) {
   std::unique_ptr<TBaseController> controller = fonte.Cria();
@@ -87,22 +89,24 @@ void SelecionaPadrao(TComboBoxTalmo& combo, const QString& ItemPadrao) {
 
 }  // namespace
 
-#define TABPRECOS_CARREGA_CADASTRO(NOME, CONTROLLER, CODIGO, DESCRICAO, TODOS)                        \
-  void TComboBoxTalmo::NOME(const QString& ItemPadrao, bool OpcaoTodos) {                             \
-    const TFonte fonte{&Cria<CONTROLLER>, CODIGO, DESCRICAO, "Todas", TODOS};                        \
-    if (CarregaTabela(fonte, OpcaoTodos)) SelecionaPadrao(*this, ItemPadrao);                         \
+#define TABPRECOS_CARREGA_CADASTRO(NOME, CONTROLLER, CODIGO, DESCRICAO, TODOS) \
+  void TComboBoxTalmo::NOME(const QString& ItemPadrao, bool OpcaoTodos) {      \
+    const TFonte fonte{&Cria<CONTROLLER>, CODIGO, DESCRICAO, "Todas", TODOS};  \
+    if (CarregaTabela(fonte, OpcaoTodos)) SelecionaPadrao(*this, ItemPadrao);  \
   }
 
 TABPRECOS_CARREGA_CADASTRO(CarregaTpItem, TEST_TPITEMController, "Tipo_do_Item", "Descricao_Tipo_do_Item", "")
 TABPRECOS_CARREGA_CADASTRO(CarregaMarcas, TEST_MARCASController, "Codigo_da_Marca", "Descricao_da_Marca", "")
-TABPRECOS_CARREGA_CADASTRO(CarregaFamilia, TEST_FAMILIAController, "Codigo_da_Familia", "Descricao_da_Familia", "%")
+TABPRECOS_CARREGA_CADASTRO(CarregaFamilia, TEST_FAMILIAController, "Codigo_da_Familia",
+                           "Descricao_da_Familia", "%")
 TABPRECOS_CARREGA_CADASTRO(CarregaGrupos, TEST_GRUPOSController, "Codigo_do_Grupo", "Descricao_do_Grupo", "")
-TABPRECOS_CARREGA_CADASTRO(CarregaCores, TEST_CORESController, "Codigo_da_Cor_Tecido", "Descricao_da_Cor_Tecido",
-                           "")
+TABPRECOS_CARREGA_CADASTRO(CarregaCores, TEST_CORESController, "Codigo_da_Cor_Tecido",
+                           "Descricao_da_Cor_Tecido", "")
 #undef TABPRECOS_CARREGA_CADASTRO
 
 void TComboBoxTalmo::CarregaEmpresa(const QString& ItemPadrao, const QString& ValuePadrao, bool OpcaoTodos) {
-  const TFonte fonte{&Cria<TCAD_EMPRESASController>, "Codigo_da_Empresa", "Razao_Social_Empresa", "Todos", "%"};
+  const TFonte fonte{&Cria<TCAD_EMPRESASController>, "Codigo_da_Empresa", "Razao_Social_Empresa", "Todos",
+                     "%"};
   if (!CarregaTabela(fonte, OpcaoTodos)) return;
   if (ItemPadrao == QStringLiteral("Padrao"))
     SelecionaValor(ValuePadrao);
