@@ -1,0 +1,277 @@
+// The main window and the price table detail, driven offscreen on the demo company's store.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "uBaseTabelas.h"
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uDM_Style.h"
+#include "uLog.h"
+#include "uMarcasCampos.h"
+#include "uTbPrCabDetalhe.h"
+#include "uTbPrCabList.h"
+
+namespace {
+
+// Answers the next question dialog with the button of that name ("Sim", "Nao"), keeping its text.
+void Responde(const char* botao, QString* pergunta = nullptr) {
+  // The previous question's dialog must be gone first, or it would get this answer.
+  QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000);
+  teste::QuandoModalAparecer([botao, pergunta](QWidget* modal) {
+    if (pergunta)
+      if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) *pergunta = texto->text();
+    if (auto* b = modal->findChild<QPushButton*>(botao)) b->click();
+  });
+}
+
+}  // namespace
+
+class JanelaPrincipal : public BaseTabelas {
+ protected:
+  void SetUp() override {
+    BaseTabelas::SetUp();
+    DM_Style = &FEstilos;
+  }
+  void TearDown() override {
+    FJanela.reset();
+    DM_Style = nullptr;
+    BaseTabelas::TearDown();
+  }
+  void Abre() {
+    FJanela = std::make_unique<TfrmTbPrCabList>();
+    FJanela->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FJanela->Ativada() && !FJanela->EmEspera(); }, 20000));
+  }
+  TDadosMemoria& Tabelas() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
+  QStringList LinhasLog() { return LogMensagens ? LogMensagens->LtLog() : QStringList(); }
+  QList<QAction*> DeLinha() {
+    auto& j = *FJanela;
+    return {j.actExcluir, j.actItens,          j.actCopiar,   j.actReajuste,
+            j.actClientes, j.actRepresentantes, j.actCondPgto, j.actNovosItens};
+  }
+  QList<QAction*> SempreDisponiveis() {
+    auto& j = *FJanela;
+    return {j.actDetalhe, j.actAtualizar, j.actFechar, j.actReajusteII, j.actItensComIndice, j.actIndicePreco};
+  }
+  void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    // Shortcuts reach the active window only, as on a desktop.
+    FJanela->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(FJanela.get()));
+    QTest::keyClick(FJanela.get(), tecla, mod);
+  }
+
+  TDM_Style FEstilos;
+  std::unique_ptr<TfrmTbPrCabList> FJanela;
+};
+
+TEST_F(JanelaPrincipal, CarregaOsQuatroCadastrosELigaOsComandosDeLinha) {
+  Abre();
+  EXPECT_EQ(FJanela->windowTitle(), "Tabelas de Preço");
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
+  EXPECT_GT(ControllerITENS->daoITENS->cdsTabela->QuantidadeRegistros(), 0);
+  EXPECT_GT(ControllerMARCAS->daoMARCAS->cdsTabela->QuantidadeRegistros(), 0);
+  EXPECT_GT(ControllerFAMILIA->daoFAMILIA->cdsTabela->QuantidadeRegistros(), 0);
+  for (QAction* a : DeLinha() + SempreDisponiveis()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  EXPECT_EQ(FJanela->TextoPainel(1), "Diretorio de trabalho: X:\\");
+  EXPECT_TRUE(FJanela->TextoPainel(0).startsWith("Versão: "));
+  EXPECT_NE(LogMensagens, nullptr);
+}
+
+TEST_F(JanelaPrincipal, ListaVaziaDeixaSoOsComandosSemLinha) {
+  Sql("VENDAS", "DELETE FROM TBPRCAB");
+  Abre();
+  for (QAction* a : DeLinha()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+  for (QAction* a : SempreDisponiveis()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+  Tecla(Qt::Key_Delete, Qt::ControlModifier);  // no question, nothing happens
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(JanelaPrincipal, AtualizarReleAsTabelas) {
+  Abre();
+  Sql("VENDAS", "INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00077','NOVA')");
+  Tecla(Qt::Key_F5);
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
+  EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
+}
+
+TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
+  Abre();
+  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00002"));
+  const QString descricao = Tabelas().CampoPorNome("Descricao_da_Tabela").ComoTexto();
+  const int itensAntes = LinhasDaTabela("TBPRITE", "00002");
+  ASSERT_GT(itensAntes, 0);
+
+  QString pergunta;
+  Responde("Nao", &pergunta);
+  Tecla(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(pergunta, "Confirma excluir o registro ?\n00002 " + descricao);
+  EXPECT_EQ(LinhasDaTabela("TBPRCAB", "00002"), 1);
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
+
+  Responde("Sim");
+  Tecla(Qt::Key_Delete, Qt::ControlModifier);
+  for (const char* t : {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG", "TBPRCAB"})
+    EXPECT_EQ(LinhasDaTabela(t, "00002"), 0) << t;
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 4);
+  EXPECT_FALSE(Tabelas().Localiza("Codigo_da_Tabela", "00002"));
+  EXPECT_EQ(FJanela->TextoPainel(0), "");
+  EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
+  EXPECT_TRUE(FJanela->actExcluir->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
+  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  Abre();
+  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00001"));
+  const int itens = LinhasDaTabela("TBPRITE", "00001");
+  Responde("Sim");
+  Tecla(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(LinhasDaTabela("TBPRITE", "00001"), itens);
+  EXPECT_EQ(LinhasDaTabela("TBPRCAB", "00001"), 1);
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
+  const QStringList log = LinhasLog();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const QString& l) {
+    return l.contains("Erro   : ") && l.contains("VEN_TBPRCPG");
+  })) << log.join('\n').toStdString();
+  EXPECT_FALSE(FJanela->EmEspera());
+  EXPECT_TRUE(FJanela->actAtualizar->isEnabled());
+}
+
+TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
+  Abre();
+  Sql("VENDAS", "DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='00003'");
+  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00003"));
+  QString pergunta;
+  Responde("Nao", &pergunta);
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(pergunta, "Inclui Novos Itens ?");
+  EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), 0);
+
+  Responde("Sim");
+  Tecla(Qt::Key_F3);
+  const int incluidos = LinhasDaTabela("TBPRITE", "00003");
+  EXPECT_EQ(incluidos, Conta("ESTOQUE", "SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+                                        "AND coalesce(\"Inativo\",'')<>'S'"));
+  Responde("Sim");
+  Tecla(Qt::Key_F3);
+  EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), incluidos);
+  EXPECT_EQ(FJanela->TextoPainel(1), "");
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+}
+
+TEST_F(JanelaPrincipal, ErroDeUmComandoVaiAoLogEmVermelho) {
+  Abre();
+  FJanela->AoExecutar(FJanela->actIndicePreco, [] { throw std::runtime_error("falhou"); });
+  Tecla(Qt::Key_F11);
+  EXPECT_TRUE(LinhasLog().join('\n').contains("Erro   : falhou"));
+}
+
+TEST_F(JanelaPrincipal, FecharLiberaOsControllersEOLog) {
+  Abre();
+  FJanela->close();
+  EXPECT_EQ(ControllerTBPRCAB, nullptr);
+  EXPECT_EQ(ControllerITENS, nullptr);
+  EXPECT_EQ(ControllerMARCAS, nullptr);
+  EXPECT_EQ(ControllerFAMILIA, nullptr);
+  EXPECT_EQ(LogMensagens, nullptr);
+}
+
+// --- Detail.
+
+class Detalhe : public JanelaPrincipal {
+ protected:
+  void SetUp() override {
+    JanelaPrincipal::SetUp();
+    Abre();
+    FDetalhe = std::make_unique<TfrmTbPrCabDetalhe>();
+    FDetalhe->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return FDetalhe->Ativada(); }, 5000));
+  }
+  void TearDown() override {
+    FDetalhe.reset();
+    JanelaPrincipal::TearDown();
+  }
+  QString Marca(QWidget* controle) {
+    return FDetalhe->Valida() ? FDetalhe->Valida()->Marcas().Mensagem(controle) : QString();
+  }
+  void Digita(QLineEdit* editor, const QString& texto) {
+    editor->clear();
+    QTest::keyClicks(editor, texto);
+  }
+  std::unique_ptr<TfrmTbPrCabDetalhe> FDetalhe;
+};
+
+TEST_F(Detalhe, AmbosVaziosMarcamOsDoisENadaGrava) {
+  FDetalhe->Novo();
+  EXPECT_TRUE(FDetalhe->chkAtiva->isChecked());
+  EXPECT_FALSE(FDetalhe->Salvar());
+  EXPECT_EQ(Marca(FDetalhe->edtCodigo), "Informe o código da tabela");
+  EXPECT_EQ(Marca(FDetalhe->edtDescricao), "Informe a descrição da tabela");
+  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+  EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Insercao);
+}
+
+TEST_F(Detalhe, CodigoExistenteEMarcado) {
+  FDetalhe->Novo();
+  Digita(FDetalhe->edtCodigo, "00001");
+  Digita(FDetalhe->edtDescricao, "outra");
+  EXPECT_FALSE(FDetalhe->Salvar());
+  EXPECT_EQ(Marca(FDetalhe->edtCodigo), "Código já existente");
+  EXPECT_EQ(Marca(FDetalhe->edtDescricao), "");
+  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB WHERE \"Descricao da Tabela\"='OUTRA'"), 0);
+}
+
+TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
+  FDetalhe->Novo();
+  Digita(FDetalhe->edtCodigo, "00009");
+  Digita(FDetalhe->edtDescricao, "nova tabela");
+  FDetalhe->cbxColunaIndice->setCurrentIndex(2);
+  ASSERT_TRUE(FDetalhe->Salvar());
+  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
+                            "WHERE \"Codigo da Tabela\"='00009'"),
+            "NOVA TABELA|S|3");
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
+  EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
+}
+
+TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
+  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+  FDetalhe->activateWindow();
+  FDetalhe->Alterar();
+  EXPECT_FALSE(FDetalhe->edtCodigo->isEnabled());
+  Digita(FDetalhe->edtDescricao, "mudada");
+  FDetalhe->chkAtiva->setChecked(false);
+  ASSERT_TRUE(FDetalhe->Salvar());
+  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'"),
+            "MUDADAN");
+  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+}
+
+TEST_F(Detalhe, FecharDuranteInclusaoDescarta) {
+  FDetalhe->Novo();
+  Digita(FDetalhe->edtCodigo, "00008");
+  Digita(FDetalhe->edtDescricao, "descartada");
+  FDetalhe->close();
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
+  EXPECT_FALSE(Tabelas().Localiza("Codigo_da_Tabela", "00008"));
+  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+}
+
+TEST_F(Detalhe, EnterAvancaEscVoltaENaoFecha) {
+  FDetalhe->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FDetalhe.get()));
+  FDetalhe->Novo();
+  ASSERT_EQ(QApplication::focusWidget(), FDetalhe->edtCodigo);
+  QTest::keyClick(FDetalhe->edtCodigo, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), FDetalhe->edtDescricao);
+  QTest::keyClick(FDetalhe->edtDescricao, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), FDetalhe->edtCodigo);
+  EXPECT_TRUE(FDetalhe->isVisible());
+}
