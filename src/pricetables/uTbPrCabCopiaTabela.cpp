@@ -1,0 +1,96 @@
+#include "uTbPrCabCopiaTabela.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uCopiaTabela.h"
+#include "uInterfacePersistencia.h"
+#include "uProgressoJanela.h"
+
+namespace {
+
+QLineEdit* CampoMaiusculo(int tamanho, int largura, QWidget* pai) {
+  auto* campo = new QLineEdit(pai);
+  campo->setMaxLength(tamanho);
+  campo->setFixedWidth(largura);
+  QObject::connect(campo, &QLineEdit::textEdited, campo, [campo](const QString& texto) {
+    const int cursor = campo->cursorPosition();
+    campo->setText(texto.toUpper());
+    campo->setCursorPosition(cursor);
+  });
+  return campo;
+}
+
+TDadosMemoria& ListaTabelas() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
+
+}  // namespace
+
+TfrmTbPrCabCopiaTabela::TfrmTbPrCabCopiaTabela(QWidget* pai) : TJanelaBaseOperacao(pai) {
+  setWindowTitle(QStringLiteral("Copiar tabela"));
+  edtTabela = CampoMaiusculo(5, 62, this);
+  edtTabela->setObjectName("edtTabela");
+  edtDescricao = CampoMaiusculo(70, 353, this);
+  edtDescricao->setObjectName("edtDescricao");
+  auto* campos = new QFormLayout;
+  campos->setRowWrapPolicy(QFormLayout::WrapAllRows);
+  campos->addRow(QStringLiteral("Tabela"), edtTabela);
+  campos->addRow(QStringLiteral("Descrição da tabela"), edtDescricao);
+  AreaCampos()->addLayout(campos);
+  setFixedSize(460, 184 + 80);
+}
+
+TfrmTbPrCabCopiaTabela::~TfrmTbPrCabCopiaTabela() = default;
+
+void TfrmTbPrCabCopiaTabela::FormActivate() {
+  TDadosMemoria& lista = ListaTabelas();
+  DefineTabela(lista.CampoPorNome("Codigo_da_Tabela").ComoTexto(),
+               lista.CampoPorNome("Descricao_da_Tabela").ComoTexto());
+}
+
+void TfrmTbPrCabCopiaTabela::Marca(QWidget* campo, const QString& mensagem) {
+  FValida->Controller(campo, mensagem);
+  EscreveErroLog(mensagem);
+}
+
+// Every check runs; the copy starts only when none failed.
+bool TfrmTbPrCabCopiaTabela::Verifica() {
+  bool valido = true;
+  if (edtDescricao->text().isEmpty()) {
+    Marca(edtDescricao, QStringLiteral("Informe a descrição da tabela"));
+    valido = false;
+  }
+  if (edtTabela->text().isEmpty()) {
+    Marca(edtTabela, QStringLiteral("Informe o código da tabela"));
+    valido = false;
+  }
+  if (ListaTabelas().ProcuraLinha(QStringLiteral("Codigo_da_Tabela"), {edtTabela->text()}) >= 0) {
+    Marca(edtTabela, QStringLiteral("Código já cadastrado no sistema"));
+    valido = false;
+  }
+  return valido;
+}
+
+void TfrmTbPrCabCopiaTabela::HabilitaCampos(bool ativa) {
+  edtTabela->setEnabled(ativa);
+  edtDescricao->setEnabled(ativa);
+  AtivaActions(ativa);
+}
+
+void TfrmTbPrCabCopiaTabela::Confirma() {
+  FValida = std::make_unique<TValida>();
+  FCodigo_da_Tabela = ListaTabelas().CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  if (!Verifica()) return;
+  HabilitaCampos(false);
+  TProgressoJanela progresso(*this);
+  TCopiaTabela copia(FCodigo_da_Tabela, edtTabela->text(), edtDescricao->text());
+  bool copiada = false;
+  ExecutaComEspera(
+      QStringLiteral("Aguarde, copiando tabela..."), 0, [&] { copiada = copia.Executa(&progresso); }, 0, 500,
+      QString());
+  // A copy that was undone keeps the dialog open and says nothing of success.
+  DefineTextoPainel(0, copiada ? QStringLiteral("Tabela copiada...") : QString());
+  HabilitaCampos(true);
+  if (copiada) FechaOk();
+}

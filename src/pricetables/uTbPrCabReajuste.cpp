@@ -1,0 +1,68 @@
+#include "uTbPrCabReajuste.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uProgressoJanela.h"
+
+TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai) {
+  setWindowTitle(QStringLiteral("Reajuste Itens/Tabela"));
+  edtPercentual = new QDoubleSpinBox(this);
+  edtPercentual->setObjectName("edtPercentual");
+  edtPercentual->setDecimals(2);
+  edtPercentual->setRange(-999999.99, 999999.99);
+  edtPercentual->setGroupSeparatorShown(true);
+  edtPercentual->setButtonSymbols(QAbstractSpinBox::NoButtons);
+  edtPercentual->setFixedWidth(118);
+  FFormulario = new QFormLayout;
+  FFormulario->addRow(QStringLiteral("Percentual"), edtPercentual);
+  AreaCampos()->addLayout(FFormulario);
+  setFixedWidth(423);
+}
+
+TfrmTbPrCabReajuste::~TfrmTbPrCabReajuste() = default;
+
+void TfrmTbPrCabReajuste::FormActivate() {
+  TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
+  DefineTabela(lista.CampoPorNome("Codigo_da_Tabela").ComoTexto(),
+               lista.CampoPorNome("Descricao_da_Tabela").ComoTexto());
+}
+
+TOpcoesReajuste TfrmTbPrCabReajuste::Opcoes() const {
+  TOpcoesReajuste opcoes;
+  opcoes.Percentual = TMoeda::DeDouble(edtPercentual->value());
+  opcoes.Data = TDataHora::Agora();
+  return opcoes;
+}
+
+void TfrmTbPrCabReajuste::HabilitaControles(bool ativa) {
+  AtivaActions(ativa);
+  edtPercentual->setEnabled(ativa);
+}
+
+void TfrmTbPrCabReajuste::Confirma() {
+  FValida = std::make_unique<TValida>();
+  if (TMoeda::DeDouble(edtPercentual->value()).Zero()) {
+    FValida->Controller(edtPercentual, QStringLiteral("O percentual de reajuste não pode ser 0(Zero)"));
+    return;
+  }
+  FCodigo_da_Tabela = ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  ReajustaTabela();
+}
+
+void TfrmTbPrCabReajuste::ReajustaTabela() {
+  HabilitaControles(false);
+  TProgressoJanela progresso(*this);
+  TReajusteTabela reajuste(FCodigo_da_Tabela, Opcoes());
+  bool reajustada = false;
+  ExecutaComEspera(
+      QStringLiteral("Aguarde, reajustando tabela..."), 0, [&] { reajustada = reajuste.Executa(&progresso); },
+      0, 500, QString());
+  AoTerminar();
+  // A run that was undone keeps the dialog open and says nothing of success.
+  DefineTextoPainel(0, reajustada ? QStringLiteral("Tabela reajustada...") : QString());
+  HabilitaControles(true);
+  if (reajustada) FechaOk();
+}
