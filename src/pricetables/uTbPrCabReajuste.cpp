@@ -5,7 +5,7 @@
 
 #include "uClassesUtil.h"
 #include "uControllers.h"
-#include "uProgressoJanela.h"
+#include "uProgressoOperacao.h"
 
 TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai) {
   setWindowTitle(QStringLiteral("Reajuste Itens/Tabela"));
@@ -54,7 +54,7 @@ void TfrmTbPrCabReajuste::Confirma() {
 
 void TfrmTbPrCabReajuste::ReajustaTabela() {
   HabilitaControles(false);
-  TProgressoJanela progresso(*this);
+  TProgressoOperacao progresso(*this);
   TReajusteTabela reajuste(FCodigo_da_Tabela, Opcoes());
   bool reajustada = false;
   ExecutaComEspera(

@@ -59,6 +59,8 @@ void CriaTabelaConhecida(TConexaoPrecos& vendas, TConexaoPrecos& estoque) {
       "INSERT INTO TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\", \"Ativa\", \"Codigo_Cliente\", "
       "\"Usa_TLMK\", \"Coluna_Indice\") VALUES ('90000', 'TABELA DE TESTE', 'N', '0007', 'S', '3')");
   CriaItensConhecidos(vendas);
+  estoque.Executa(
+      "INSERT INTO FAMILIA (\"Codigo da Familia\", \"Descricao da Familia\") VALUES ('F1', 'FAMILIA UM')");
   // item, family, brand, colour, group; T000000006 has no stock item.
   const char* estoques[][5] = {{"T000000001", "F1", "M1", "C1", "G1"},
                                {"T000000002", "F1", "M1", "C1", "G1"},

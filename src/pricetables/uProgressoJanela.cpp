@@ -1,9 +1,0 @@
-#include "uProgressoJanela.h"
-
-#include <QProgressBar>
-
-#include "uJanelaBase.h"
-
-void TProgressoJanela::DefineMaximo(int maximo) { FJanela.BarraProgresso()->setMaximum(maximo); }
-
-void TProgressoJanela::DefinePosicao(int posicao) { FJanela.DefinePosicaoEspera(posicao); }

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "uBasePrecos.h"
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uJanelas.h"
+#include "uMarcasCampos.h"
+#include "uTbPrCabCopiaTabela.h"
+#include "uTbPrCabReajuste.h"
+#include "uTbPrCabReajusteII.h"
+
+namespace {
+
+// Opens the dialog through AbreModal and lets `usuario` work on it once it is shown.
+template <class T>
+bool Abre(const std::function<void(T&)>& usuario) {
+  teste::QuandoModalAparecer([usuario](QWidget* janela) {
+    auto* dialogo = qobject_cast<T*>(janela);
+    ASSERT_NE(dialogo, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([dialogo] { return dialogo->Ativada() && !dialogo->EmEspera(); }, 10000));
+    usuario(*dialogo);
+    if (dialogo->isVisible()) dialogo->FechaCancelar();
+  });
+  T* janela = nullptr;
+  return AbreModal(janela);
+}
+
+using JanelasOperacao = BasePrecos;
+
+}  // namespace
+
+TEST_F(JanelasOperacao, CopiaRecusaCodigoExistenteEDepoisCopia) {
+  const QString origem = Conteudo("90000");
+  EXPECT_TRUE(Abre<TfrmTbPrCabCopiaTabela>([&](TfrmTbPrCabCopiaTabela& d) {
+    EXPECT_EQ(d.windowTitle(), "Copiar tabela");
+    EXPECT_EQ(d.TextoTabela()->text(), "90000 - TABELA DE TESTE");
+    d.edtTabela->setText("00001");
+    d.BotaoOk()->click();
+    ASSERT_NE(d.Valida(), nullptr);
+    EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtTabela), "Código já cadastrado no sistema");
+    EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtDescricao), "Informe a descrição da tabela");
+    EXPECT_EQ(FLog, QStringList({"Informe a descrição da tabela", "Código já cadastrado no sistema"}));
+    EXPECT_TRUE(d.isVisible());
+    d.edtTabela->setText("90009");
+    d.edtDescricao->setText("NOVA");
+    d.BotaoOk()->click();
+  }));
+  EXPECT_EQ(Conteudo("90009"), origem);
+  EXPECT_EQ(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto(), "90000");
+}
+
+TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {
+  EXPECT_TRUE(Abre<TfrmTbPrCabReajuste>([&](TfrmTbPrCabReajuste& d) {
+    EXPECT_EQ(d.windowTitle(), "Reajuste Itens/Tabela");
+    d.BotaoOk()->click();
+    EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtPercentual),
+              "O percentual de reajuste não pode ser 0(Zero)");
+    EXPECT_TRUE(d.isVisible());
+    d.edtPercentual->setValue(10);
+    d.BotaoOk()->click();
+    EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
+  }));
+  EXPECT_TRUE(Item("90000", "T000000001").startsWith("13.5700|11.0000|10.0000|"))
+      << Item("90000", "T000000001").toStdString();
+}
+
+TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
+  EXPECT_TRUE(Abre<TfrmTbprCabReajusteII>([&](TfrmTbprCabReajusteII& d) {
+    EXPECT_EQ(d.windowTitle(), "Reajuste com filtro");
+    for (QComboBox* lista : {d.cxcbTpItem, d.cxcbMarcas, d.cxcbFamilia, d.cxcbGrupos, d.cxcbCores})
+      EXPECT_EQ(lista->currentText(), "Todas") << lista->objectName().toStdString();
+    d.cxcbFamilia->setCurrentIndex(d.cxcbFamilia->findText("F1 FAMILIA UM"));
+    ASSERT_GT(d.cxcbFamilia->currentIndex(), 0);
+    d.edtData->setDate(QDate(2026, 3, 1));
+    d.edtPercentual->setValue(10);
+    d.BotaoOk()->click();
+  }));
+  // family F1 only: items 1 to 3 (the zero price stays), at midnight of the chosen day
+  EXPECT_EQ(Item("90000", "T000000003"), "-11.0000|3.0000|10.0000|2026-03-01 00:00:00");
+  EXPECT_EQ(Item("90000", "T000000001"), "13.5700|10.0000|10.0000|2026-03-01 00:00:00");
+  EXPECT_TRUE(Item("90000", "T000000005").startsWith("8.0000|4.0000|2.5000|2020"))
+      << Item("90000", "T000000005").toStdString();
+}
