@@ -110,8 +110,16 @@ void TItensComIndice::CalculaPrecosIndice(const TTabela& tabela, const std::arra
 
 // --- RecalculaItens ------------------------------------------------------------------------------
 
+std::vector<TMarcador> TItensComIndice::LinhasVisiveis() {
+  std::vector<TMarcador> linhas;
+  linhas.reserve(static_cast<std::size_t>(FDados.QuantidadeRegistros()));
+  for (FDados.Primeiro(); !FDados.Fim(); FDados.Proximo()) linhas.push_back(FDados.Marcador());
+  return linhas;
+}
+
 void TItensComIndice::RecalculaLinhas(const TTabela& tabela) {
-  for (FDados.Primeiro(); !FDados.Fim(); FDados.Proximo()) {
+  for (const TMarcador& linha : LinhasVisiveis()) {
+    if (!FDados.VaiParaMarcador(linha)) continue;
     const int indice = IndiceDaLinhaAtual();
     if (indice < 0) continue;
     const std::array<TMoeda, 5> porcs = Porcentagens(indice);
@@ -194,13 +202,14 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   try {
     const TTabela tabela = TabelaAtual();
     TTransacao transacao;
-    FDados.Primeiro();
+    const std::vector<TMarcador> linhas = LinhasVisiveis();
     if (progresso) {
-      progresso->DefineMaximo(FDados.QuantidadeRegistros());
+      progresso->DefineMaximo(static_cast<int>(linhas.size()));
       progresso->DefinePosicao(0);
     }
-    while (!FDados.Fim()) {
-      const int indice = IndiceDaLinhaAtual();
+    int posicao = 0;
+    for (const TMarcador& linha : linhas) {
+      const int indice = FDados.VaiParaMarcador(linha) ? IndiceDaLinhaAtual() : -1;
       if (indice >= 0 && Texto(FDados, "Codigo_da_Tabela") == TabelaMestra &&
           Moeda(FDados, "Valor_Base") > TMoeda()) {
         const std::array<TMoeda, 5> porcs = Porcentagens(indice);
@@ -208,8 +217,7 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
         AtualizaPrecoProprio(tabela, porcs);
         CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
       }
-      FDados.Proximo();
-      if (progresso) progresso->DefinePosicao(FDados.NumeroRegistro());
+      if (progresso) progresso->DefinePosicao(++posicao);
       if (FProcessaEventos) FProcessaEventos();
     }
     if (FDados.Editando()) FDados.Grava();

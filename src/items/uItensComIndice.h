@@ -87,6 +87,9 @@ class TItensComIndice {
     using std::runtime_error::runtime_error;
   };
 
+  // Bookmarks of the visible rows in their order: a walk that posts rows stays on course even
+  // when a posted row moves among rows of equal sort keys.
+  std::vector<TMarcador> LinhasVisiveis();
   TTabela TabelaAtual() const;
   std::array<TMoeda, 5> Porcentagens(int linhaIndice) const;
   int IndiceDaLinhaAtual() const;

@@ -42,6 +42,16 @@ QComboBox* CriaPesquisa(QWidget* pai, TDadosMemoria* registro, const char* campo
   return combo;
 }
 
+// A code that the registry lacks still gets an entry (with no description), so that the field
+// keeps it instead of emptying it.
+void AsseguraCodigo(QComboBox* combo, const QString& codigo) {
+  if (codigo.isEmpty() || combo->findData(codigo) >= 0) return;
+  auto* modelo = static_cast<QStandardItemModel*>(combo->model());
+  auto* texto = new QStandardItem();
+  texto->setData(codigo, Qt::UserRole);
+  modelo->appendRow({texto, new QStandardItem(codigo)});
+}
+
 }  // namespace
 
 TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
@@ -74,6 +84,12 @@ TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
   DefineChave(FMarca, {QStringLiteral("Codigo da Marca"), QStringLiteral("Codigo da Familia")});
   if (ControllerTBINDPR) {
     TDadosMemoria* indices = ControllerTBINDPR->daoTBINDPR->cdsTabela.get();
+    const TCampo& marca = indices->CampoPorNome("Codigo_da_Marca");
+    const TCampo& familia = indices->CampoPorNome("Codigo_da_Familia");
+    for (int i = 0; i < indices->QuantidadeRegistros(); ++i) {
+      AsseguraCodigo(FMarca, marca.TextoNa(indices->LinhaFisica(i)));
+      AsseguraCodigo(FFamilia, familia.TextoNa(indices->LinhaFisica(i)));
+    }
     connect(indices, &TDadosMemoria::EstadoMudou, this, &TfrmTbIndPrDetalhe::EstadoDosDados);
     DefineDados(indices, ControllerTBINDPR->daoTBINDPR);
     EstadoDosDados(indices->Estado());
@@ -88,6 +104,8 @@ void TfrmTbIndPrDetalhe::EstadoDosDados(TEstadoDados estado) {
 void TfrmTbIndPrDetalhe::PreencheNovo() {
   TDadosMemoria& dados = *Dados();
   if (!FCodigo_da_Marca.isEmpty() && !FCodigo_da_Familia.isEmpty()) {
+    AsseguraCodigo(FMarca, FCodigo_da_Marca);
+    AsseguraCodigo(FFamilia, FCodigo_da_Familia);
     dados.CampoPorNome("Codigo_da_Marca").DefineTexto(FCodigo_da_Marca);
     dados.CampoPorNome("Codigo_da_Familia").DefineTexto(FCodigo_da_Familia);
   }

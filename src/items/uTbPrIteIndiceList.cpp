@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -34,7 +35,6 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   setWindowTitle(QStringLiteral("Itens Tabela"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   resize(938, 471);
-  move(0, 0);  // designed at the top left of the screen, not centred
 
   actDetalhe = CriaComando(TComando::Detalhe);
   actAlterarIndice = CriaAcao("actAlterarIndice", QStringLiteral("Alterar Índice"),
@@ -246,6 +246,12 @@ void TfrmTbPrIteIndiceList::DadosMudaram() {
     DefineTextoPainel(0, QString::number(dados->NumeroRegistro()) + " de " +
                              QString::number(dados->QuantidadeRegistros()));
   if (ActionsAtivas()) actAlterarIndice->setEnabled(ItemTemMarcaEFamilia());
+}
+
+void TfrmTbPrIteIndiceList::showEvent(QShowEvent* evento) {
+  const bool primeira = !Ativada();
+  TJanelaBaseLista::showEvent(evento);
+  if (primeira) move(0, 0);  // designed at the top left of the screen, not centred
 }
 
 void TfrmTbPrIteIndiceList::closeEvent(QCloseEvent* evento) {

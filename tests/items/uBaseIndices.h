@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <ostream>
 
 #include "uAmbienteTeste.h"
 #include "uSessao.h"
@@ -34,3 +35,6 @@ class BaseIndices : public ::testing::Test {
   std::unique_ptr<TSessao> FSessao;
   QStringList FLog;
 };
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }

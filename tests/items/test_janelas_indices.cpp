@@ -1,0 +1,235 @@
+// The windows of the price indices and of the items with index, offscreen on a demo store.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include "uBaseIndices.h"
+#include "uClassesUtil.h"
+#include "uControllers.h"
+#include "uGrade.h"
+#include "uIndicesPreco.h"
+#include "uItensComIndice.h"
+#include "uMarcasCampos.h"
+#include "uModeloAgrupado.h"
+#include "uTbIndPrDetalhe.h"
+#include "uTbIndPrList.h"
+#include "uTbPrIteIndiceList.h"
+
+namespace {
+
+void Ativa(TJanelaBase& janela) {
+  janela.show();
+  QElapsedTimer relogio;
+  relogio.start();
+  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
+  ASSERT_TRUE(janela.Ativada());
+}
+
+class JanelasIndices : public BaseIndices {
+ protected:
+  TDadosMemoria& Indices() { return *ControllerTBINDPR->daoTBINDPR->cdsTabela; }
+  TDadosMemoria& Itens() { return *ControllerTBPRITE->daoTBPRITE->cdsTabela; }
+  // The index controller as a list leaves it, for a detail opened on its own.
+  void CarregaIndices() {
+    TIndicesPreco::AdicionaCamposMemoria(*CriaController(ControllerTBINDPR)->daoTBINDPR);
+    TIndicesPreco::Carrega(*ControllerTBINDPR->daoTBINDPR);
+  }
+  static QString Marca(TfrmTbIndPrDetalhe& d, QWidget* campo) { return d.Valida()->Marcas().Mensagem(campo); }
+  static void Escolhe(QComboBox* combo, const QString& codigo) { combo->setCurrentIndex(combo->findData(codigo)); }
+};
+
+TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
+  Carrega("00001");
+  TfrmTbPrIteIndiceList janela;
+  Ativa(janela);
+  EXPECT_EQ(janela.windowTitle(), "Itens Tabela");
+  EXPECT_EQ(janela.pos(), QPoint(0, 0));
+  EXPECT_EQ(janela.Codigo_da_Tabela, "00001");
+  EXPECT_EQ(janela.TextoPainel(0), QStringLiteral("%1 de %2").arg(Itens().NumeroRegistro()).arg(Itens().QuantidadeRegistros()));
+  TModeloAgrupado* grupos = janela.Grade()->Agrupamento();
+  ASSERT_NE(grupos, nullptr);
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Marca").Indice()));
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Familia").Indice()));
+  // Expected counts straight from the visible rows of the dataset.
+  QMap<QString, int> porMarca, porFamilia;
+  for (Itens().Primeiro(); !Itens().Fim(); Itens().Proximo()) {
+    const QString marca = Itens().CampoPorNome("Descricao_da_Marca").ComoTexto();
+    ++porMarca[marca];
+    ++porFamilia[marca + '/' + Itens().CampoPorNome("Descricao_da_Familia").ComoTexto()];
+  }
+  QMap<QString, int> vistosMarca, vistosFamilia;
+  QString marcaAtual;
+  for (int linha = 0; linha < grupos->rowCount(); ++linha) {
+    if (!grupos->EhGrupo(linha)) continue;
+    if (grupos->Nivel(linha) == 0) {
+      marcaAtual = grupos->Valor(linha);
+      vistosMarca[marcaAtual] = grupos->Contagem(linha);
+    } else {
+      vistosFamilia[marcaAtual + '/' + grupos->Valor(linha)] = grupos->Contagem(linha);
+    }
+  }
+  EXPECT_GT(porMarca.size(), 3);
+  EXPECT_EQ(vistosMarca, porMarca);
+  EXPECT_EQ(vistosFamilia, porFamilia);
+  janela.close();
+  EXPECT_EQ(ControllerTBPRITE, nullptr);
+  EXPECT_EQ(ControllerTBINDPR, nullptr);
+}
+
+// Alterar Índice on the current item: the detail opens on its index in edit state; a save carries
+// the new percentage into the item's prices and into table "00002".
+TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
+  CriaIndice("10", "-5", "0", "0", "0");
+  CriaItem("T000000001", "100", "110");
+  Carrega("00001");
+  TfrmTbPrIteIndiceList janela;
+  Ativa(janela);
+  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  EXPECT_TRUE(janela.actAlterarIndice->isEnabled());
+  bool editando = false;
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    auto* detalhe = qobject_cast<TfrmTbIndPrDetalhe*>(w);
+    ASSERT_NE(detalhe, nullptr);
+    editando = Indices().Estado() == TEstadoDados::Edicao;
+    EXPECT_FALSE(detalhe->cbMarca()->isEnabled());
+    EXPECT_FALSE(detalhe->cbFamilia()->isEnabled());
+    detalhe->edPorc(2)->setValue(8);
+    EXPECT_TRUE(detalhe->Salvar());
+    detalhe->close();
+  });
+  janela.actAlterarIndice->trigger();
+  EXPECT_TRUE(editando);
+  EXPECT_EQ(Valor("select Porc2 from TBINDPR where \"Codigo da Marca\" = '099'"), "8");
+  EXPECT_EQ(Preco("00002", "T000000001"), "108.00");
+  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  EXPECT_EQ(Itens().CampoPorNome("Preco2").ComoMoeda().ParaTexto(2), "108.00");
+  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+}
+
+TEST_F(JanelasIndices, AplicarTodosPelaTeclaF2) {
+  CriaIndice("10", "-5", "0", "20", "0");
+  CriaItem("T000000001", "100", "110");
+  Carrega("00001");
+  TfrmTbPrIteIndiceList janela;
+  Ativa(janela);
+  janela.actAlteraIndiceTodos->trigger();
+  EXPECT_EQ(janela.TextoPainel(1), QStringLiteral("Operação concluída"));
+  EXPECT_FALSE(janela.BarraProgresso()->isVisible());
+  EXPECT_EQ(Preco("00002", "T000000001"), "100.00");
+  EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
+}
+
+TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
+  Sql("insert into TBINDPR values ('777', '001', 1, 2, 3, 4, 5)");  // a brand the registry lacks
+  Carrega("00001");
+  TfrmTbIndPrList lista;
+  Ativa(lista);
+  EXPECT_EQ(lista.windowTitle(), QStringLiteral("Índice de Preço"));
+  EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Valor("select count(*) from TBINDPR"));
+  ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"001", "002"}));
+  EXPECT_EQ(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto(),
+            Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
+  EXPECT_FALSE(Indices().CampoPorNome("Descricao_da_Familia").ComoTexto().isEmpty());
+  ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"777", "001"}));
+  EXPECT_TRUE(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto().isEmpty());
+
+  const int antes = Indices().QuantidadeRegistros();
+  QString pergunta;
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    if (auto* texto = w->findChild<QLabel*>("lbl_Texto_Mensagem")) pergunta = texto->text();
+    QTest::keyClick(w, Qt::Key_Return);
+  });
+  lista.actExcluir->trigger();
+  EXPECT_EQ(pergunta, "Confirma excluir o registro ?\r\n777 001");
+  EXPECT_EQ(Indices().QuantidadeRegistros(), antes - 1);
+  EXPECT_EQ(Valor("select count(*) from TBINDPR where \"Codigo da Marca\" = '777'"), "0");
+  EXPECT_EQ(Valor("select count(*) from TBINDPR"), QString::number(antes - 1));
+}
+
+TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
+  Carrega("00001");
+  CarregaIndices();
+  const QString antes = Valor("select count(*) || '/' || total(Porc1) from TBINDPR");
+  TfrmTbIndPrDetalhe detalhe;
+  Ativa(detalhe);
+  EXPECT_EQ(detalhe.windowTitle(), "Indices detalhe");
+  struct {
+    const char* marca;
+    const char* familia;
+    const char* marcaEsperada;
+    const char* familiaEsperada;
+  } casos[] = {
+      {"", "", "Informe a Marca", ""},
+      {"", "002", "Informe a Marca", ""},
+      {"001", "", "", "Informe a Família"},
+      {"001", "002", "Composição Marca e Família já cadastrados", "Composição Marca e Família já cadastrados"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.marca) + "/" + c.familia);
+    detalhe.Novo();
+    ASSERT_EQ(Indices().Estado(), TEstadoDados::Insercao);
+    Escolhe(detalhe.cbMarca(), c.marca);
+    Escolhe(detalhe.cbFamilia(), c.familia);
+    EXPECT_FALSE(detalhe.Salvar());
+    EXPECT_EQ(Marca(detalhe, detalhe.cbMarca()), QString::fromUtf8(c.marcaEsperada));
+    EXPECT_EQ(Marca(detalhe, detalhe.cbFamilia()), QString::fromUtf8(c.familiaEsperada));
+    EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
+    detalhe.Desfazer();
+  }
+  EXPECT_EQ(Valor("select count(*) || '/' || total(Porc1) from TBINDPR"), antes);
+  EXPECT_FALSE(detalhe.FAlterou);
+
+  // A new pair is stored with its percentages; a stored one takes new percentages in its own row only.
+  Sql("delete from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'");
+  detalhe.Novo();
+  Escolhe(detalhe.cbMarca(), "001");
+  Escolhe(detalhe.cbFamilia(), "002");
+  detalhe.edPorc(3)->setValue(12.5);
+  EXPECT_TRUE(detalhe.Salvar());
+  EXPECT_TRUE(detalhe.FAlterou);
+  EXPECT_EQ(Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
+                  "\"Codigo da Familia\" = '002'"),
+            "0/12.5");
+  const QString outros = Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
+                               "and \"Codigo da Familia\" = '002')");
+  detalhe.Alterar();
+  EXPECT_FALSE(detalhe.cbMarca()->isEnabled());
+  EXPECT_FALSE(detalhe.cbFamilia()->isEnabled());
+  detalhe.edPorc(3)->setValue(-3);
+  EXPECT_TRUE(detalhe.Salvar());
+  EXPECT_EQ(Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
+            "-3");
+  EXPECT_EQ(Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
+                  "and \"Codigo da Familia\" = '002')"),
+            outros);
+  detalhe.close();
+}
+
+// Alterar Índice on an item whose pair has no index opens a new index with the pair filled in.
+TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
+  CriaItem("T000000001", "100", "110");
+  Carrega("00001");
+  TfrmTbPrIteIndiceList janela;
+  Ativa(janela);
+  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    auto* detalhe = qobject_cast<TfrmTbIndPrDetalhe*>(w);
+    ASSERT_NE(detalhe, nullptr);
+    EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
+    EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(), "099");
+    EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Familia").ComoTexto(), "099");
+    detalhe->edPorc(1)->setValue(20);
+    EXPECT_TRUE(detalhe->Salvar());
+    detalhe->close();
+  });
+  janela.actAlterarIndice->trigger();
+  EXPECT_EQ(Valor("select Porc1 from TBINDPR where \"Codigo da Marca\" = '099'"), "20");
+  EXPECT_EQ(Preco("00001", "T000000001"), "120.00");
+}
+
+}  // namespace
