@@ -298,6 +298,12 @@ void TDadosMemoria::Reposiciona() {
   }
   if (FCamposOrdem.empty()) return;
   const int de = FAtual;
+  // A row still in order between its neighbours stays put, so that posting a row whose sort keys
+  // did not change never moves it past rows of equal keys (a walk with Proximo would skip them).
+  const int total = static_cast<int>(FVisao.size());
+  if ((de == 0 || !AntesNaOrdem(fisica, FVisao[static_cast<size_t>(de - 1)])) &&
+      (de + 1 >= total || !AntesNaOrdem(FVisao[static_cast<size_t>(de + 1)], fisica)))
+    return;
   FVisao.erase(FVisao.begin() + de);
   const int para = PosicaoOrdenada(fisica);
   FVisao.insert(FVisao.begin() + de, fisica);
