@@ -1,0 +1,134 @@
+// The main window's data work on a large stock register: the first load of the four program-wide
+// controllers, and "Novos Itens" into an empty table, each beside the plain sqlite3 work that
+// reads or writes the same rows.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <string>
+
+#include "uCargaTabelas.h"
+#include "uControllers.h"
+#include "uCriaBase.h"
+#include "uInterfacePersistencia.h"
+#include "uNovosItens.h"
+#include "uRegistroModelos.h"
+#include "uSessao.h"
+
+namespace {
+
+constexpr int QuantidadeItens = 100000;
+const QString TabelaVazia = QStringLiteral("99999");
+
+QString DiretorioBase() {
+  const QString dir = QStringLiteral("/tmp/tabprecos_bench_tabelas_%1").arg(QuantidadeItens);
+  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
+    QDir().mkpath(dir);
+    TOpcoesCriaBase opcoes;
+    opcoes.Itens = QuantidadeItens;
+    CriaBase(dir, opcoes);
+  }
+  return dir;
+}
+
+void PreparaSessao() {
+  static TSessao* sessao = [] {
+    RegistroModelos::Registra();
+    auto* s = new TSessao;
+    const QString dir = DiretorioBase();
+    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
+      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
+    s->Abre();
+    InterfacePersistencia().Sessao = s;
+    return s;
+  }();
+  (void)sessao;
+}
+
+sqlite3* AbreVendas() {
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), "VENDAS").toUtf8().constData(), &banco,
+                  SQLITE_OPEN_READWRITE, nullptr);
+  const std::string estoque = TCriaBase::ArquivoModulo(DiretorioBase(), "ESTOQUE").toStdString();
+  sqlite3_exec(banco, ("ATTACH '" + estoque + "' AS E").c_str(), nullptr, nullptr, nullptr);
+  return banco;
+}
+
+void EsvaziaTabela() {
+  sqlite3* banco = AbreVendas();
+  sqlite3_exec(banco, "DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'", nullptr, nullptr, nullptr);
+  sqlite3_close(banco);
+}
+
+void BM_CargaPrincipal(benchmark::State& estado) {
+  PreparaSessao();
+  for (auto _ : estado) {
+    TCargaTabelas::CriaControllers();
+    TCargaTabelas::Recarrega();
+    benchmark::DoNotOptimize(ControllerITENS->daoITENS->cdsTabela->QuantidadeRegistros());
+    estado.PauseTiming();
+    TCargaTabelas::LiberaControllers();
+    estado.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CargaPrincipal)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Plain sqlite3: every column of every stock item read into strings.
+void BM_CargaPrincipal_Sqlite(benchmark::State& estado) {
+  sqlite3* banco = AbreVendas();
+  for (auto _ : estado) {
+    for (const char* tabela : {"TBPRCAB", "E.ITENS"}) {
+      sqlite3_stmt* c = nullptr;
+      sqlite3_prepare_v2(banco, (std::string("SELECT * FROM ") + tabela).c_str(), -1, &c, nullptr);
+      std::string s;
+      while (sqlite3_step(c) == SQLITE_ROW)
+        for (int i = 0; i < sqlite3_column_count(c); ++i)
+          if (const unsigned char* t = sqlite3_column_text(c, i)) s.assign(reinterpret_cast<const char*>(t));
+      sqlite3_finalize(c);
+      benchmark::DoNotOptimize(s);
+    }
+  }
+  sqlite3_close(banco);
+}
+BENCHMARK(BM_CargaPrincipal_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NovosItens(benchmark::State& estado) {
+  PreparaSessao();
+  TCargaTabelas::CriaControllers();
+  TCargaTabelas::Recarrega();
+  int incluidos = 0;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    EsvaziaTabela();
+    estado.ResumeTiming();
+    incluidos = TNovosItens::Executa(TabelaVazia);
+  }
+  estado.counters["incluidos"] = incluidos;
+  EsvaziaTabela();
+  TCargaTabelas::LiberaControllers();
+}
+BENCHMARK(BM_NovosItens)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Plain sqlite3: the same rows in one set-based insert (the lower bound of any per-row run).
+void BM_NovosItens_Sqlite(benchmark::State& estado) {
+  sqlite3* banco = AbreVendas();
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    EsvaziaTabela();
+    estado.ResumeTiming();
+    sqlite3_exec(banco,
+                 "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Descricao do Item\","
+                 "\"Unidade Fiscal\",\"Tipo do Item\") SELECT '99999',\"Codigo do Item\",\"Descricao do Item\","
+                 "\"Unidade Fiscal\",\"Tipo do Item\" FROM E.ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+                 "AND coalesce(\"Inativo\",'')<>'S'",
+                 nullptr, nullptr, nullptr);
+  }
+  EsvaziaTabela();
+  sqlite3_close(banco);
+}
+BENCHMARK(BM_NovosItens_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
