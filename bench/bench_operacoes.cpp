@@ -1,0 +1,183 @@
+// Speed of the whole-table operations on a 20,000-item price table ("00001" of a tree made with
+// 25,160 stock items): the adjustment, the adjustment with a family filter and the copy, each one
+// atomic run; beside them the plain sqlite3 loop that does the adjustment's per-row updates with one
+// prepared statement inside one transaction. The ratio bruto/reajuste is the throughput of the
+// adjustment relative to the plain loop.
+// The data tree is made once under $TABPRECOS_BENCH_DIR (default /tmp/tabprecos_bench_ops_25160).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <string>
+#include <vector>
+
+#include "uControllers.h"
+#include "uCopiaTabela.h"
+#include "uCriaBase.h"
+#include "uInterfacePersistencia.h"
+#include "uReajusteTabela.h"
+#include "uSessao.h"
+
+namespace {
+
+constexpr int QuantidadeItens = 25160;  // gives table "00001" about 20,000 items
+const QString Tabela = QStringLiteral("00001");
+
+QString DiretorioBase() {
+  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
+  const QString dir =
+      env.isEmpty() ? QStringLiteral("/tmp/tabprecos_bench_ops_%1").arg(QuantidadeItens) : QString(env);
+  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
+    QDir().mkpath(dir);
+    TOpcoesCriaBase opcoes;
+    opcoes.Itens = QuantidadeItens;
+    CriaBase(dir, opcoes);
+  }
+  return dir;
+}
+
+void Prepara() {
+  static bool pronto = [] {
+    auto* s = new TSessao;
+    const QString dir = DiretorioBase();
+    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
+      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
+    s->Abre();
+    InterfacePersistencia().Sessao = s;
+    CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {}, true);
+    CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {}, true);
+    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), Tabela);
+    return true;
+  }();
+  (void)pronto;
+}
+
+void Reajuste(benchmark::State& state) {
+  Prepara();
+  int itens = 0;
+  bool sobe = true;
+  for (auto _ : state) {
+    TOpcoesReajuste opcoes;
+    opcoes.Percentual = TMoeda::DeInteiro(sobe ? 10 : -10);
+    opcoes.Data = TDataHora::Agora();
+    sobe = !sobe;
+    TReajusteTabela reajuste(Tabela, opcoes);
+    if (!reajuste.Executa()) state.SkipWithError("reajuste falhou");
+    itens = reajuste.Reajustados();
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+BENCHMARK(Reajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ReajusteComFiltro(benchmark::State& state) {
+  Prepara();
+  TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
+  estoque.Primeiro();
+  const QString familia = estoque.CampoPorNome("Codigo_da_Familia").ComoTexto();
+  int itens = 0;
+  for (auto _ : state) {
+    TOpcoesReajuste opcoes;
+    opcoes.Percentual = TMoeda::DeInteiro(5);
+    opcoes.Data = TDataHora::Hoje();
+    opcoes.AjustaValorBase = false;
+    opcoes.AjustaNegativos = true;
+    opcoes.Filtros.Familia = familia;
+    opcoes.ItensEstoque = &estoque;
+    TReajusteTabela reajuste(Tabela, opcoes);
+    if (!reajuste.Executa()) state.SkipWithError("reajuste falhou");
+    itens = reajuste.Lidos();
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+BENCHMARK(ReajusteComFiltro)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void Copia(benchmark::State& state) {
+  Prepara();
+  int numero = 0, itens = 0;
+  for (auto _ : state) {
+    const QString codigo = QStringLiteral("C%1").arg(++numero, 4, 10, QLatin1Char('0'));
+    TCopiaTabela copia(Tabela, codigo, QStringLiteral("COPIA ") + codigo);
+    if (!copia.Executa()) state.SkipWithError("copia falhou");
+    itens = copia.Copiados();
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+BENCHMARK(Copia)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same per-row updates (every column of the row, by table and item code) with one prepared
+// statement in one transaction, the items read first as the adjustment reads them.
+void SqliteBruto(benchmark::State& state) {
+  Prepara();
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), "VENDAS").toUtf8().constData(), &banco,
+                  SQLITE_OPEN_READWRITE, nullptr);
+  int itens = 0;
+  bool sobe = true;
+  for (auto _ : state) {
+    const double fator = sobe ? 1.1 : 0.9;
+    sobe = !sobe;
+    sqlite3_exec(banco, "BEGIN", nullptr, nullptr, nullptr);
+    struct TLinha {
+      std::string item, tipo, descricao, unidade, promocao;
+      double preco, base;
+    };
+    std::vector<TLinha> linhas;
+    sqlite3_stmt* le = nullptr;
+    sqlite3_prepare_v2(
+        banco,
+        "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+        "\"Em Promocao\", \"Preco Unitario\", \"Valor_Base\" FROM TBPRITE "
+        "WHERE \"Codigo da Tabela\" = ?",
+        -1, &le, nullptr);
+    sqlite3_bind_text(le, 1, "00001", -1, SQLITE_STATIC);
+    auto texto = [le](int c) {
+      const auto* t = sqlite3_column_text(le, c);
+      return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    while (sqlite3_step(le) == SQLITE_ROW)
+      linhas.push_back({texto(0), texto(1), texto(2), texto(3), texto(4), sqlite3_column_double(le, 5),
+                        sqlite3_column_double(le, 6)});
+    sqlite3_finalize(le);
+    sqlite3_stmt* grava = nullptr;
+    sqlite3_prepare_v2(
+        banco,
+        "UPDATE TBPRITE SET \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
+        "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, "
+        "\"Data Ultimo Reajuste\"=?7, \"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, "
+        "\"Valor_Base\"=?10 WHERE \"Codigo da Tabela\"=?1 AND \"Codigo do Item\"=?2",
+        -1, &grava, nullptr);
+    itens = 0;
+    for (const TLinha& l : linhas) {
+      if (l.preco <= 0) continue;
+      sqlite3_bind_text(grava, 1, "00001", -1, SQLITE_STATIC);
+      sqlite3_bind_text(grava, 2, l.item.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(grava, 3, l.tipo.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(grava, 4, l.descricao.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(grava, 5, l.unidade.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(grava, 6,
+                          static_cast<double>(static_cast<long long>(l.preco * fator * 100 + 0.5)) / 100);
+      sqlite3_bind_text(grava, 7, "2026-12-12 10:00:00", -1, SQLITE_STATIC);
+      sqlite3_bind_double(grava, 8, 10);
+      sqlite3_bind_text(grava, 9, l.promocao.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(grava, 10,
+                          static_cast<double>(static_cast<long long>(l.base * fator * 100 + 0.5)) / 100);
+      sqlite3_step(grava);
+      sqlite3_reset(grava);
+      ++itens;
+    }
+    sqlite3_finalize(grava);
+    sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(banco);
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+BENCHMARK(SqliteBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();
