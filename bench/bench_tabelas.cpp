@@ -117,12 +117,13 @@ void BM_NovosItens_Sqlite(benchmark::State& estado) {
     estado.PauseTiming();
     EsvaziaTabela();
     estado.ResumeTiming();
-    sqlite3_exec(banco,
-                 "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Descricao do Item\","
-                 "\"Unidade Fiscal\",\"Tipo do Item\") SELECT '99999',\"Codigo do Item\",\"Descricao do Item\","
-                 "\"Unidade Fiscal\",\"Tipo do Item\" FROM E.ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
-                 "AND coalesce(\"Inativo\",'')<>'S'",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        banco,
+        "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Descricao do Item\","
+        "\"Unidade Fiscal\",\"Tipo do Item\") SELECT '99999',\"Codigo do Item\",\"Descricao do Item\","
+        "\"Unidade Fiscal\",\"Tipo do Item\" FROM E.ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+        "AND coalesce(\"Inativo\",'')<>'S'",
+        nullptr, nullptr, nullptr);
   }
   EsvaziaTabela();
   sqlite3_close(banco);

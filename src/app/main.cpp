@@ -1,7 +1,4 @@
 #include <QApplication>
-#include <QDockWidget>
-#include <QMainWindow>
-#include <QTextEdit>
 #include <memory>
 
 #include "uComandoCriarBase.h"
@@ -9,29 +6,10 @@
 #include "uDM_Style.h"
 #include "uInicializacao.h"
 #include "uLigacaoPersistencia.h"
-#include "uLog.h"
 #include "uRegistroModelos.h"
-#include "uRotinas.h"
 #include "uSessao.h"
-
-namespace {
-
-// The main window until the price-table list takes its place: the message log only.
-std::unique_ptr<QWidget> CriaJanelaPrincipal(std::unique_ptr<TLog>& log) {
-  auto janela = std::make_unique<QMainWindow>();
-  janela->setWindowTitle(QStringLiteral("Tabela de Preços"));
-  auto* doca = new QDockWidget(QStringLiteral("Mensagens"), janela.get());
-  auto* texto = new QTextEdit(doca);
-  texto->setReadOnly(true);
-  doca->setWidget(texto);
-  janela->addDockWidget(Qt::BottomDockWidgetArea, doca);
-  log = std::make_unique<TLog>(texto);
-  LogMensagens = log.get();
-  LimpaTemporarios();
-  return janela;
-}
-
-}  // namespace
+#include "uTbPrCabList.h"
+#include "uTratadorErros.h"
 
 int main(int argc, char** argv) {
   const QStringList argumentos = [&] {
@@ -45,22 +23,19 @@ int main(int argc, char** argv) {
   }
 
   RegistroModelos::Registra();
-  QApplication app(argc, argv);
+  // Errors that no window catches end up as red lines of the main window's log.
+  TAplicacao app(argc, argv);
   LigaPersistenciaAJanelas();
   TDM_BDE dmBde;
   TDM_Style dmStyle;
   DM_Style = &dmStyle;
-  std::unique_ptr<TLog> log;
-  std::unique_ptr<QWidget> principal = CriaJanelaPrincipal(log);
+  // The main window builds the message log and sweeps old temporary query files.
+  std::unique_ptr<QWidget> principal = std::make_unique<TfrmTbPrCabList>();
 
   TInicializacao inicio(TSessao::Padrao(), {});
-  if (!inicio.Executa(argumentos.value(0), principal)) {
-    LogMensagens = nullptr;
-    return 1;
-  }
+  if (!inicio.Executa(argumentos.value(0), principal)) return 1;
   principal->showMaximized();
   const int resultado = app.exec();
   principal.reset();
-  LogMensagens = nullptr;
   return resultado;
 }

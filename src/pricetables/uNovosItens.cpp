@@ -34,8 +34,7 @@ std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codig
   const TCampo* campo = dados.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
   if (!campo) return codigos;
   codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()) * 2);
-  for (int i = 0; i < dados.QuantidadeRegistros(); ++i)
-    codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
+  for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
   return codigos;
 }
 
@@ -98,9 +97,10 @@ int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso
       novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
       novo.SetTipo_do_Item(tipo->TextoNa(linha));
       if (!dao.Inserir(novo))
-        throw ENovosItens(QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
-                                         "nenhum item foi incluído.")
-                              .arg(codigoTabela, codigo->TextoNa(linha)));
+        throw ENovosItens(
+            QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
+                           "nenhum item foi incluído.")
+                .arg(codigoTabela, codigo->TextoNa(linha)));
       ++incluidos;
     }
     if (progresso) progresso->DefinePosicao(i + 1);

@@ -19,7 +19,13 @@
 #include "uMensagensTalmo.h"
 #include "uNovosItens.h"
 #include "uRotinas.h"
+#include "uTbIndPrList.h"
+#include "uTbPrCabCopiaTabela.h"
 #include "uTbPrCabDetalhe.h"
+#include "uTbPrCabReajuste.h"
+#include "uTbPrCabReajusteII.h"
+#include "uTbPrIteIndiceList.h"
+#include "uTbPrIteList.h"
 #include "uTratadorErros.h"
 
 namespace {
@@ -45,7 +51,9 @@ class TProgressoJanela : public TBarraProgresso {
   int FUltima = 0;
 };
 
-TDadosMemoria* DadosTabelas() { return ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB->cdsTabela.get() : nullptr; }
+TDadosMemoria* DadosTabelas() {
+  return ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB->cdsTabela.get() : nullptr;
+}
 
 void Pausa(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
@@ -77,8 +85,9 @@ void TfrmTbPrCabList::CriaComandos() {
   actRepresentantes = CriaAcao("actRepresentantes", "Representantes", "Representantes|F9", Qt::Key_F9);
   actNovosItens = CriaAcao("actNovosItens", "Novos Itens", "Novos Itens|F3", Qt::Key_F3);
   actReajusteII = CriaAcao("actReajusteII", "Reajuste com filtro", QString(), Qt::Key_F2);
-  actItensComIndice = CriaAcao("actItensComIndice", "Itens com índice", "Itens com valor por índice|Ctrl+Alt+I",
-                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+  actItensComIndice =
+      CriaAcao("actItensComIndice", "Itens com índice", "Itens com valor por índice|Ctrl+Alt+I",
+               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
   actIndicePreco = CriaAcao("actIndicePreco", "Indice de Preço", QString(), Qt::Key_F11);
 
   AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
@@ -195,7 +204,8 @@ void TfrmTbPrCabList::ConfiguraColunas() {
     campo->DefineRotulo(QString::fromUtf8(c.titulo));
     Grade()->setColumnHidden(campo->Indice(), false);
     Grade()->setColumnWidth(campo->Indice(), c.largura);
-    Grade()->horizontalHeader()->moveSection(Grade()->horizontalHeader()->visualIndex(campo->Indice()), posicao++);
+    Grade()->horizontalHeader()->moveSection(Grade()->horizontalHeader()->visualIndex(campo->Indice()),
+                                             posicao++);
   }
 }
 
@@ -248,17 +258,29 @@ void TfrmTbPrCabList::actDetalheExecute() {
   AbreModal(janela);
 }
 
-// The windows below join the program from the items, client, representative and payment
-// condition parts; each command opens its window here.
-void TfrmTbPrCabList::actItensExecute() {}
-void TfrmTbPrCabList::actItensComIndiceExecute() {}
-void TfrmTbPrCabList::actCopiarExecute() {}
-void TfrmTbPrCabList::actReajusteExecute() {}
-void TfrmTbPrCabList::actReajusteIIExecute() {}
+namespace {
+
+// Opens a window of another part of the program modally; its result is not used.
+template <class T>
+void Abre() {
+  T* janela = nullptr;
+  AbreModal(janela);
+}
+
+}  // namespace
+
+void TfrmTbPrCabList::actItensExecute() { Abre<TfrmTbPrIteList>(); }
+void TfrmTbPrCabList::actItensComIndiceExecute() { Abre<TfrmTbPrIteIndiceList>(); }
+void TfrmTbPrCabList::actCopiarExecute() { Abre<TfrmTbPrCabCopiaTabela>(); }
+void TfrmTbPrCabList::actReajusteExecute() { Abre<TfrmTbPrCabReajuste>(); }
+void TfrmTbPrCabList::actReajusteIIExecute() { Abre<TfrmTbprCabReajusteII>(); }
+void TfrmTbPrCabList::actIndicePrecoExecute() { Abre<TfrmTbIndPrList>(); }
+
+// The client, representative and payment-condition windows join the program later; each of
+// these commands then opens its window here.
 void TfrmTbPrCabList::actCondPgtoExecute() {}
 void TfrmTbPrCabList::actClientesExecute() {}
 void TfrmTbPrCabList::actRepresentantesExecute() {}
-void TfrmTbPrCabList::actIndicePrecoExecute() {}
 
 void TfrmTbPrCabList::closeEvent(QCloseEvent* evento) {
   if (EmEspera()) {

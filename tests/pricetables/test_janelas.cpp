@@ -53,12 +53,13 @@ class JanelaPrincipal : public BaseTabelas {
   QStringList LinhasLog() { return LogMensagens ? LogMensagens->LtLog() : QStringList(); }
   QList<QAction*> DeLinha() {
     auto& j = *FJanela;
-    return {j.actExcluir, j.actItens,          j.actCopiar,   j.actReajuste,
+    return {j.actExcluir,  j.actItens,          j.actCopiar,   j.actReajuste,
             j.actClientes, j.actRepresentantes, j.actCondPgto, j.actNovosItens};
   }
   QList<QAction*> SempreDisponiveis() {
     auto& j = *FJanela;
-    return {j.actDetalhe, j.actAtualizar, j.actFechar, j.actReajusteII, j.actItensComIndice, j.actIndicePreco};
+    return {j.actDetalhe,    j.actAtualizar,      j.actFechar,
+            j.actReajusteII, j.actItensComIndice, j.actIndicePreco};
   }
   void Tecla(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     // Shortcuts reach the active window only, as on a desktop.
@@ -157,8 +158,9 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   Responde("Sim");
   Tecla(Qt::Key_F3);
   const int incluidos = LinhasDaTabela("TBPRITE", "00003");
-  EXPECT_EQ(incluidos, Conta("ESTOQUE", "SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
-                                        "AND coalesce(\"Inativo\",'')<>'S'"));
+  EXPECT_EQ(incluidos, Conta("ESTOQUE",
+                             "SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+                             "AND coalesce(\"Inativo\",'')<>'S'"));
   Responde("Sim");
   Tecla(Qt::Key_F3);
   EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), incluidos);
@@ -234,8 +236,9 @@ TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
   Digita(FDetalhe->edtDescricao, "nova tabela");
   FDetalhe->cbxColunaIndice->setCurrentIndex(2);
   ASSERT_TRUE(FDetalhe->Salvar());
-  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
-                            "WHERE \"Codigo da Tabela\"='00009'"),
+  EXPECT_EQ(Valor("VENDAS",
+                  "SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
+                  "WHERE \"Codigo da Tabela\"='00009'"),
             "NOVA TABELA|S|3");
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
   EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
@@ -249,8 +252,10 @@ TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
   Digita(FDetalhe->edtDescricao, "mudada");
   FDetalhe->chkAtiva->setChecked(false);
   ASSERT_TRUE(FDetalhe->Salvar());
-  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'"),
-            "MUDADAN");
+  EXPECT_EQ(
+      Valor("VENDAS",
+            "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'"),
+      "MUDADAN");
   EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
 }
 

@@ -10,12 +10,14 @@
 
 namespace {
 
-const char* const TabelasCascata[] = {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG", "TBPRCAB"};
+const char* const TabelasCascata[] = {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP",
+                                      "TBPRRIT", "TBPRCPG", "TBPRCAB"};
 
 const char* const Insercoes[] = {
     "INSERT OR IGNORE INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\") VALUES ('%1','ZZ1')",
     "INSERT OR IGNORE INTO TBPRCLI (\"Codigo da Tabela\",\"Codigo\") VALUES ('%1','9999')",
-    "INSERT OR IGNORE INTO TBPRCIT (\"Codigo da Tabela\",\"Codigo\",\"Codigo do Item\") VALUES ('%1','9999','ZZ1')",
+    "INSERT OR IGNORE INTO TBPRCIT (\"Codigo da Tabela\",\"Codigo\",\"Codigo do Item\") VALUES "
+    "('%1','9999','ZZ1')",
     "INSERT OR IGNORE INTO TBPRREP (\"Codigo da Tabela\",\"Codigo do Representante\") VALUES ('%1','9999')",
     "INSERT OR IGNORE INTO TBPRRIT (\"Codigo da Tabela\",\"Codigo do Representante\",\"Codigo do Item\") "
     "VALUES ('%1','9999','ZZ1')",
@@ -87,8 +89,11 @@ class NovosItens : public BaseTabelasVazia {
     Sql("VENDAS", "INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')");
     // type P, T, D, a two-letter type beginning with P, empty, and an inactive P.
     Sql("ESTOQUE",
-        "INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do Item\",\"Inativo\") "
-        "VALUES ('0000000001','UM','PC','P','N'),('0000000002','DOIS','KG','T','N'),('0000000003','TRES','PC','D','N'),"
+        "INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do "
+        "Item\",\"Inativo\") "
+        "VALUES "
+        "('0000000001','UM','PC','P','N'),('0000000002','DOIS','KG','T','N'),('0000000003','TRES','PC','D','"
+        "N'),"
         "('0000000004','QUATRO','PC','PA',NULL),('0000000005','CINCO','PC',NULL,'N'),"
         "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')");
   }
@@ -101,8 +106,9 @@ class NovosItens : public BaseTabelasVazia {
     return TNovosItens::Executa("00001");
   }
   QString Incluidos() {
-    return Valor("VENDAS", "SELECT group_concat(substr(\"Codigo do Item\",10),'') FROM "
-                           "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)");
+    return Valor("VENDAS",
+                 "SELECT group_concat(substr(\"Codigo do Item\",10),'') FROM "
+                 "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)");
   }
 };
 
@@ -131,25 +137,29 @@ TEST_F(NovosItens, NovoItemSemPrecoComOsDadosDoEstoque) {
   EXPECT_EQ(TNovosItens::Executa("00001", &progresso), 3);
   EXPECT_EQ(progresso.maximo, 7);
   EXPECT_EQ(progresso.posicoes, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Valor("VENDAS", "SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
-                            "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'"),
+  EXPECT_EQ(Valor("VENDAS",
+                  "SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
+                  "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'"),
             "DOIS|KG|T|0");
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerSYSTABLE, nullptr);
 }
 
 TEST_F(NovosItens, SegundaExecucaoNaoIncluiNadaENaoMexeNosExistentes) {
-  Sql("VENDAS", "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
-                "VALUES ('00001','0000000001',12.5)");
+  Sql("VENDAS",
+      "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
+      "VALUES ('00001','0000000001',12.5)");
   EXPECT_EQ(Executa(), 2);
   EXPECT_EQ(TNovosItens::Executa("00001"), 0);
   EXPECT_EQ(Incluidos(), "124");
-  EXPECT_EQ(Valor("VENDAS", "SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'"), "12.5");
+  EXPECT_EQ(Valor("VENDAS", "SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'"),
+            "12.5");
 }
 
 TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
-  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
-                "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  Sql("VENDAS",
+      "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
+      "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
   EXPECT_THROW(Executa(), ENovosItens);
   EXPECT_EQ(Incluidos(), "");
   EXPECT_EQ(FPausas, 5);

@@ -35,7 +35,8 @@ namespace {
 
 struct TBanco {
   explicit TBanco(const QString& arquivo) {
-    EXPECT_EQ(sqlite3_open_v2(arquivo.toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_open_v2(arquivo.toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
     sqlite3_busy_timeout(banco, 2000);
   }
   ~TBanco() { sqlite3_close(banco); }
