@@ -7,7 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include "uColunasGrade.h"
@@ -32,10 +32,13 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
   AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
   AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  QMenu* opcoes = menuBar()->addMenu(QStringLiteral("Opções"));
+  // The command bar is the window's menu widget: the menu "Opções" drops down from it.
+  auto* opcoes = new QMenu(QStringLiteral("Opções"), this);
   opcoes->addActions({actDetalhe, actAtualizar, actExcluir});
   opcoes->addSeparator();
   opcoes->addAction(actFechar);
+  AdicionaSeparador();
+  AdicionaMenuSuspenso(QStringLiteral("Opções"), QStringLiteral("Opções|"), opcoes);
   DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
   DefineComandosDeLinha({actExcluir});
   AoMudarDados([this] { MostraPosicao(); });
