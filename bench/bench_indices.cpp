@@ -52,9 +52,10 @@ QString Arvore(int itens) {
       QFile::copy(origem, destino);
     }
     Executa(TCriaBase::ArquivoModulo(dir, "VENDAS"),
-            QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
-                           "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
-                           "limit %1)")
+            QStringLiteral(
+                "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
+                "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
+                "limit %1)")
                 .arg(itens));
   }
   return dir;
@@ -100,12 +101,11 @@ struct TContexto {
 
 TContexto& Contexto(int itens) {
   static std::map<int, std::unique_ptr<TContexto>> contextos;
-  auto& c = contextos[itens];
-  if (!c) {
-    contextos.clear();
-    c = std::make_unique<TContexto>(itens);
+  if (!contextos.count(itens)) {
+    contextos.clear();  // one session at a time
+    contextos[itens] = std::make_unique<TContexto>(itens);
   }
-  return *c;
+  return *contextos[itens];
 }
 
 void BM_AberturaItensComIndice(benchmark::State& estado) {
@@ -114,7 +114,8 @@ void BM_AberturaItensComIndice(benchmark::State& estado) {
   int escritos = 0;
   for (auto _ : estado) {
     estado.PauseTiming();
-    Executa(TCriaBase::ArquivoModulo(c.Dir, "VENDAS"), QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
+    Executa(TCriaBase::ArquivoModulo(c.Dir, "VENDAS"),
+            QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
     sinal = -sinal;
     estado.ResumeTiming();
     auto itens = c.Abre();

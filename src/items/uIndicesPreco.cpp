@@ -23,9 +23,10 @@ void TIndicesPreco::Carrega(TDaoBDE& daoIndices) {
 
 void TIndicesPreco::ComplementaDescricoes(TDaoBDE& daoIndices, TDadosMemoria& marcas, TDadosMemoria& familias,
                                           TBarraProgresso* barra) {
-  daoIndices.MontaLookup(marcas, {QStringLiteral("Codigo_da_Marca")}, {QStringLiteral("Descricao_da_Marca")}, barra);
-  daoIndices.MontaLookup(familias, {QStringLiteral("Codigo_da_Familia")}, {QStringLiteral("Descricao_da_Familia")},
+  daoIndices.MontaLookup(marcas, {QStringLiteral("Codigo_da_Marca")}, {QStringLiteral("Descricao_da_Marca")},
                          barra);
+  daoIndices.MontaLookup(familias, {QStringLiteral("Codigo_da_Familia")},
+                         {QStringLiteral("Descricao_da_Familia")}, barra);
 }
 
 QString TIndicesPreco::PerguntaExclusao(const TDadosMemoria& indices) {
@@ -36,7 +37,8 @@ QString TIndicesPreco::PerguntaExclusao(const TDadosMemoria& indices) {
 bool TIndicesPreco::ExcluiAtual(TDaoBDE& daoIndices) {
   TDadosMemoria& indices = *daoIndices.cdsTabela;
   if (indices.Vazio()) return false;
-  if (!daoIndices.Excluir(ChaveIndice, {Texto(indices, "Codigo_da_Marca"), Texto(indices, "Codigo_da_Familia")}))
+  if (!daoIndices.Excluir(ChaveIndice,
+                          {Texto(indices, "Codigo_da_Marca"), Texto(indices, "Codigo_da_Familia")}))
     return false;
   indices.Exclui();
   return true;

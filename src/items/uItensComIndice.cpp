@@ -1,10 +1,10 @@
 #include "uItensComIndice.h"
 
 #include "uControllers.h"
-#include "uModelos.h"
 #include "uDados.h"
 #include "uInterfacePersistencia.h"
 #include "uItensTabela.h"
+#include "uModelos.h"
 #include "uRegrasPreco.h"
 #include "uTransacao.h"
 
@@ -27,7 +27,11 @@ QString Literal(const QString& valor) {
 
 TItensComIndice::TItensComIndice(TVEN_TBPRITEController& itens, TVEN_TBINDPRController& indices,
                                  TDadosMemoria& tabelas, TDadosMemoria& estoque)
-    : FItens(itens), FIndices(indices), FTabelas(tabelas), FEstoque(estoque), FDados(*itens.daoTBPRITE->cdsTabela) {}
+    : FItens(itens),
+      FIndices(indices),
+      FTabelas(tabelas),
+      FEstoque(estoque),
+      FDados(*itens.daoTBPRITE->cdsTabela) {}
 
 void TItensComIndice::AdicionaCamposIndices(TVEN_TBINDPRController& indices) {
   indices.daoTBINDPR->AddFieldString(QStringLiteral("Descricao_da_Marca"), 20);
@@ -70,7 +74,8 @@ std::array<TMoeda, 5> TItensComIndice::Porcentagens(int linhaIndice) const {
   const TDadosMemoria& indices = *FIndices.daoTBINDPR->cdsTabela;
   std::array<TMoeda, 5> porcs{};
   for (int n = 0; n < 5; ++n)
-    porcs[n] = TMoeda::DeDouble(indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linhaIndice));
+    porcs[n] =
+        TMoeda::DeDouble(indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linhaIndice));
   return porcs;
 }
 
@@ -156,8 +161,8 @@ bool TItensComIndice::RecalculaItens() {
 
 QString TItensComIndice::ComandoPropagacao(TMoeda preco, const QString& tabela, const QString& item) {
   return "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = " + Literal(preco.ParaTextoCurto()) +
-         " Where (TbPrIte.\"Codigo da Tabela\" = " + Literal(tabela) + ") And (TbPrIte.\"Codigo do Item\" = " +
-         Literal(item) + ")";
+         " Where (TbPrIte.\"Codigo da Tabela\" = " + Literal(tabela) +
+         ") And (TbPrIte.\"Codigo do Item\" = " + Literal(item) + ")";
 }
 
 void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
@@ -173,8 +178,8 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
   novo.SetEm_Promocao(Texto(FDados, "Em_Promocao"));
   novo.SetValor_Base(Moeda(FDados, "Valor_Base"));
   if (!FItens.daoTBPRITE->Inserir(novo))
-    throw EFalhaGravacao(("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela)
-                             .toStdString());
+    throw EFalhaGravacao(
+        ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
 void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs) {
@@ -188,7 +193,8 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs) {
     if (static_cast<const TVEN_TBPRITE&>(*lido).Codigo_da_Tabela().isEmpty()) {
       InsereNaTabela(tabela, preco);
     } else if (!TDados::SetComando(tdVENDAS, ComandoPropagacao(preco, tabela, item))) {
-      throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
+      throw EFalhaGravacao(
+          ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
     }
   }
 }
@@ -247,7 +253,8 @@ void TItensComIndice::PropagaPorObjeto() {
     }
     existente.SetPreco_Unitario(preco);
     if (!FItens.daoTBPRITE->Atualizar(existente, ChaveItem, {tabela, item}))
-      throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
+      throw EFalhaGravacao(
+          ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
   }
 }
 

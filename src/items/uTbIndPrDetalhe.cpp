@@ -16,7 +16,8 @@ namespace {
 
 // A lookup field: shows the registry's description, stores its code; the list shows
 // "Descrição" and "Cód." side by side.
-QComboBox* CriaPesquisa(QWidget* pai, TDadosMemoria* registro, const char* campoCodigo, const char* campoDescricao) {
+QComboBox* CriaPesquisa(QWidget* pai, TDadosMemoria* registro, const char* campoCodigo,
+                        const char* campoDescricao) {
   auto* combo = new QComboBox(pai);
   auto* modelo = new QStandardItemModel(0, 2, combo);
   modelo->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("Cód.")});
@@ -115,7 +116,8 @@ void TfrmTbIndPrDetalhe::PreencheNovo() {
 bool TfrmTbIndPrDetalhe::ValidaRegras(TValida& valida) {
   if (Dados()->Estado() != TEstadoDados::Insercao) return true;
   TDadosMemoria& dados = *Dados();
-  if (!valida.Campo(FMarca, dados.CampoPorNome("Codigo_da_Marca"), TIndicesPreco::MsgInformeMarca)) return false;
+  if (!valida.Campo(FMarca, dados.CampoPorNome("Codigo_da_Marca"), TIndicesPreco::MsgInformeMarca))
+    return false;
   if (!valida.Campo(FFamilia, dados.CampoPorNome("Codigo_da_Familia"), TIndicesPreco::MsgInformeFamilia))
     return false;
   if (TIndicesPreco::ParCadastrado(*Dao(), dados.CampoPorNome("Codigo_da_Marca").ComoTexto(),

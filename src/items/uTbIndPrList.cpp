@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-
 #include <QMenuBar>
 
 #include "uColunasGrade.h"

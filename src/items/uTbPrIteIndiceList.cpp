@@ -3,26 +3,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QShowEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QShowEvent>
 #include <QThread>
 #include <QVBoxLayout>
 
 #include "uColunasGrade.h"
 #include "uControllers.h"
-#include "uJanelas.h"
 #include "uGrade.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
+#include "uJanelas.h"
 #include "uMensagensTalmo.h"
-#include "uTbPrIteDetalhe.h"
 #include "uTbIndPrDetalhe.h"
+#include "uTbPrIteDetalhe.h"
 
 namespace {
 
@@ -243,8 +241,8 @@ void TfrmTbPrIteIndiceList::AtivaActions(bool ativa) {
 void TfrmTbPrIteIndiceList::DadosMudaram() {
   const TDadosMemoria* dados = Dados();
   if (dados && dados->Ativo())
-    DefineTextoPainel(0, QString::number(dados->NumeroRegistro()) + " de " +
-                             QString::number(dados->QuantidadeRegistros()));
+    DefineTextoPainel(
+        0, QString::number(dados->NumeroRegistro()) + " de " + QString::number(dados->QuantidadeRegistros()));
   if (ActionsAtivas()) actAlterarIndice->setEnabled(ItemTemMarcaEFamilia());
 }
 

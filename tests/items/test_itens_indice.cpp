@@ -41,13 +41,16 @@ TEST(ComandoPropagacao, LiteraisComAspasDobradasEPrecoCurtoComPonto) {
     const char* esperado;
   } casos[] = {
       {TMoeda::DeInteiro(100), "0000000012",
-       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '100' Where (TbPrIte.\"Codigo da Tabela\" = "
+       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '100' Where (TbPrIte.\"Codigo da "
+       "Tabela\" = "
        "'00002') And (TbPrIte.\"Codigo do Item\" = '0000000012')"},
       {TMoeda::DeBruto(12345000), "A'B",
-       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '1234.5' Where (TbPrIte.\"Codigo da Tabela\" = "
+       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '1234.5' Where (TbPrIte.\"Codigo da "
+       "Tabela\" = "
        "'00002') And (TbPrIte.\"Codigo do Item\" = 'A''B')"},
       {TMoeda::DeBruto(-5), "x') Or ('1'='1",
-       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '-0.0005' Where (TbPrIte.\"Codigo da Tabela\" = "
+       "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = '-0.0005' Where (TbPrIte.\"Codigo da "
+       "Tabela\" = "
        "'00002') And (TbPrIte.\"Codigo do Item\" = 'x'') Or (''1''=''1')"},
   };
   for (const auto& c : casos)
@@ -79,11 +82,12 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   EXPECT_EQ(Campo("T000000001", "Preco2"), "100.00");
   // The item missing from "00004" is inserted with the other columns of the "00001" row.
   EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
-  EXPECT_EQ(Valor("select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
-                  "\"Em Promocao\" || '|' || Valor_Base || '|' || \"Taxa Ultimo Reajuste\" || '|' || "
-                  "\"Data Ultimo Reajuste\" from TBPRITE where \"Codigo da Tabela\" = '00004' and "
-                  "\"Codigo do Item\" = 'T000000001'"),
-            "P|ITEM DE TESTE|UN|N|100|4.5|2026-03-02 08:15:00");
+  EXPECT_EQ(
+      Valor("select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
+            "\"Em Promocao\" || '|' || Valor_Base || '|' || \"Taxa Ultimo Reajuste\" || '|' || "
+            "\"Data Ultimo Reajuste\" from TBPRITE where \"Codigo da Tabela\" = '00004' and "
+            "\"Codigo do Item\" = 'T000000001'"),
+      "P|ITEM DE TESTE|UN|N|100|4.5|2026-03-02 08:15:00");
 
   ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
   ASSERT_TRUE(FItens->ReplicaPrecos());
@@ -154,13 +158,16 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
 TEST_F(ItensComIndice, AspaNoCodigoDoItem) {
   CriaIndice("10", "20", "0", "0", "0");
   CriaItem("12''4", "100", "110");
-  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', '12''4', 1)");
-  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', '12', 7)");
+  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+      "'12''4', 1)");
+  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+      "'12', 7)");
   ASSERT_TRUE(Abre("00001"));
   ASSERT_TRUE(FItens->AplicarTodos());
   EXPECT_EQ(Preco("00002", "12''4"), "120.00");
   EXPECT_EQ(Preco("00002", "12"), "7.00");
-  EXPECT_EQ(Valor("select count(*) from TBPRITE where \"Codigo do Item\" like '12%'"), "6");  // "12'4" added to 00003..00005
+  EXPECT_EQ(Valor("select count(*) from TBPRITE where \"Codigo do Item\" like '12%'"),
+            "6");  // "12'4" added to 00003..00005
   EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
 }
 
@@ -175,14 +182,16 @@ struct TCasoReferencia {
   const char* preco1;
 };
 
-class PrecoProprioEReferencia : public ItensComIndice, public ::testing::WithParamInterface<TCasoReferencia> {};
+class PrecoProprioEReferencia : public ItensComIndice,
+                                public ::testing::WithParamInterface<TCasoReferencia> {};
 
 TEST_P(PrecoProprioEReferencia, GravaPrecoProprioEMostraPrecosIndice) {
   const TCasoReferencia& c = GetParam();
   CriaIndice(c.porc1, "0", "12.5", "0", "0");
   CriaItem("C000000001", c.base, c.preco);
-  Sql(QStringLiteral("update TBPRCAB set Coluna_Indice = %1, Campo_Vr_Referencia = '%2' where \"Codigo da Tabela\" = "
-                     "'00001'")
+  Sql(QStringLiteral(
+          "update TBPRCAB set Coluna_Indice = %1, Campo_Vr_Referencia = '%2' where \"Codigo da Tabela\" = "
+          "'00001'")
           .arg(*c.coluna ? QStringLiteral("'%1'").arg(c.coluna) : QStringLiteral("null"), c.referencia));
   ASSERT_TRUE(Abre("00001"));
   EXPECT_EQ(Preco("00001", "C000000001"), c.precoGravado);

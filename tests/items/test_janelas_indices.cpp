@@ -40,7 +40,9 @@ class JanelasIndices : public BaseIndices {
     TIndicesPreco::Carrega(*ControllerTBINDPR->daoTBINDPR);
   }
   static QString Marca(TfrmTbIndPrDetalhe& d, QWidget* campo) { return d.Valida()->Marcas().Mensagem(campo); }
-  static void Escolhe(QComboBox* combo, const QString& codigo) { combo->setCurrentIndex(combo->findData(codigo)); }
+  static void Escolhe(QComboBox* combo, const QString& codigo) {
+    combo->setCurrentIndex(combo->findData(codigo));
+  }
 };
 
 TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
@@ -50,7 +52,8 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_EQ(janela.windowTitle(), "Itens Tabela");
   EXPECT_EQ(janela.pos(), QPoint(0, 0));
   EXPECT_EQ(janela.Codigo_da_Tabela, "00001");
-  EXPECT_EQ(janela.TextoPainel(0), QStringLiteral("%1 de %2").arg(Itens().NumeroRegistro()).arg(Itens().QuantidadeRegistros()));
+  EXPECT_EQ(janela.TextoPainel(0),
+            QStringLiteral("%1 de %2").arg(Itens().NumeroRegistro()).arg(Itens().QuantidadeRegistros()));
   TModeloAgrupado* grupos = janela.Grade()->Agrupamento();
   ASSERT_NE(grupos, nullptr);
   EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Marca").Indice()));
@@ -167,7 +170,8 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
       {"", "", "Informe a Marca", ""},
       {"", "002", "Informe a Marca", ""},
       {"001", "", "", "Informe a Família"},
-      {"001", "002", "Composição Marca e Família já cadastrados", "Composição Marca e Família já cadastrados"},
+      {"001", "002", "Composição Marca e Família já cadastrados",
+       "Composição Marca e Família já cadastrados"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.marca) + "/" + c.familia);
@@ -192,18 +196,21 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.edPorc(3)->setValue(12.5);
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
-  EXPECT_EQ(Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
-                  "\"Codigo da Familia\" = '002'"),
-            "0/12.5");
-  const QString outros = Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
-                               "and \"Codigo da Familia\" = '002')");
+  EXPECT_EQ(
+      Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
+            "\"Codigo da Familia\" = '002'"),
+      "0/12.5");
+  const QString outros = Valor(
+      "select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
+      "and \"Codigo da Familia\" = '002')");
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.cbMarca()->isEnabled());
   EXPECT_FALSE(detalhe.cbFamilia()->isEnabled());
   detalhe.edPorc(3)->setValue(-3);
   EXPECT_TRUE(detalhe.Salvar());
-  EXPECT_EQ(Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
-            "-3");
+  EXPECT_EQ(
+      Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
+      "-3");
   EXPECT_EQ(Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
                   "and \"Codigo da Familia\" = '002')"),
             outros);

@@ -26,7 +26,8 @@ class BaseIndices : public ::testing::Test {
   // A stock item of brand/family 099/099 with an index whose percentages are given, priced in
   // table 00001 with the base value and unit price given (amounts as SQL numbers).
   void CriaItem(const QString& codigo, const QString& base, const QString& preco);
-  void CriaIndice(const QString& p1, const QString& p2, const QString& p3, const QString& p4, const QString& p5);
+  void CriaIndice(const QString& p1, const QString& p2, const QString& p3, const QString& p4,
+                  const QString& p5);
   // Every row of tables 00002..00005 (or the tables given) as one text, to compare states.
   QString Retrato(const QString& tabelas = "'00002','00003','00004','00005'");
   QString Preco(const QString& tabela, const QString& item);
@@ -37,4 +38,6 @@ class BaseIndices : public ::testing::Test {
 };
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* saida) {
+  *saida << '"' << texto.toStdString() << '"';
+}
