@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -63,6 +64,32 @@ TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   EXPECT_EQ(lista.TextoPainel(0), MontaTextoPosicao(Itens().NumeroRegistro(), Itens().QuantidadeRegistros()));
   lista.close();
   EXPECT_EQ(ControllerTBPRITE, nullptr);  // freed with the window
+}
+
+TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
+  TfrmTbPrIteList lista;
+  EsperaAtivar(lista);
+  const int antes = Itens().QuantidadeRegistros();
+  const QString codigo = C("Codigo_do_Item").ComoTexto();
+  const QString conta = QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+                                       "\"Codigo do Item\" = '%1'")
+                            .arg(codigo);
+  QString pergunta;
+  auto responde = [&](Qt::Key tecla) {
+    teste::QuandoModalAparecer([&pergunta, tecla](QWidget* d) {
+      if (auto* texto = d->findChild<QLabel*>("lbl_Texto_Mensagem")) pergunta = texto->text();
+      QTest::keyClick(d, tecla);
+    });
+  };
+  responde(Qt::Key_Escape);  // "no"
+  lista.actExcluirExecute();
+  EXPECT_EQ(Itens().QuantidadeRegistros(), antes);
+  EXPECT_EQ(ValorVendas(conta), "1");
+  EXPECT_TRUE(pergunta.contains("00001 " + codigo)) << pergunta.toStdString();
+  responde(Qt::Key_Return);  // "yes"
+  lista.actExcluirExecute();
+  EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
+  EXPECT_EQ(ValorVendas(conta), "0");
 }
 
 TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
