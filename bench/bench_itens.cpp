@@ -41,11 +41,12 @@ QString DiretorioCortado(int itens, int daTabela) {
   sqlite3* banco = nullptr;
   sqlite3_open_v2(TCriaBase::ArquivoModulo(dir, "VENDAS").toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE,
                   nullptr);
-  const QString corte = QStringLiteral(
-                            "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
-                            "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
-                            "limit %1)")
-                            .arg(daTabela);
+  const QString corte =
+      QStringLiteral(
+          "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
+          "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
+          "limit %1)")
+          .arg(daTabela);
   sqlite3_exec(banco, corte.toUtf8().constData(), nullptr, nullptr, nullptr);
   sqlite3_close(banco);
   return dir;
@@ -65,7 +66,8 @@ TSessao& SessaoDe(int itens, int daTabela) {
 }
 
 void BM_AbreListaItens(benchmark::State& state) {
-  InterfacePersistencia().Sessao = &SessaoDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  InterfacePersistencia().Sessao =
+      &SessaoDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TEST_ITENSController estoque;
   estoque.daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   TVEN_TBPRITEController itens;
@@ -87,7 +89,8 @@ BENCHMARK(BM_AbreListaItens)
     ->Args({25000, 0})
     ->Args({100000, 20000})
     ->Args({100000, 0})
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "uItensTabela.h"
 
-#include "uDaoBDE.h"
 #include "uDadosMemoria.h"
+#include "uDaoBDE.h"
 
 namespace {
 
@@ -10,11 +10,11 @@ struct TColunaEstoque {
   int Tamanho;
 };
 
-constexpr TColunaEstoque ColunasEstoque[] = {
-    {"Codigo_da_Marca", 3},   {"Descricao_da_Marca", 20},      {"Codigo_da_Familia", 3},
-    {"Descricao_da_Familia", 20}, {"Codigo_do_Grupo", 3},      {"Descricao_do_Grupo", 20},
-    {"Codigo_Fornecedor", 20}, {"Descricao_Complementar", 120}, {"Referencia", 20},
-    {"Inativo", 1}};
+constexpr TColunaEstoque ColunasEstoque[] = {{"Codigo_da_Marca", 3},    {"Descricao_da_Marca", 20},
+                                             {"Codigo_da_Familia", 3},  {"Descricao_da_Familia", 20},
+                                             {"Codigo_do_Grupo", 3},    {"Descricao_do_Grupo", 20},
+                                             {"Codigo_Fornecedor", 20}, {"Descricao_Complementar", 120},
+                                             {"Referencia", 20},        {"Inativo", 1}};
 
 const QString CampoChave = QStringLiteral("Codigo_do_Item");
 
@@ -30,7 +30,8 @@ const QStringList& TItensTabela::CamposEstoque() {
 }
 
 void TItensTabela::AdicionaCamposMemoria(TDaoBDE& daoItens) {
-  for (const TColunaEstoque& c : ColunasEstoque) daoItens.AddFieldString(QString::fromLatin1(c.Nome), c.Tamanho);
+  for (const TColunaEstoque& c : ColunasEstoque)
+    daoItens.AddFieldString(QString::fromLatin1(c.Nome), c.Tamanho);
   for (int n = 1; n <= 5; ++n) daoItens.AddFieldFloat(QStringLiteral("Preco%1").arg(n));
 }
 
@@ -60,7 +61,8 @@ bool TItensTabela::ExcluiItemAtual(TDaoBDE& daoItens) {
   if (itens.Vazio()) return false;
   const QString tabela = itens.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
   const QString item = itens.CampoPorNome(CampoChave).ComoTexto();
-  if (!daoItens.Excluir({QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")}, {tabela, item}))
+  if (!daoItens.Excluir({QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")},
+                        {tabela, item}))
     return false;
   itens.Exclui();
   return true;

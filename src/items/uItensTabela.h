@@ -20,7 +20,8 @@ class TItensTabela {
   static void BuscaItens(TDaoBDE& daoItens, const QString& codigoTabela);
   // Fills the stock-item columns from `itensEstoque` (MontaLookup, keyed by Codigo_do_Item) and
   // shows only the items whose stock item exists and is active (Inativo='N').
-  static void ComplementaItens(TDaoBDE& daoItens, TDadosMemoria& itensEstoque, TBarraProgresso* barra = nullptr);
+  static void ComplementaItens(TDaoBDE& daoItens, TDadosMemoria& itensEstoque,
+                               TBarraProgresso* barra = nullptr);
   // Every stock item, afresh.
   static void RecarregaEstoque(TDaoBDE& daoEstoque);
 

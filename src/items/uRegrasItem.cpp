@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "uDaoBDE.h"
 #include "uDadosMemoria.h"
+#include "uDaoBDE.h"
 #include "uModelos.h"
 #include "uRegrasPreco.h"
 #include "uRotinas.h"
@@ -13,7 +13,8 @@ namespace {
 const QString Tabela = QStringLiteral("Codigo_da_Tabela");
 const QString Item = QStringLiteral("Codigo_do_Item");
 const QStringList ChaveGravada = {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
-const char* const CamposDoEstoque[] = {"Codigo_do_Item", "Descricao_do_Item", "Unidade_Fiscal", "Tipo_do_Item"};
+const char* const CamposDoEstoque[] = {"Codigo_do_Item", "Descricao_do_Item", "Unidade_Fiscal",
+                                       "Tipo_do_Item"};
 
 TCampo& Campo(const TDadosMemoria& d, const char* nome) { return d.CampoPorNome(QString::fromLatin1(nome)); }
 
@@ -61,13 +62,15 @@ void TRegrasItem::AplicaEscolha(const QString& codigoItem) {
   const int linha = FEstoque.ProcuraLinha(Item, {codigoItem});
   if (linha < 0) return;
   TDadosMemoria& itens = Itens();
-  for (const char* nome : CamposDoEstoque) Campo(itens, nome).DefineValor(Campo(FEstoque, nome).ValorNa(linha));
+  for (const char* nome : CamposDoEstoque)
+    Campo(itens, nome).DefineValor(Campo(FEstoque, nome).ValorNa(linha));
 }
 
 bool TRegrasItem::ItemJaInformado() const { return !ItemGravado()->Codigo_do_Item().isEmpty(); }
 
 std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
-  std::unique_ptr<TClasseBase> obj = FDaoItens.BuscaValor(ChaveGravada, {Texto("Codigo_da_Tabela"), Texto("Codigo_do_Item")});
+  std::unique_ptr<TClasseBase> obj =
+      FDaoItens.BuscaValor(ChaveGravada, {Texto("Codigo_da_Tabela"), Texto("Codigo_do_Item")});
   auto* item = dynamic_cast<TVEN_TBPRITE*>(obj.get());
   if (!item) return std::make_unique<TVEN_TBPRITE>();
   obj.release();
@@ -98,7 +101,8 @@ bool TRegrasItem::ValorBaseChange() {
   const QString marca = Texto("Codigo_da_Marca");
   const QString familia = Texto("Codigo_da_Familia");
   if (marca.isEmpty() || familia.isEmpty()) return false;
-  const int linha = FIndices->ProcuraLinha(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {marca, familia});
+  const int linha =
+      FIndices->ProcuraLinha(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {marca, familia});
   if (linha < 0) return false;
   std::array<TMoeda, 5> porcs;
   for (int n = 0; n < 5; ++n)

@@ -28,7 +28,7 @@ std::optional<int> TRegrasPreco::ColunaIndice(const QString& colunaIndice) {
 }
 
 std::optional<TMoeda> TRegrasPreco::PorcentagemDaColuna(const QString& colunaIndice,
-                                                       const std::array<TMoeda, 5>& porcs) {
+                                                        const std::array<TMoeda, 5>& porcs) {
   const std::optional<int> coluna = ColunaIndice(colunaIndice);
   if (!coluna) return std::nullopt;
   return porcs[static_cast<size_t>(*coluna)];

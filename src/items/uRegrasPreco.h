@@ -25,5 +25,6 @@ class TRegrasPreco {
   static std::optional<int> ColunaIndice(const QString& colunaIndice);
   // The percentage of the table's column among the five of an index; empty when the column is
   // not valid.
-  static std::optional<TMoeda> PorcentagemDaColuna(const QString& colunaIndice, const std::array<TMoeda, 5>& porcs);
+  static std::optional<TMoeda> PorcentagemDaColuna(const QString& colunaIndice,
+                                                   const std::array<TMoeda, 5>& porcs);
 };

@@ -67,8 +67,8 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
   auto* conteudo = new QWidget;
   auto* grade = new QGridLayout;
   const std::pair<const char*, QWidget*> campos[] = {
-      {"Código do Item", edCodigo_do_Item},  {"Em promoção", cbEm_Promocao},
-      {"Preço unitário", edPreco_Unitario},  {"Valor Base", edValor_Base},
+      {"Código do Item", edCodigo_do_Item},   {"Em promoção", cbEm_Promocao},
+      {"Preço unitário", edPreco_Unitario},   {"Valor Base", edValor_Base},
       {"% Reajuste", edTaxa_Ultimo_Reajuste}, {"Data do reajuste", edData_Ultimo_Reajuste}};
   int coluna = 0;
   for (const auto& [rotulo, editor] : campos) {
@@ -126,7 +126,8 @@ void TfrmTbPrIteDetalhe::FormActivate() {
   DefineDados(itens, dao);
   // Decided once: an empty list has no current row, so no base value for the whole showing.
   const bool comValorBase =
-      !itens->Vazio() && itens->CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto() == TabelaComValorBase;
+      !itens->Vazio() &&
+      itens->CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto() == TabelaComValorBase;
   edValor_Base->setEnabled(comValorBase);
   connect(itens, &TDadosMemoria::DadosMudaram, this, &TfrmTbPrIteDetalhe::MostraComplementar);
   connect(itens, &TDadosMemoria::EstadoMudou, this, [this](TEstadoDados estado) {
@@ -145,7 +146,8 @@ void TfrmTbPrIteDetalhe::MostraComplementar() {
 void TfrmTbPrIteDetalhe::PreencheNovo() { FRegras->PreencheNovo(); }
 
 void TfrmTbPrIteDetalhe::edCodigo_do_ItemExit() {
-  if (!FRegras || !Dados() || Dados()->Estado() != TEstadoDados::Insercao || edCodigo_do_Item->text().isEmpty())
+  if (!FRegras || !Dados() || Dados()->Estado() != TEstadoDados::Insercao ||
+      edCodigo_do_Item->text().isEmpty())
     return;
   FValida = std::make_unique<TValida>();
   const QString marca = FRegras->SaiCodigo();

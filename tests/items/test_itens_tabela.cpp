@@ -23,7 +23,8 @@ TEST_F(ItensTabela, QuinzeColunasEmMemoriaNaOrdem) {
   ASSERT_EQ(base, 10);  // the ten stored columns come first
   QStringList nomes;
   for (int i = base; i < Itens().QuantidadeCampos(); ++i) nomes << Itens().Campo(i).Nome();
-  const QStringList esperados = TItensTabela::CamposEstoque() + QStringList{"Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
+  const QStringList esperados =
+      TItensTabela::CamposEstoque() + QStringList{"Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
   EXPECT_EQ(nomes, esperados);
   EXPECT_EQ(Itens().CampoPorNome("Descricao_Complementar").Tamanho(), 120);
   EXPECT_EQ(Itens().CampoPorNome("Inativo").Tamanho(), 1);
@@ -35,13 +36,15 @@ TEST_F(ItensTabela, MostraSoItensDeEstoqueAtivos) {
   ASSERT_FALSE(ativo.isEmpty());
   const QString inativo = ItemAtivo("00002").left(9) + "X";  // not among the stock items
   ExecutaEstoque(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(ativo));
-  ExecutaVendas(QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00002', '%1')")
-                    .arg(inativo));
+  ExecutaVendas(
+      QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00002', '%1')")
+          .arg(inativo));
   // The stock items as the main window holds them: reload after the change.
   TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
   Carrega("00002");
 
-  const int gravados = ValorVendas("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00002'").toInt();
+  const int gravados =
+      ValorVendas("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00002'").toInt();
   Itens().DefineFiltrado(false);
   EXPECT_EQ(Itens().QuantidadeRegistros(), gravados);
   Itens().DefineFiltrado(true);
@@ -63,7 +66,8 @@ TEST_F(ItensTabela, ColunasDoEstoqueIguaisAoItemDeEstoque) {
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   ASSERT_TRUE(estoque.Localiza("Codigo_do_Item", codigo));
   for (const QString& campo : TItensTabela::CamposEstoque())
-    EXPECT_EQ(Itens().CampoPorNome(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto()) << campo.toStdString();
+    EXPECT_EQ(Itens().CampoPorNome(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto())
+        << campo.toStdString();
   EXPECT_TRUE(Itens().CampoPorNome("Preco1").Nulo());
 }
 
@@ -90,10 +94,11 @@ TEST_F(ItensTabela, ExcluiExatamenteUmItem) {
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
   EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", codigo));
   EXPECT_EQ(ValorVendas(contaTodos).toInt(), gravadosAntes - 1);
-  EXPECT_EQ(ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
-                                       "\"Codigo do Item\" = '%1'")
-                            .arg(codigo)),
-            "0");
+  EXPECT_EQ(
+      ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+                                 "\"Codigo do Item\" = '%1'")
+                      .arg(codigo)),
+      "0");
 }
 
 TEST_F(ItensTabela, FalhaAoExcluirMantemALinha) {

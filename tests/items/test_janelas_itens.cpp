@@ -48,7 +48,8 @@ class JanelasItens : public BaseItens {
 
 TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   const QString inativo = ItemAtivo("00001");
-  ExecutaEstoque(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo));
+  ExecutaEstoque(
+      QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo));
   TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
   SelecionaTabela("00002");
   TfrmTbPrIteList lista;
@@ -71,8 +72,9 @@ TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
   EsperaAtivar(lista);
   const int antes = Itens().QuantidadeRegistros();
   const QString codigo = C("Codigo_do_Item").ComoTexto();
-  const QString conta = QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
-                                       "\"Codigo do Item\" = '%1'")
+  const QString conta = QStringLiteral(
+                            "select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+                            "\"Codigo do Item\" = '%1'")
                             .arg(codigo);
   QString pergunta;
   auto responde = [&](Qt::Key tecla) {
@@ -93,7 +95,8 @@ TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
 }
 
 TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
-  ExecutaVendas("insert into TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") values ('00009', 'VAZIA')");
+  ExecutaVendas(
+      "insert into TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") values ('00009', 'VAZIA')");
   ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
   SelecionaTabela("00009");
   TfrmTbPrIteList lista;
@@ -118,10 +121,11 @@ TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   EXPECT_FALSE(detalhe.ValidaCodigo()->AlgumaMarca());
   ASSERT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
-  EXPECT_EQ(ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
-                                       "\"Codigo do Item\" = '%1'")
-                            .arg(novo)),
-            "1");
+  EXPECT_EQ(
+      ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+                                 "\"Codigo do Item\" = '%1'")
+                      .arg(novo)),
+      "1");
 }
 
 TEST_F(JanelasItens, CodigoJaInformadoMarcadoESalvarRecusado) {
@@ -167,9 +171,10 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
 
 TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   const QString codigo = ItemAtivo("00001");
-  ExecutaVendas(QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
-                               "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
-                    .arg(codigo));
+  ExecutaVendas(
+      QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
+                     "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+          .arg(codigo));
   CarregaItens("00001");
   ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
   TfrmTbPrIteDetalhe detalhe;
@@ -182,10 +187,11 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   Digita(detalhe.edTaxa_Ultimo_Reajuste, "10");
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
   ASSERT_TRUE(detalhe.Salvar());
-  EXPECT_EQ(ValorVendas(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
-                                       "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
-                            .arg(codigo)),
-            "2.75/10");
+  EXPECT_EQ(
+      ValorVendas(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
+                                 "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+                      .arg(codigo)),
+      "2.75/10");
 }
 
 }  // namespace

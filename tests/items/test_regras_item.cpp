@@ -22,15 +22,16 @@ class RegrasItem : public BaseItens {
     TItensTabela::ComplementaItens(Dao(), *ControllerITENS->daoITENS->cdsTabela);
   }
   TRegrasItem Regras(TDadosMemoria* indices = nullptr) {
-    return TRegrasItem(Dao(), *ControllerITENS->daoITENS->cdsTabela, *ControllerTBPRCAB->daoTBPRCAB->cdsTabela,
-                       indices);
+    return TRegrasItem(Dao(), *ControllerITENS->daoITENS->cdsTabela,
+                       *ControllerTBPRCAB->daoTBPRCAB->cdsTabela, indices);
   }
   // A stored item of table 00001 at the given price and rate 0, current and in edit state.
   QString EditaItemGravado(const char* preco) {
     const QString codigo = ItemAtivo("00001");
-    ExecutaVendas(QStringLiteral("update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = 0 where "
-                                 "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%2'")
-                      .arg(preco, codigo));
+    ExecutaVendas(
+        QStringLiteral("update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = 0 where "
+                       "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%2'")
+            .arg(preco, codigo));
     Carrega("00001");
     EXPECT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
     Itens().Edita();
@@ -149,10 +150,11 @@ class ValorBase : public RegrasItem {
     ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
     Carrega("00001");
     ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
-    ExecutaVendas(QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
-                                 "values ('%2', '%3', %4)")
-                      .arg(n)
-                      .arg(C("Codigo_da_Marca").ComoTexto(), C("Codigo_da_Familia").ComoTexto(), p));
+    ExecutaVendas(
+        QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
+                       "values ('%2', '%3', %4)")
+            .arg(n)
+            .arg(C("Codigo_da_Marca").ComoTexto(), C("Codigo_da_Familia").ComoTexto(), p));
     ControllerTBINDPR->daoTBINDPR->BuscaValores({QString()}, {QVariant()});
     FPrecoAntes = C("Preco_Unitario").ComoMoeda();
   }
@@ -173,10 +175,10 @@ TEST_F(ValorBase, PrecoDoIndiceDaColunaDaTabela) {
       {"2", "B", 2, "10", true, "110"},
       {"2", "B", 2, "0", true, nullptr},
       {"2", "B", 2, "-5", true, nullptr},
-      {"2", "B", 3, "10", true, nullptr},      // the index has no percentage in column 2
-      {"", "B", 2, "10", true, nullptr},       // table without index column
+      {"2", "B", 3, "10", true, nullptr},  // the index has no percentage in column 2
+      {"", "B", 2, "10", true, nullptr},   // table without index column
       {"7", "B", 2, "10", true, nullptr},
-      {"2", "B", 2, "10", false, nullptr},     // opened from the items list: no indices
+      {"2", "B", 2, "10", false, nullptr},  // opened from the items list: no indices
   };
   for (const auto& c : casos) {
     Prepara(c.Coluna, c.Referencia, c.N, c.P);
@@ -224,22 +226,26 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
   ASSERT_TRUE(r.Salva(QString()));
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Navegacao);
   const QString onde =
-      QStringLiteral(" from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'").arg(novo);
+      QStringLiteral(" from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+          .arg(novo);
   EXPECT_EQ(ValorVendas("select \"Preco Unitario\"" + onde), "12.34");
-  EXPECT_TRUE(ValorVendas("select \"Data Ultimo Reajuste\"" + onde).startsWith(QDate::currentDate().toString(Qt::ISODate)));
+  EXPECT_TRUE(ValorVendas("select \"Data Ultimo Reajuste\"" + onde)
+                  .startsWith(QDate::currentDate().toString(Qt::ISODate)));
 
   // A change rewrites exactly that table's row.
-  const QString outras = QStringLiteral("select group_concat(\"Preco Unitario\") from TBPRITE where \"Codigo do Item\" "
-                                        "= '%1' and \"Codigo da Tabela\" <> '00001'")
+  const QString outras = QStringLiteral(
+                             "select group_concat(\"Preco Unitario\") from TBPRITE where \"Codigo do Item\" "
+                             "= '%1' and \"Codigo da Tabela\" <> '00001'")
                              .arg(ItemAtivo("00001"));
   const QString outrasAntes = ValorVendas(outras);
   ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
   Itens().Edita();
   C("Preco_Unitario").DefineMoeda(M("7.5"));
   ASSERT_TRUE(r.Salva(ItemAtivo("00001")));
-  EXPECT_EQ(ValorVendas(QStringLiteral("select \"Preco Unitario\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
-                                       "and \"Codigo do Item\" = '%1'")
-                            .arg(ItemAtivo("00001"))),
+  EXPECT_EQ(ValorVendas(
+                QStringLiteral("select \"Preco Unitario\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
+                               "and \"Codigo do Item\" = '%1'")
+                    .arg(ItemAtivo("00001"))),
             "7.5");
   EXPECT_EQ(ValorVendas(outras), outrasAntes);
 }

@@ -29,7 +29,8 @@ TEST(RegrasPreco, Contas) {
       {"sem preço gravado não há taxa", TRegrasPreco::TaxaPelosPrecos, "0", "5", "0"},
   };
   for (const TCasoConta& c : casos)
-    EXPECT_EQ(c.Conta(M(c.A), M(c.B)), M(c.Esperado)) << c.Nome << ": " << c.Conta(M(c.A), M(c.B)).ParaTexto(4).toStdString();
+    EXPECT_EQ(c.Conta(M(c.A), M(c.B)), M(c.Esperado))
+        << c.Nome << ": " << c.Conta(M(c.A), M(c.B)).ParaTexto(4).toStdString();
 }
 
 TEST(RegrasPreco, ColunaIndice) {
@@ -37,9 +38,10 @@ TEST(RegrasPreco, ColunaIndice) {
   const struct {
     const char* Coluna;
     std::optional<TMoeda> Esperado;
-  } casos[] = {{"1", M("1")}, {"3", M("3")}, {"5", M("5")}, {" 2", M("2")},
+  } casos[] = {{"1", M("1")},      {"3", M("3")},       {"5", M("5")},       {" 2", M("2")},
                {"", std::nullopt}, {"0", std::nullopt}, {"6", std::nullopt}, {"X", std::nullopt}};
-  for (const auto& c : casos) EXPECT_EQ(TRegrasPreco::PorcentagemDaColuna(c.Coluna, porcs), c.Esperado) << c.Coluna;
+  for (const auto& c : casos)
+    EXPECT_EQ(TRegrasPreco::PorcentagemDaColuna(c.Coluna, porcs), c.Esperado) << c.Coluna;
 }
 
 }  // namespace

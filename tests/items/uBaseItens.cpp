@@ -41,7 +41,8 @@ void BaseItens::Executa(const QString& arquivo, const QString& sql, QString* val
   sqlite3* banco = nullptr;
   ASSERT_EQ(sqlite3_open_v2(arquivo.toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
   sqlite3_stmt* c = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(banco, sql.toUtf8().constData(), -1, &c, nullptr), SQLITE_OK) << sqlite3_errmsg(banco);
+  ASSERT_EQ(sqlite3_prepare_v2(banco, sql.toUtf8().constData(), -1, &c, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(banco);
   const int rc = sqlite3_step(c);
   EXPECT_TRUE(rc == SQLITE_ROW || rc == SQLITE_DONE) << sqlite3_errmsg(banco);
   if (valor && rc == SQLITE_ROW)
@@ -77,22 +78,25 @@ QString BaseItens::ValorComEstoque(const QString& consulta) {
   sqlite3_stmt* c = nullptr;
   EXPECT_EQ(sqlite3_prepare_v2(banco, consulta.toUtf8().constData(), -1, &c, nullptr), SQLITE_OK)
       << sqlite3_errmsg(banco);
-  if (sqlite3_step(c) == SQLITE_ROW) valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+  if (sqlite3_step(c) == SQLITE_ROW)
+    valor = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
   sqlite3_finalize(c);
   sqlite3_close(banco);
   return valor;
 }
 
 QString BaseItens::ItemAtivo(const QString& tabela) {
-  return ValorComEstoque(QStringLiteral("select t.\"Codigo do Item\" from TBPRITE t join e.ITENS i on "
-                                        "i.\"Codigo do Item\" = t.\"Codigo do Item\" where t.\"Codigo da Tabela\" = "
-                                        "'%1' and i.Inativo = 'N' order by 1 limit 1")
-                             .arg(tabela));
+  return ValorComEstoque(
+      QStringLiteral("select t.\"Codigo do Item\" from TBPRITE t join e.ITENS i on "
+                     "i.\"Codigo do Item\" = t.\"Codigo do Item\" where t.\"Codigo da Tabela\" = "
+                     "'%1' and i.Inativo = 'N' order by 1 limit 1")
+          .arg(tabela));
 }
 
 QString BaseItens::ItemForaDaTabela(const QString& tabela) {
-  return ValorComEstoque(QStringLiteral("select i.\"Codigo do Item\" from e.ITENS i where i.Inativo = 'N' and not "
-                                        "exists (select 1 from TBPRITE t where t.\"Codigo da Tabela\" = '%1' and "
-                                        "t.\"Codigo do Item\" = i.\"Codigo do Item\") order by 1 limit 1")
-                             .arg(tabela));
+  return ValorComEstoque(
+      QStringLiteral("select i.\"Codigo do Item\" from e.ITENS i where i.Inativo = 'N' and not "
+                     "exists (select 1 from TBPRITE t where t.\"Codigo da Tabela\" = '%1' and "
+                     "t.\"Codigo do Item\" = i.\"Codigo do Item\") order by 1 limit 1")
+          .arg(tabela));
 }
