@@ -25,8 +25,9 @@ class TPosicaoLista {
   explicit TPosicaoLista(TDadosMemoria& dados) : FDados(dados), FMarcador(dados.Marcador()) {
     FDados.SuspendeControles();
   }
+  // A header row still pending was never stored: it is dropped, not posted.
   ~TPosicaoLista() {
-    if (FDados.Editando()) FDados.Grava();
+    if (FDados.Editando()) FDados.Cancela();
     FDados.VaiParaMarcador(FMarcador);
     FDados.RetomaControles();
   }
