@@ -1,5 +1,7 @@
 #include "uItensComIndice.h"
 
+#include <optional>
+
 #include "uControllers.h"
 #include "uDados.h"
 #include "uInterfacePersistencia.h"
@@ -182,16 +184,31 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
-void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs) {
+TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas() {
+  TItensPorTabela existentes;
+  TDados dados(tdVENDAS, QStringLiteral("select TbPrIte.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" "
+                                        "where (TbPrIte.\"Codigo da Tabela\" = :pCodigo_da_Tabela)"));
+  TConsulta& consulta = *dados.Qry;
+  for (int i = 2; i <= 5; ++i) {
+    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
+    consulta.ParamByName(QStringLiteral("pCodigo_da_Tabela")).DefineTexto(TabelaDoIndice(i));
+    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.insert(consulta.Texto(0));
+    consulta.Close();
+  }
+  return existentes;
+}
+
+void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes) {
   const QString item = Texto(FDados, "Codigo_do_Item");
   const TMoeda base = Moeda(FDados, "Valor_Base");
   for (int i = 2; i <= 5; ++i) {
     const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
     const TMoeda preco = TRegrasPreco::Eleva(base, q);
     const QString tabela = TabelaDoIndice(i);
-    const auto lido = FItens.daoTBPRITE->BuscaValor(ChaveItem, {tabela, item});
-    if (static_cast<const TVEN_TBPRITE&>(*lido).Codigo_da_Tabela().isEmpty()) {
+    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
+    if (!itens.contains(item)) {
       InsereNaTabela(tabela, preco);
+      itens.insert(item);
     } else if (!TDados::SetComando(tdVENDAS, ComandoPropagacao(preco, tabela, item))) {
       throw EFalhaGravacao(
           ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
@@ -209,6 +226,7 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
     const TTabela tabela = TabelaAtual();
     TTransacao transacao;
     const std::vector<TMarcador> linhas = LinhasVisiveis();
+    std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
     if (progresso) {
       progresso->DefineMaximo(static_cast<int>(linhas.size()));
       progresso->DefinePosicao(0);
@@ -219,7 +237,8 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
       if (indice >= 0 && Texto(FDados, "Codigo_da_Tabela") == TabelaMestra &&
           Moeda(FDados, "Valor_Base") > TMoeda()) {
         const std::array<TMoeda, 5> porcs = Porcentagens(indice);
-        PropagaPorComando(porcs);
+        if (!existentes) existentes = ItensDasTabelas();
+        PropagaPorComando(porcs, *existentes);
         AtualizaPrecoProprio(tabela, porcs);
         CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
       }

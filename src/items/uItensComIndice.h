@@ -1,4 +1,5 @@
 #pragma once
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -97,7 +98,11 @@ class TItensComIndice {
   void AtualizaPrecoProprio(const TTabela& tabela, const std::array<TMoeda, 5>& porcs);
   void CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs, TVariante variante);
   void RecalculaLinhas(const TTabela& tabela);
-  void PropagaPorComando(const std::array<TMoeda, 5>& porcs);
+  // The item codes stored in tables "00002".."00005" (index 0..3), read once per Aplicar Todos
+  // and kept current as items are inserted: one query per table instead of one per item.
+  using TItensPorTabela = std::array<QSet<QString>, 4>;
+  static TItensPorTabela ItensDasTabelas();
+  void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);
   void Desfaz();
