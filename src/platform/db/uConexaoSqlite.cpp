@@ -123,7 +123,7 @@ TConexaoSqlite::TConexaoSqlite() {
 }
 
 TConexaoSqlite::~TConexaoSqlite() {
-  FGuardados.clear();
+  DescartaPreparados();
   // v2: statements still held by statement objects keep the connection alive until freed
   sqlite3_close_v2(FBanco);
 }
@@ -167,11 +167,10 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
 }
 
 std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
-  const auto guardado = FGuardados.find(textoSql);
-  if (guardado != FGuardados.end() && !guardado->second.empty()) {
-    std::unique_ptr<TComandoBanco> comando = std::move(guardado->second.back());
-    guardado->second.pop_back();
-    --FQuantosGuardados;
+  if (const auto guardado = FPorTexto.find(textoSql); guardado != FPorTexto.end()) {
+    std::unique_ptr<TComandoBanco> comando = std::move(*guardado->second);
+    FGuardados.erase(guardado->second);
+    FPorTexto.erase(guardado);
     return comando;
   }
   const QByteArray utf8 = textoSql.toUtf8();
@@ -189,12 +188,23 @@ std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
 void TConexaoSqlite::Devolve(std::unique_ptr<TComandoBanco> comando) {
   if (!comando) return;
   comando->Libera();
-  if (FQuantosGuardados >= MaximoGuardados) return;  // freed here
-  FGuardados[comando->TextoSql()].push_back(std::move(comando));
-  ++FQuantosGuardados;
+  if (static_cast<int>(FGuardados.size()) >= MaximoGuardados) DescartaMaisAntigo();
+  FGuardados.push_back(std::move(comando));
+  FPorTexto.emplace(FGuardados.back()->TextoSql(), std::prev(FGuardados.end()));
+}
+
+void TConexaoSqlite::DescartaMaisAntigo() {
+  const auto antigo = FGuardados.begin();
+  auto [de, ate] = FPorTexto.equal_range((*antigo)->TextoSql());
+  for (; de != ate; ++de)
+    if (de->second == antigo) {
+      FPorTexto.erase(de);
+      break;
+    }
+  FGuardados.erase(antigo);
 }
 
 void TConexaoSqlite::DescartaPreparados() {
+  FPorTexto.clear();
   FGuardados.clear();
-  FQuantosGuardados = 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QHashFunctions>
 #include <QString>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -55,8 +56,13 @@ class TConexaoSqlite : public TConexaoBanco {
   void Executa(const QString& sql);
 
  private:
+  void DescartaMaisAntigo();
+
   sqlite3* FBanco = nullptr;
-  std::unordered_map<QString, std::vector<std::unique_ptr<TComandoBanco>>, THashTextoSql, TIgualTextoSql> FGuardados;
-  int FQuantosGuardados = 0;
+  // Statements kept for reuse, least recently given back first: when the cache is full the oldest
+  // goes, so texts written out once (literal values) never crowd out the statements that repeat.
+  using TGuardados = std::list<std::unique_ptr<TComandoBanco>>;
+  TGuardados FGuardados;
+  std::unordered_multimap<QString, TGuardados::iterator, THashTextoSql, TIgualTextoSql> FPorTexto;
   std::int64_t FPreparacoes = 0;
 };

@@ -9,6 +9,55 @@ namespace {
 
 constexpr std::size_t MaximoTraducoes = 1024;
 
+// The spans [início, fim) of the text literals of a local SQL text ('...', a doubled quote inside),
+// passing over quoted identifiers and comments as the tokenizer does. False when a quote or
+// comment is left open: the translator then reports it.
+bool Literais(const QString& sql, std::vector<std::pair<qsizetype, qsizetype>>& spans) {
+  const QChar* c = sql.constData();
+  const qsizetype n = sql.size();
+  auto fimAspas = [&](qsizetype i, QChar aspa) -> qsizetype {
+    for (++i; i < n; ++i) {
+      if (c[i] != aspa) continue;
+      if (i + 1 < n && c[i + 1] == aspa) {
+        ++i;
+        continue;
+      }
+      return i + 1;
+    }
+    return -1;
+  };
+  for (qsizetype i = 0; i < n;) {
+    const QChar proximo = i + 1 < n ? c[i + 1] : QChar();
+    if (c[i] == u'-' && proximo == u'-') {
+      while (i < n && c[i] != u'\n') ++i;
+    } else if (c[i] == u'/' && proximo == u'*') {
+      const qsizetype fim = sql.indexOf(QStringLiteral("*/"), i + 2);
+      if (fim < 0) return false;
+      i = fim + 2;
+    } else if (c[i] == u'"' || c[i] == u'\'') {
+      const qsizetype fim = fimAspas(i, c[i]);
+      if (fim < 0) return false;
+      if (c[i] == u'\'') spans.emplace_back(i, fim);
+      i = fim;
+    } else {
+      ++i;
+    }
+  }
+  return true;
+}
+
+// The text with every literal emptied ('').
+QString Forma(const QString& sql, const std::vector<std::pair<qsizetype, qsizetype>>& literais) {
+  QString forma;
+  forma.reserve(sql.size());
+  qsizetype de = 0;
+  for (const auto& [inicio, fim] : literais) {
+    forma.append(QStringView(sql).mid(de, inicio - de)).append(QLatin1String("''"));
+    de = fim;
+  }
+  return forma.append(QStringView(sql).mid(de));
+}
+
 }  // namespace
 
 TSessao::TSessao() : TSessao([] { return std::make_unique<TConexaoSqlite>(); }) {}
@@ -66,11 +115,44 @@ TConexaoBanco& TSessao::Conexao() {
 }
 
 TTraducaoSql TSessao::Traduz(const QString& sqlLocal, const QString& aliasPadrao) {
-  const QString chave = aliasPadrao + u'\x1f' + sqlLocal;
-  if (const auto achada = FTraducoes.find(chave); achada != FTraducoes.end()) return achada->second;
-  TTraducaoSql traducao = TTradutorSql::Traduz(sqlLocal, aliasPadrao);
-  if (FTraducoes.size() >= MaximoTraducoes) FTraducoes.clear();
-  FTraducoes.emplace(chave, traducao);
+  std::vector<std::pair<qsizetype, qsizetype>> literais;
+  if (!Literais(sqlLocal, literais)) return TTradutorSql::Traduz(sqlLocal, aliasPadrao);  // raises
+  // literal values never change a translation: they pass through it unchanged
+  const QString chave = aliasPadrao + u'\x1f' + (literais.empty() ? sqlLocal : Forma(sqlLocal, literais));
+  auto achada = FTraducoes.find(chave);
+  if (achada == FTraducoes.end()) {
+    TTraducaoGuardada guardada;
+    try {
+      guardada.Traducao = TTradutorSql::Traduz(chave.mid(aliasPadrao.size() + 1), aliasPadrao);
+    } catch (const std::exception&) {
+      if (literais.empty()) throw;
+      return TTradutorSql::Traduz(sqlLocal, aliasPadrao);  // the message quotes the text as written
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> saida;
+    if (!Literais(guardada.Traducao.Texto, saida) || saida.size() != literais.size())
+      return TTradutorSql::Traduz(sqlLocal, aliasPadrao);
+    for (const auto& literal : saida) guardada.Literais.push_back(literal.first);
+    if (FTraducoes.size() >= MaximoTraducoes) FTraducoes.clear();
+    achada = FTraducoes.emplace(chave, std::move(guardada)).first;
+  }
+  const TTraducaoGuardada& guardada = achada->second;
+  if (literais.empty()) return guardada.Traducao;
+  TTraducaoSql traducao;
+  traducao.Parametros = guardada.Traducao.Parametros;
+  traducao.Tabelas = guardada.Traducao.Tabelas;
+  traducao.Selecao = guardada.Traducao.Selecao;
+  const QString& forma = guardada.Traducao.Texto;
+  qsizetype tamanho = forma.size();
+  for (const auto& [inicio, fim] : literais) tamanho += fim - inicio - 2;
+  traducao.Texto.reserve(tamanho);
+  qsizetype de = 0;
+  for (std::size_t k = 0; k < literais.size(); ++k) {
+    const qsizetype inicio = guardada.Literais[k];
+    traducao.Texto.append(QStringView(forma).mid(de, inicio - de))
+        .append(QStringView(sqlLocal).mid(literais[k].first, literais[k].second - literais[k].first));
+    de = inicio + 2;
+  }
+  traducao.Texto.append(QStringView(forma).mid(de));
   return traducao;
 }
 

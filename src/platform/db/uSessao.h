@@ -77,5 +77,12 @@ class TSessao {
   QString FDiretorioRede;
   bool FSomenteSessao = false;
   std::uint64_t FGeracao = 0;
-  std::unordered_map<QString, TTraducaoSql> FTraducoes;
+  // A translation kept per statement shape: the text with every literal emptied, so that
+  // statements differing only in their literal values (written out row after row) share one
+  // entry. `Literais` are the offsets in the translated text where each emptied literal stands.
+  struct TTraducaoGuardada {
+    TTraducaoSql Traducao;
+    std::vector<qsizetype> Literais;
+  };
+  std::unordered_map<QString, TTraducaoGuardada> FTraducoes;
 };
