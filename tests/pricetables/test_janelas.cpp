@@ -170,6 +170,8 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
 
 TEST_F(JanelaPrincipal, ErroDeUmComandoVaiAoLogEmVermelho) {
   Abre();
+  // The command's own window is not wanted here: only the failing handler runs.
+  QObject::disconnect(FJanela->actIndicePreco, &QAction::triggered, nullptr, nullptr);
   FJanela->AoExecutar(FJanela->actIndicePreco, [] { throw std::runtime_error("falhou"); });
   Tecla(Qt::Key_F11);
   EXPECT_TRUE(LinhasLog().join('\n').contains("Erro   : falhou"));
