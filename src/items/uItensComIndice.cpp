@@ -68,16 +68,24 @@ int TItensComIndice::LinhaIndice(const QString& marca, const QString& familia) c
                                                       {marca, familia});
 }
 
+void TItensComIndice::LocalizaCampos() {
+  for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
+  FCampoItem = &FDados.CampoPorNome("Codigo_do_Item");
+  FCampoTabela = &FDados.CampoPorNome("Codigo_da_Tabela");
+  FCampoBase = &FDados.CampoPorNome("Valor_Base");
+  FCampoMarca = &FDados.CampoPorNome("Codigo_da_Marca");
+  FCampoFamilia = &FDados.CampoPorNome("Codigo_da_Familia");
+  const TDadosMemoria& indices = *FIndices.daoTBINDPR->cdsTabela;
+  for (int n = 0; n < 5; ++n) FPorcs[n] = &indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1));
+}
+
 int TItensComIndice::IndiceDaLinhaAtual() const {
-  return LinhaIndice(Texto(FDados, "Codigo_da_Marca"), Texto(FDados, "Codigo_da_Familia"));
+  return LinhaIndice(FCampoMarca->ComoTexto(), FCampoFamilia->ComoTexto());
 }
 
 std::array<TMoeda, 5> TItensComIndice::Porcentagens(int linhaIndice) const {
-  const TDadosMemoria& indices = *FIndices.daoTBINDPR->cdsTabela;
   std::array<TMoeda, 5> porcs{};
-  for (int n = 0; n < 5; ++n)
-    porcs[n] =
-        TMoeda::DeDouble(indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linhaIndice));
+  for (int n = 0; n < 5; ++n) porcs[n] = TMoeda::DeDouble(FPorcs[n]->RealNa(linhaIndice));
   return porcs;
 }
 
@@ -92,14 +100,14 @@ void TItensComIndice::Lembra() {
 
 void TItensComIndice::AtualizaPrecoProprio(const TTabela& tabela, const std::array<TMoeda, 5>& porcs) {
   const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(tabela.ColunaIndice, porcs);
-  const TMoeda base = Moeda(FDados, "Valor_Base");
+  const TMoeda base = FCampoBase->ComoMoeda();
   if (!p || *p <= TMoeda() || base <= TMoeda()) return;
   const TMoeda proprio = TRegrasPreco::Eleva(base, *p);
   if (proprio == FPrecos[0]->ComoMoeda()) return;
   if (!FDados.Editando()) Lembra();
   FPrecos[0]->DefineMoeda(proprio);
-  const QString item = Texto(FDados, "Codigo_do_Item");
-  if (!FItens.daoTBPRITE->Atualizar(ChaveItem, {Texto(FDados, "Codigo_da_Tabela"), item})) {
+  const QString item = FCampoItem->ComoTexto();
+  if (!FItens.daoTBPRITE->Atualizar(ChaveItem, {FCampoTabela->ComoTexto(), item})) {
     FItemComErro = item;
     throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item).toStdString());
   }
@@ -107,7 +115,7 @@ void TItensComIndice::AtualizaPrecoProprio(const TTabela& tabela, const std::arr
 
 void TItensComIndice::CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs,
                                           TVariante variante) {
-  const TMoeda ref = tabela.CampoVrReferencia == u'B' ? Moeda(FDados, "Valor_Base") : FPrecos[0]->ComoMoeda();
+  const TMoeda ref = tabela.CampoVrReferencia == u'B' ? FCampoBase->ComoMoeda() : FPrecos[0]->ComoMoeda();
   if (!FDados.Editando()) Lembra();
   for (int n = 0; n < 5; ++n) {
     const bool vale = variante == TVariante::NaoZero ? !porcs[n].Zero() : porcs[n] > TMoeda();
@@ -137,7 +145,7 @@ void TItensComIndice::RecalculaLinhas(const TTabela& tabela) {
 }
 
 bool TItensComIndice::RecalculaItens() {
-  for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
+  LocalizaCampos();
   const bool externa = !TTransacao::EmAndamento();
   if (externa) FDesfazer.clear();
   FItemComErro.clear();
@@ -184,8 +192,9 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
-TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas() {
+TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
+  for (QSet<QString>& itens : existentes) itens.reserve(previstos);
   TDados dados(tdVENDAS, QStringLiteral("select TbPrIte.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" "
                                         "where (TbPrIte.\"Codigo da Tabela\" = :pCodigo_da_Tabela)"));
   TConsulta& consulta = *dados.Qry;
@@ -199,8 +208,8 @@ TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas() {
 }
 
 void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes) {
-  const QString item = Texto(FDados, "Codigo_do_Item");
-  const TMoeda base = Moeda(FDados, "Valor_Base");
+  const QString item = FCampoItem->ComoTexto();
+  const TMoeda base = FCampoBase->ComoMoeda();
   for (int i = 2; i <= 5; ++i) {
     const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
     const TMoeda preco = TRegrasPreco::Eleva(base, q);
@@ -217,7 +226,7 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
 }
 
 bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
-  for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
+  LocalizaCampos();
   FDesfazer.clear();
   FItemComErro.clear();
   FDados.SuspendeControles();
@@ -234,10 +243,9 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
     int posicao = 0;
     for (const TMarcador& linha : linhas) {
       const int indice = FDados.VaiParaMarcador(linha) ? IndiceDaLinhaAtual() : -1;
-      if (indice >= 0 && Texto(FDados, "Codigo_da_Tabela") == TabelaMestra &&
-          Moeda(FDados, "Valor_Base") > TMoeda()) {
+      if (indice >= 0 && FCampoTabela->ComoTexto() == TabelaMestra && FCampoBase->ComoMoeda() > TMoeda()) {
         const std::array<TMoeda, 5> porcs = Porcentagens(indice);
-        if (!existentes) existentes = ItensDasTabelas();
+        if (!existentes) existentes = ItensDasTabelas(static_cast<qsizetype>(linhas.size()));
         PropagaPorComando(porcs, *existentes);
         AtualizaPrecoProprio(tabela, porcs);
         CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);

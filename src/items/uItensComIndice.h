@@ -101,7 +101,7 @@ class TItensComIndice {
   // The item codes stored in tables "00002".."00005" (index 0..3), read once per Aplicar Todos
   // and kept current as items are inserted: one query per table instead of one per item.
   using TItensPorTabela = std::array<QSet<QString>, 4>;
-  static TItensPorTabela ItensDasTabelas();
+  static TItensPorTabela ItensDasTabelas(qsizetype previstos);
   void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);
@@ -116,5 +116,13 @@ class TItensComIndice {
   std::function<void()> FProcessaEventos;
   QString FItemComErro;
   std::vector<TDesfazer> FDesfazer;
+  // Columns read for every row, found by name once per run (LocalizaCampos).
+  void LocalizaCampos();
   TCampo* FPrecos[6] = {};  // Preco_Unitario, Preco1..Preco5 of the items' dataset
+  TCampo* FCampoItem = nullptr;
+  TCampo* FCampoTabela = nullptr;
+  TCampo* FCampoBase = nullptr;
+  TCampo* FCampoMarca = nullptr;
+  TCampo* FCampoFamilia = nullptr;
+  TCampo* FPorcs[5] = {};  // Porc1..Porc5 of the indices' dataset
 };
