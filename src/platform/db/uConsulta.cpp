@@ -154,7 +154,9 @@ void TConsulta::Prepara() {
       throw EBancoDados(QStringLiteral("O parâmetro %1 não recebeu valor\nComando: %2")
                             .arg(p.Nome(), TextoLocal().simplified().left(300)));
   Sessao().GaranteTabelas(FTraducao);
-  FComando = Sessao().Conexao().Obtem(FTraducao.Texto);
+  // literals passed as values: one prepared statement for every value written out
+  FComando = Sessao().Conexao().Obtem(FTraducao.TextoPreparado.isEmpty() ? FTraducao.Texto
+                                                                         : FTraducao.TextoPreparado);
   FGeracao = Sessao().Geracao();
   try {
     LigaParametros();
@@ -194,6 +196,8 @@ void TConsulta::LigaParametros() {
         break;
     }
   }
+  for (std::size_t k = 0; k < FTraducao.NumerosLiterais.size(); ++k)
+    FComando->LigaTexto(FTraducao.NumerosLiterais[k], FTraducao.Literais[static_cast<qsizetype>(k)]);
 }
 
 void TConsulta::LeCampos() {

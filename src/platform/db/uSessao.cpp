@@ -46,6 +46,61 @@ bool Literais(const QString& sql, std::vector<std::pair<qsizetype, qsizetype>>& 
   return true;
 }
 
+bool InicioNome(QChar c) { return c.isLetter() || c == u'_'; }
+bool ParteNome(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// For a translated text without result: the text with each emptied literal ('') made an anonymous
+// parameter ('?') and the parameter number each one takes (named parameters are numbered by first
+// appearance, in the same sequence). False when the text holds anything else that is unclear.
+bool ParametrizaLiterais(const QString& sql, QString& preparado, std::vector<int>& numeros) {
+  const QChar* c = sql.constData();
+  const qsizetype n = sql.size();
+  QStringList nomes;
+  int numero = 0;
+  preparado.reserve(n);
+  for (qsizetype i = 0; i < n;) {
+    const QChar proximo = i + 1 < n ? c[i + 1] : QChar();
+    qsizetype fim = i + 1;
+    if (c[i] == u'-' && proximo == u'-') return false;  // comments are not expected here
+    if (c[i] == u'/' && proximo == u'*') return false;
+    if (c[i] == u'\'') {
+      if (proximo != u'\'' || (i + 2 < n && c[i + 2] == u'\'')) return false;  // only emptied literals
+      preparado.append(u'?');
+      numeros.push_back(++numero);
+      i += 2;
+      continue;
+    }
+    if (c[i] == u'"') {
+      for (; fim < n; ++fim) {
+        if (c[fim] != u'"') continue;
+        if (fim + 1 < n && c[fim + 1] == u'"') {
+          ++fim;
+          continue;
+        }
+        break;
+      }
+      if (fim >= n) return false;
+      ++fim;
+    } else if (c[i] == u':' && InicioNome(proximo)) {
+      while (fim < n && ParteNome(c[fim])) ++fim;
+      const QString nome = sql.mid(i + 1, fim - i - 1);
+      if (!nomes.contains(nome)) nomes.append(nome), ++numero;
+    } else if (c[i] == u'?' || c[i] == u'@' || c[i] == u'$' || c[i] == u'#') {
+      return false;  // other parameter forms are not expected here
+    }
+    preparado.append(QStringView(sql).mid(i, fim - i));
+    i = fim;
+  }
+  return !numeros.empty();
+}
+
+// A literal's value: without its quotes, each doubled quote made single.
+QString ValorLiteral(QStringView literal) {
+  QString valor = literal.mid(1, literal.size() - 2).toString();
+  if (valor.contains(u'\'')) valor.replace(QStringLiteral("''"), QStringLiteral("'"));
+  return valor;
+}
+
 // The text with every literal emptied ('').
 QString Forma(const QString& sql, const std::vector<std::pair<qsizetype, qsizetype>>& literais) {
   QString forma;
@@ -132,6 +187,11 @@ TTraducaoSql TSessao::Traduz(const QString& sqlLocal, const QString& aliasPadrao
     if (!Literais(guardada.Traducao.Texto, saida) || saida.size() != literais.size())
       return TTradutorSql::Traduz(sqlLocal, aliasPadrao);
     for (const auto& literal : saida) guardada.Literais.push_back(literal.first);
+    TTraducaoSql& t = guardada.Traducao;
+    if (!t.Selecao && !ParametrizaLiterais(t.Texto, t.TextoPreparado, t.NumerosLiterais)) {
+      t.TextoPreparado.clear();
+      t.NumerosLiterais.clear();
+    }
     if (FTraducoes.size() >= MaximoTraducoes) FTraducoes.clear();
     achada = FTraducoes.emplace(chave, std::move(guardada)).first;
   }
@@ -141,6 +201,13 @@ TTraducaoSql TSessao::Traduz(const QString& sqlLocal, const QString& aliasPadrao
   traducao.Parametros = guardada.Traducao.Parametros;
   traducao.Tabelas = guardada.Traducao.Tabelas;
   traducao.Selecao = guardada.Traducao.Selecao;
+  traducao.TextoPreparado = guardada.Traducao.TextoPreparado;
+  traducao.NumerosLiterais = guardada.Traducao.NumerosLiterais;
+  if (!traducao.TextoPreparado.isEmpty()) {
+    traducao.Literais.reserve(static_cast<qsizetype>(literais.size()));
+    for (const auto& [inicio, fim] : literais)
+      traducao.Literais.append(ValorLiteral(QStringView(sqlLocal).mid(inicio, fim - inicio)));
+  }
   const QString& forma = guardada.Traducao.Texto;
   qsizetype tamanho = forma.size();
   for (const auto& [inicio, fim] : literais) tamanho += fim - inicio - 2;

@@ -13,6 +13,12 @@ struct TTraducaoSql {
   QStringList Parametros;                // parameter names without ':', first appearance order
   std::vector<TTabelaReferida> Tabelas;  // every table the statement reaches
   bool Selecao = false;                  // a SELECT (returns rows)
+  // Set by the session (TSessao::Traduz) for a statement without result that holds literals: the
+  // text to prepare, each literal a '?', and per literal its parameter number and its value. Such
+  // statements written out row after row with other values then share one prepared statement.
+  QString TextoPreparado;
+  std::vector<int> NumerosLiterais;
+  QStringList Literais;
 };
 
 // Translates the suite's local SQL into standard SQL over one schema per alias:
