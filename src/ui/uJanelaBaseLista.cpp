@@ -46,20 +46,27 @@ TJanelaBaseLista::~TJanelaBaseLista() {
   for (const auto& c : FLigacoes) disconnect(c);
 }
 
+TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,
+                                        QObject* dono) {
+  grade->DefineModelo(nullptr);
+  delete modeloAnterior;
+  if (!dados) return nullptr;
+  auto* modelo = new TModeloDadosMemoria(*dados, dono);
+  modelo->DefineSomenteLeitura(true);
+  grade->DefineModelo(modelo);
+  grade->DefineTudoSomenteLeitura(true);
+  for (int i = 0; i < dados->QuantidadeCampos(); ++i)
+    grade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
+  SincronizaGrade(grade, modelo);
+  return modelo;
+}
+
 void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {
   for (const auto& c : FLigacoes) disconnect(c);
   FLigacoes.clear();
-  FGrade->DefineModelo(nullptr);
-  delete FModelo;
+  FModelo = MostraDadosNaGrade(FGrade, FModelo, dados, this);
   FDados = dados;
   if (dados) {
-    FModelo = new TModeloDadosMemoria(*dados, this);
-    FModelo->DefineSomenteLeitura(true);
-    FGrade->DefineModelo(FModelo);
-    FGrade->DefineTudoSomenteLeitura(true);
-    for (int i = 0; i < dados->QuantidadeCampos(); ++i)
-      FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
-    SincronizaGrade(FGrade, FModelo);
     FLigacoes << connect(dados, &TDadosMemoria::DadosMudaram, this, &TJanelaBaseLista::DadosMudaram);
     FLigacoes << connect(dados, &QObject::destroyed, this, [this] {
       FDados = nullptr;

@@ -13,6 +13,11 @@ class TNavegador;
 // Keeps the grid's current row and the dataset's current record together, both ways, for as
 // long as the model lives.
 void SincronizaGrade(TGrade* grade, TModeloDadosMemoria* modelo);
+// Shows a dataset in a grid the way list and lookup windows do: read-only, text columns in
+// upper case, grid row and current record kept together. Replaces (and frees) the previous
+// model; returns the new one, owned by `dono` (nullptr when `dados` is nullptr).
+TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,
+                                        QObject* dono);
 
 // List windows (and, through TJanelaBasePrincipal, the main window): the grid bound to a dataset
 // with its navigator, striped rows and context menu, and the rule of the row-dependent commands.

@@ -35,18 +35,8 @@ TJanelaBasePesquisa::TJanelaBasePesquisa(QWidget* pai) : TJanelaBase(TTipoJanela
 TJanelaBasePesquisa::~TJanelaBasePesquisa() = default;
 
 void TJanelaBasePesquisa::LigaDados(TDadosMemoria* dados) {
-  FGrade->DefineModelo(nullptr);
-  delete FModelo;
+  FModelo = MostraDadosNaGrade(FGrade, FModelo, dados, this);
   FDados = dados;
-  if (dados) {
-    FModelo = new TModeloDadosMemoria(*dados, this);
-    FModelo->DefineSomenteLeitura(true);
-    FGrade->DefineModelo(FModelo);
-    FGrade->DefineTudoSomenteLeitura(true);
-    for (int i = 0; i < dados->QuantidadeCampos(); ++i)
-      FGrade->DefineColunaMaiuscula(i, dados->Campo(i).Tipo() == TTipoCampo::Texto);
-    SincronizaGrade(FGrade, FModelo);
-  }
   AtualizaPosicao();
 }
 
