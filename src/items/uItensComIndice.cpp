@@ -194,13 +194,17 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
 
 TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
-  for (QSet<QString>& itens : existentes) itens.reserve(previstos);
-  TDados dados(tdVENDAS, QStringLiteral("select TbPrIte.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" "
-                                        "where (TbPrIte.\"Codigo da Tabela\" = :pCodigo_da_Tabela)"));
+  // only the items the master table also holds: the read grows with the table, not the stock
+  TDados dados(tdVENDAS, QStringLiteral("select Outra.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" Mestra, "
+                                        "\":N_VENDAS:TbPrIte\" Outra where (Mestra.\"Codigo da Tabela\" = :pMestra) "
+                                        "and (Outra.\"Codigo da Tabela\" = :pOutra) "
+                                        "and (Outra.\"Codigo do Item\" = Mestra.\"Codigo do Item\")"));
   TConsulta& consulta = *dados.Qry;
+  consulta.ParamByName(QStringLiteral("pMestra")).DefineTexto(TabelaMestra);
   for (int i = 2; i <= 5; ++i) {
     QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
-    consulta.ParamByName(QStringLiteral("pCodigo_da_Tabela")).DefineTexto(TabelaDoIndice(i));
+    itens.reserve(previstos);
+    consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(TabelaDoIndice(i));
     for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.insert(consulta.Texto(0));
     consulta.Close();
   }
