@@ -25,6 +25,15 @@ QString Literal(const QString& valor) {
   return u'\'' + texto + u'\'';
 }
 
+// The same literal appended to a statement being written.
+void AcrescentaLiteral(QString& comando, const QString& valor) {
+  if (valor.contains(u'\'')) {
+    comando.append(Literal(valor));
+    return;
+  }
+  comando.append(u'\'').append(valor).append(u'\'');
+}
+
 }  // namespace
 
 TItensComIndice::TItensComIndice(TVEN_TBPRITEController& itens, TVEN_TBINDPRController& indices,
@@ -170,9 +179,21 @@ bool TItensComIndice::RecalculaItens() {
 // --- Aplicar Todos -------------------------------------------------------------------------------
 
 QString TItensComIndice::ComandoPropagacao(TMoeda preco, const QString& tabela, const QString& item) {
-  return "Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = " + Literal(preco.ParaTextoCurto()) +
-         " Where (TbPrIte.\"Codigo da Tabela\" = " + Literal(tabela) +
-         ") And (TbPrIte.\"Codigo do Item\" = " + Literal(item) + ")";
+  // written out once per item and table: one buffer, no intermediate texts
+  static const QString inicio = QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = ");
+  static const QString meio = QStringLiteral(" Where (TbPrIte.\"Codigo da Tabela\" = ");
+  static const QString fim = QStringLiteral(") And (TbPrIte.\"Codigo do Item\" = ");
+  const QString valor = preco.ParaTextoCurto();
+  QString comando;
+  comando.reserve(inicio.size() + meio.size() + fim.size() + valor.size() + tabela.size() + item.size() + 16);
+  comando.append(inicio);
+  AcrescentaLiteral(comando, valor);
+  comando.append(meio);
+  AcrescentaLiteral(comando, tabela);
+  comando.append(fim);
+  AcrescentaLiteral(comando, item);
+  comando.append(u')');
+  return comando;
 }
 
 void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {

@@ -163,6 +163,8 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
     // another program holds the store; it keeps its journal mode, reads and writes still work
   }
   Executa(QStringLiteral("PRAGMA \"%1\".synchronous=NORMAL").arg(alias));
+  // long runs of writes in one transaction (a whole table's prices) keep their pages in memory
+  Executa(QStringLiteral("PRAGMA \"%1\".cache_size=-%2").arg(alias).arg(CacheKiB));
   return true;
 }
 

@@ -35,6 +35,7 @@ class TConexaoSqlite : public TConexaoBanco {
  public:
   static constexpr int EsperaBloqueioMs = 100;
   static constexpr int MaximoGuardados = 256;
+  static constexpr int CacheKiB = 16384;  // page cache of each attached module
 
   TConexaoSqlite();
   ~TConexaoSqlite() override;
