@@ -154,9 +154,19 @@ void TConsulta::Prepara() {
       throw EBancoDados(QStringLiteral("O parâmetro %1 não recebeu valor\nComando: %2")
                             .arg(p.Nome(), TextoLocal().simplified().left(300)));
   Sessao().GaranteTabelas(FTraducao);
-  // literals passed as values: one prepared statement for every value written out
-  FComando = Sessao().Conexao().Obtem(FTraducao.TextoPreparado.isEmpty() ? FTraducao.Texto
-                                                                         : FTraducao.TextoPreparado);
+  // literals passed as values: one prepared statement for every value written out; where the
+  // store takes no value in a literal's place, the text as written is prepared instead
+  FLiteraisComoValores = !FTraducao.TextoPreparado.isEmpty();
+  if (FLiteraisComoValores) {
+    try {
+      FComando = Sessao().Conexao().Obtem(FTraducao.TextoPreparado);
+    } catch (const EBancoBloqueado&) {
+      throw;
+    } catch (const EBancoDados&) {
+      FLiteraisComoValores = false;
+    }
+  }
+  if (!FComando) FComando = Sessao().Conexao().Obtem(FTraducao.Texto);
   FGeracao = Sessao().Geracao();
   try {
     LigaParametros();
@@ -196,6 +206,7 @@ void TConsulta::LigaParametros() {
         break;
     }
   }
+  if (!FLiteraisComoValores) return;
   for (std::size_t k = 0; k < FTraducao.NumerosLiterais.size(); ++k)
     FComando->LigaTexto(FTraducao.NumerosLiterais[k], FTraducao.Literais[static_cast<qsizetype>(k)]);
 }

@@ -99,4 +99,5 @@ class TConsulta {
   std::unique_ptr<TComandoBanco> FComando;
   std::uint64_t FGeracao = 0;
   bool FEof = true;
+  bool FLiteraisComoValores = false;  // FComando was prepared from FTraducao.TextoPreparado
 };
