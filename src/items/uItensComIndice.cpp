@@ -180,7 +180,8 @@ bool TItensComIndice::RecalculaItens() {
 
 QString TItensComIndice::ComandoPropagacao(TMoeda preco, const QString& tabela, const QString& item) {
   // written out once per item and table: one buffer, no intermediate texts
-  static const QString inicio = QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = ");
+  static const QString inicio =
+      QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = ");
   static const QString meio = QStringLiteral(" Where (TbPrIte.\"Codigo da Tabela\" = ");
   static const QString fim = QStringLiteral(") And (TbPrIte.\"Codigo do Item\" = ");
   const QString valor = preco.ParaTextoCurto();
@@ -216,10 +217,11 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
 TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
   // only the items the master table also holds: the read grows with the table, not the stock
-  TDados dados(tdVENDAS, QStringLiteral("select Outra.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" Mestra, "
-                                        "\":N_VENDAS:TbPrIte\" Outra where (Mestra.\"Codigo da Tabela\" = :pMestra) "
-                                        "and (Outra.\"Codigo da Tabela\" = :pOutra) "
-                                        "and (Outra.\"Codigo do Item\" = Mestra.\"Codigo do Item\")"));
+  TDados dados(tdVENDAS,
+               QStringLiteral("select Outra.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" Mestra, "
+                              "\":N_VENDAS:TbPrIte\" Outra where (Mestra.\"Codigo da Tabela\" = :pMestra) "
+                              "and (Outra.\"Codigo da Tabela\" = :pOutra) "
+                              "and (Outra.\"Codigo do Item\" = Mestra.\"Codigo do Item\")"));
   TConsulta& consulta = *dados.Qry;
   consulta.ParamByName(QStringLiteral("pMestra")).DefineTexto(TabelaMestra);
   for (int i = 2; i <= 5; ++i) {

@@ -52,7 +52,8 @@ class TComandoSqlite : public TComandoBanco {
     utf8.resize(codificador.requiredSpace(valor.size()));
     const char* fim = codificador.appendToBuffer(utf8.data(), valor);
     utf8.truncate(fim - utf8.constData());
-    Confere(sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC));
+    Confere(
+        sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC));
   }
 
   bool Passo() override {

@@ -180,7 +180,8 @@ void TConsulta::LigaParametros() {
   // a statement prepared from the same translated text has the same indices
   if (FComandoDosIndices != FComando.get() || FIndicesLigacao.size() != FParametros.size()) {
     FIndicesLigacao.clear();
-    for (const TParametroConsulta& p : FParametros) FIndicesLigacao.push_back(FComando->IndiceParametro(p.Nome()));
+    for (const TParametroConsulta& p : FParametros)
+      FIndicesLigacao.push_back(FComando->IndiceParametro(p.Nome()));
     FComandoDosIndices = FComando.get();
   }
   for (std::size_t i = 0; i < FParametros.size(); ++i) {

@@ -83,7 +83,7 @@ class TConsulta {
   // makes an untouched SQL cost one pointer comparison (any change to SQL detaches it).
   QStringList FLinhasTraduzidas;
   bool FLinhasProprias = false;  // every line in memory of its own (no literal or fromRawData)
-  QString FTextoTraduzidoDe;  // the local text (and alias) the translation belongs to
+  QString FTextoTraduzidoDe;     // the local text (and alias) the translation belongs to
   QString FAliasTraduzido;
   TTraducaoSql FTraducao;
   std::vector<TParametroConsulta> FParametros;

@@ -84,7 +84,10 @@ bool ParametrizaLiterais(const QString& sql, QString& preparado, std::vector<int
     } else if (c[i] == u':' && InicioNome(proximo)) {
       while (fim < n && ParteNome(c[fim])) ++fim;
       const QString nome = sql.mid(i + 1, fim - i - 1);
-      if (!nomes.contains(nome)) nomes.append(nome), ++numero;
+      if (!nomes.contains(nome)) {
+        nomes.append(nome);
+        ++numero;
+      }
     } else if (c[i] == u'?' || c[i] == u'@' || c[i] == u'$' || c[i] == u'#') {
       return false;  // other parameter forms are not expected here
     }

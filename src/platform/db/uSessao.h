@@ -57,7 +57,10 @@ class TSessao {
   void AdicionaSenha(const QString& senha) { FSenhas.push_back(senha); }
   int QuantidadeSenhas() const { return static_cast<int>(FSenhas.size()); }
 
-  // For statement objects. Translation of a local SQL text, cached per text and alias.
+  // For statement objects. Translation of a local SQL text, cached per alias and shape (the text
+  // with its literal values emptied); for a statement without result its literals also come as
+  // values to bind (TTraducaoSql::TextoPreparado), so that texts written out once per row reuse
+  // one prepared statement.
   TTraducaoSql Traduz(const QString& sqlLocal, const QString& aliasPadrao);
   // Makes every table of the statement reachable or raises EBancoDados naming the
   // first one that is not (unknown alias, module without store).
