@@ -1,5 +1,7 @@
 #include "uCopiaTabela.h"
 
+#include "uControllerDaExecucao.h"
+
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -88,15 +90,8 @@ void TCopiaTabela::CopiaCabecalho() {
 }
 
 void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
-  const bool criado = ControllerTBPRITE == nullptr;
-  CriaController(ControllerTBPRITE);
-  struct TLibera {
-    bool criado;
-    ~TLibera() {
-      if (criado) LiberaController(ControllerTBPRITE);
-    }
-  } libera{criado};
-  TVEN_TBPRITEDaoBDE& dao = *ControllerTBPRITE->daoTBPRITE;
+  TControllerDaExecucao controller;
+  TVEN_TBPRITEDaoBDE& dao = controller.Dao();
   dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {FCodigoOrigem}, true);
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());

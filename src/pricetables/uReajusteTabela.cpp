@@ -1,5 +1,7 @@
 #include "uReajusteTabela.h"
 
+#include "uControllerDaExecucao.h"
+
 #include <memory>
 #include <utility>
 
@@ -13,21 +15,6 @@ namespace {
 
 const QStringList ChavesItem{QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
 
-// The table-item controller of a run: the program-wide one, created for the run when nobody
-// holds it and freed (reference cleared) at its end, also on failure.
-class TControllerDaExecucao {
- public:
-  TControllerDaExecucao() : FCriado(ControllerTBPRITE == nullptr) { CriaController(ControllerTBPRITE); }
-  ~TControllerDaExecucao() {
-    if (FCriado) LiberaController(ControllerTBPRITE);
-  }
-  TControllerDaExecucao(const TControllerDaExecucao&) = delete;
-  TControllerDaExecucao& operator=(const TControllerDaExecucao&) = delete;
-  TVEN_TBPRITEDaoBDE& Dao() const { return *ControllerTBPRITE->daoTBPRITE; }
-
- private:
-  bool FCriado;
-};
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QWidget>
 
 #include "uAmbienteTeste.h"
@@ -38,10 +37,10 @@ class Inicializacao : public ::testing::Test {
       modal->close();
     });
   }
-  bool Executa(TSessao& sessao, const QString& argumento) {
+  // `esperaMensagem`: an error dialog is expected and gets answered.
+  bool Executa(TSessao& sessao, const QString& argumento, bool esperaMensagem) {
     auto janela = std::make_unique<QWidget>();
-    QPointer<QWidget> guarda = janela.get();
-    RespondeMensagens();
+    if (esperaMensagem) RespondeMensagens();
     TInicializacao inicio(sessao, {FPrograma, 50, 0});
     const bool ok = inicio.Executa(argumento, janela);
     FLetra = inicio.LetraUnidade();
@@ -63,7 +62,7 @@ TEST_F(Inicializacao, ArgumentoDaAUnidadeEConfiguraOsNoveAliases) {
   const QString raiz = Raiz("d");
   EscreveIni("[UNIDADES]\nD=" + raiz.toUtf8() + "\n");
   TSessao sessao;
-  ASSERT_TRUE(Executa(sessao, "D:\\Dados\\NaoExiste"));
+  ASSERT_TRUE(Executa(sessao, "D:\\Dados\\NaoExiste", false));
   EXPECT_EQ(FLetra, "D");
   EXPECT_TRUE(FMensagens.isEmpty());
   ASSERT_EQ(sessao.Aliases().size(), 9u);
@@ -94,7 +93,7 @@ TEST_F(Inicializacao, FalhasMostramAMensagemDoCasoEEncerram) {
     FMensagens.clear();
     EscreveIni(c.ini);
     TSessao sessao;
-    EXPECT_FALSE(Executa(sessao, c.argumento)) << c.nome;
+    EXPECT_FALSE(Executa(sessao, c.argumento, true)) << c.nome;
     ASSERT_EQ(FMensagens.size(), 1) << c.nome;
     EXPECT_TRUE(FMensagens[0].contains(c.mensagem)) << c.nome << ": " << FMensagens[0].toStdString();
     EXPECT_FALSE(sessao.Ativa()) << c.nome;
@@ -109,7 +108,6 @@ TEST_F(Inicializacao, MapeiaXComOComandoDoIniPorMBat) {
   // The command runs detached; start-up looks again after its wait.
   TInicializacao inicio(sessao, {FPrograma, 2000, 0});
   auto janela = std::make_unique<QWidget>();
-  RespondeMensagens();
   ASSERT_TRUE(inicio.Executa(QString(), janela));
   EXPECT_EQ(inicio.LetraUnidade(), "X");
   QFile lote(FPrograma + "M.bat");
@@ -120,7 +118,7 @@ TEST_F(Inicializacao, MapeiaXComOComandoDoIniPorMBat) {
 TEST_F(Inicializacao, SessaoQueNaoAbreMostraAFalhaDeConexao) {
   EscreveIni("[UNIDADES]\nX=" + Raiz("x").toUtf8() + "\n");
   TSessao sessao([]() -> std::unique_ptr<TConexaoBanco> { throw EBancoDados("rede fora"); });
-  EXPECT_FALSE(Executa(sessao, ""));
+  EXPECT_FALSE(Executa(sessao, "", true));
   ASSERT_EQ(FMensagens.size(), 1);
   EXPECT_TRUE(FMensagens[0].contains(
       "Não foi possível conectar ao Banco de Dados\r\nVerifique o mapeamento da rede !"))

@@ -1,22 +1,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "uAmbienteTeste.h"
-
-namespace {
-
-class TLimpaRespostas : public ::testing::EmptyTestEventListener {
-  void OnTestEnd(const ::testing::TestInfo&) override { teste::CancelaRespostasPendentes(); }
-};
-
-}  // namespace
-
 // One main for every test program: GUI tests need a QApplication, and
 // without a display they run on the offscreen platform.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
-  ::testing::UnitTest::GetInstance()->listeners().Append(new TLimpaRespostas);
   return RUN_ALL_TESTS();
 }

@@ -20,8 +20,4 @@ class TDiretorioTemporario {
 // answer it: a single-shot timer polls for QApplication::activeModalWidget().
 void QuandoModalAparecer(std::function<void(class QWidget*)> acao, int esperaMaximaMs = 5000);
 
-// Drops the answers still waiting for a modal window; the test main calls it after every test,
-// so an answer armed for a dialog that never came cannot act in the next test.
-void CancelaRespostasPendentes();
-
 }  // namespace teste
