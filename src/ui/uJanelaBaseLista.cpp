@@ -25,17 +25,8 @@ TJanelaBaseLista::TJanelaBaseLista(QWidget* pai) : TJanelaBaseLista(TTipoJanela:
 
 TJanelaBaseLista::TJanelaBaseLista(TTipoJanela tipo, QWidget* pai) : TJanelaBase(tipo, pai) {
   TraduzRecursos();
-  auto* area = new QWidget(this);
-  auto* camadas = new QVBoxLayout(area);
-  camadas->setContentsMargins(0, 0, 0, 0);
-  camadas->setSpacing(0);
-  FGrade = new TGrade(area);
-  FGrade->setObjectName("grdLista");
-  FNavegador = new TNavegador(area);
-  FNavegador->DefineGrade(FGrade);
+  QWidget* area = CriaAreaGrade(this, QStringLiteral("grdLista"), FGrade, FNavegador);
   FNavegador->DefineDicasVisiveis(true);
-  camadas->addWidget(FGrade, 1);
-  camadas->addWidget(FNavegador);
   FMenu = new QMenu(this);
   FGrade->DefineMenuContexto(FMenu);
   ZebraGrade(FGrade);
@@ -44,6 +35,20 @@ TJanelaBaseLista::TJanelaBaseLista(TTipoJanela tipo, QWidget* pai) : TJanelaBase
 
 TJanelaBaseLista::~TJanelaBaseLista() {
   for (const auto& c : FLigacoes) disconnect(c);
+}
+
+QWidget* CriaAreaGrade(QWidget* pai, const QString& nomeGrade, TGrade*& grade, TNavegador*& navegador) {
+  auto* area = new QWidget(pai);
+  auto* camadas = new QVBoxLayout(area);
+  camadas->setContentsMargins(0, 0, 0, 0);
+  camadas->setSpacing(0);
+  grade = new TGrade(area);
+  grade->setObjectName(nomeGrade);
+  navegador = new TNavegador(area);
+  navegador->DefineGrade(grade);
+  camadas->addWidget(grade, 1);
+  camadas->addWidget(navegador);
+  return area;
 }
 
 TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,

@@ -16,6 +16,8 @@ void SincronizaGrade(TGrade* grade, TModeloDadosMemoria* modelo);
 // Shows a dataset in a grid the way list and lookup windows do: read-only, text columns in
 // upper case, grid row and current record kept together. Replaces (and frees) the previous
 // model; returns the new one, owned by `dono` (nullptr when `dados` is nullptr).
+// The content of list and lookup windows: a grid over its navigator, no margins. Returns the area.
+QWidget* CriaAreaGrade(QWidget* pai, const QString& nomeGrade, TGrade*& grade, TNavegador*& navegador);
 TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,
                                         QObject* dono);
 

@@ -14,16 +14,7 @@
 
 TJanelaBasePesquisa::TJanelaBasePesquisa(QWidget* pai) : TJanelaBase(TTipoJanela::Pesquisa, pai) {
   TraduzRecursos();
-  auto* area = new QWidget(this);
-  auto* camadas = new QVBoxLayout(area);
-  camadas->setContentsMargins(0, 0, 0, 0);
-  camadas->setSpacing(0);
-  FGrade = new TGrade(area);
-  FGrade->setObjectName("grdPesquisa");
-  FNavegador = new TNavegador(area);
-  FNavegador->DefineGrade(FGrade);
-  camadas->addWidget(FGrade, 1);
-  camadas->addWidget(FNavegador);
+  QWidget* area = CriaAreaGrade(this, QStringLiteral("grdPesquisa"), FGrade, FNavegador);
   ZebraGrade(FGrade);
   DefineConteudo(area);
   // Enter and Esc reach the window before the grid or its filter row can take them.
