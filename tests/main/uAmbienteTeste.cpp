@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -27,6 +28,28 @@ void QuandoModalAparecer(std::function<void(QWidget*)> acao, int esperaMaximaMs)
     QTimer::singleShot(10, *tentativa);
   };
   QTimer::singleShot(0, *tentativa);
+}
+
+QWidget* Focado() {
+  if (QWidget* w = QApplication::focusWidget()) return w;
+  if (QWidget* w = QApplication::activeModalWidget()) return w;
+  return QApplication::activeWindow();
+}
+
+void Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
+  QWidget* alvo = Focado();
+  if (!alvo) return;
+  QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), modificadores);
+  QApplication::processEvents();
+}
+
+void Digita(const QString& texto) {
+  for (const QChar c : texto) {
+    QWidget* alvo = Focado();
+    if (!alvo) return;
+    QTest::keyClicks(alvo, QString(c));
+    QApplication::processEvents();
+  }
 }
 
 }  // namespace teste

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <Qt>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -19,5 +20,13 @@ class TDiretorioTemporario {
 // Runs `acao` on the modal window that is (or will be) active, as a user would
 // answer it: a single-shot timer polls for QApplication::activeModalWidget().
 void QuandoModalAparecer(std::function<void(class QWidget*)> acao, int esperaMaximaMs = 5000);
+
+// A person at the keyboard: every key goes to the widget that has the focus at that moment
+// (QApplication::focusWidget(), or the active window when nothing has it), so focus order,
+// shortcuts and parsing take part. Events are processed after each key.
+void Digita(const QString& texto);
+void Tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// The widget keys go to now.
+class QWidget* Focado();
 
 }  // namespace teste
