@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDir>
 #include <memory>
 
 #include "uComandoCriarBase.h"
@@ -7,6 +8,8 @@
 #include "uInicializacao.h"
 #include "uLigacaoPersistencia.h"
 #include "uRegistroModelos.h"
+#include "uRegistroTecnico.h"
+#include "uRotinas.h"
 #include "uSessao.h"
 #include "uTbPrCabList.h"
 #include "uTratadorErros.h"
@@ -26,6 +29,8 @@ int main(int argc, char** argv) {
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);
   LigaPersistenciaAJanelas();
+  // What the store says about a failure, with the statement, goes here rather than to the users' log.
+  TRegistroTecnico::DefineArquivo(QDir(DiretorioAplicacao()).filePath(QStringLiteral("Logs/tabprecos.log")));
   TDM_BDE dmBde;
   TDM_Style dmStyle;
   DM_Style = &dmStyle;

@@ -344,5 +344,5 @@ void TItensComIndice::Desfaz() {
 }
 
 void TItensComIndice::RegistraFalha(const QString& operacao, const std::exception& erro) {
-  EscreveErroLog(operacao + ": " + QString::fromUtf8(erro.what()) + ". Nenhuma alteração foi gravada.");
+  EscreveErroLog(operacao + ": " + QString::fromUtf8(erro.what()) + ". Nenhuma alteração foi gravada.", erro);
 }

@@ -53,7 +53,12 @@ QString TRegrasItem::SaiCodigo() {
   TCampo& codigo = itens.CampoPorNome(Item);
   if (codigo.ComoTexto().isEmpty()) return QString();
   codigo.DefineTexto(FormataTexto(codigo.ComoTexto(), LarguraCodigo, u'N'));
-  if (FEstoque.ProcuraLinha(Item, {codigo.ComoTexto()}) < 0) return MsgNaoCadastrado;
+  if (FEstoque.ProcuraLinha(Item, {codigo.ComoTexto()}) < 0) {
+    // What an earlier code copied from the register belongs to that item, not to this one.
+    for (const char* nome : CamposDoEstoque)
+      if (Campo(itens, nome).Nome() != Item) Campo(itens, nome).DefineNulo();
+    return MsgNaoCadastrado;
+  }
   AplicaEscolha(codigo.ComoTexto());
   return ItemJaInformado() ? MsgJaInformado : QString();
 }

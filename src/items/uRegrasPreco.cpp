@@ -2,22 +2,17 @@
 
 #include "uRotinas.h"
 
+// Only the increment is rounded: the suite's raise rule.
 TMoeda TRegrasPreco::Eleva(TMoeda valor, TMoeda porcentagem) {
-  const long double acrescimo = valor.ParaLongDouble() * porcentagem.ParaLongDouble() / 100.0L;
-  return valor + ArredondaCentavos(acrescimo);
+  return valor + valor.PorcentagemEmCentavos(porcentagem);
 }
 
 TMoeda TRegrasPreco::PrecoPelaTaxa(TMoeda precoGravado, TMoeda taxa) {
-  const long double gravado = precoGravado.ParaLongDouble();
-  return ArredondaCentavos(gravado * taxa.ParaLongDouble() / 100.0L + gravado);
+  return precoGravado.AcrescidaEmCentavos(taxa);
 }
 
 TMoeda TRegrasPreco::TaxaPelosPrecos(TMoeda precoGravado, TMoeda preco) {
-  if (precoGravado.Zero()) return TMoeda();
-  // From the ten-thousandths themselves, so that no binary fraction creeps into the quotient.
-  const long double diferenca = static_cast<long double>(preco.Bruto() - precoGravado.Bruto());
-  const long double taxa = diferenca / static_cast<long double>(precoGravado.Bruto()) * 100.0L;
-  return TruncaValor(2, TMoeda::DeLongDouble(taxa));
+  return TruncaValor(2, TMoeda::Variacao(precoGravado, preco));
 }
 
 std::optional<int> TRegrasPreco::ColunaIndice(const QString& colunaIndice) {

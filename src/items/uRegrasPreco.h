@@ -6,7 +6,7 @@
 #include "uMoeda.h"
 
 // The arithmetic of the table prices, free of windows and data sets. Amounts are four-decimal
-// currency values; the intermediate products are computed in extended precision. A derived price
+// currency values; the intermediate products are exact decimals (TMoeda). A derived price
 // is rounded to cents with halves going to the even cent; a rate derived from two prices is cut
 // after its second decimal.
 class TRegrasPreco {

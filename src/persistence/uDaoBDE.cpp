@@ -30,6 +30,20 @@ QString MensagemDe(std::exception_ptr erro) {
   }
 }
 
+QString DetalheDe(const std::exception& e) {
+  auto* banco = dynamic_cast<const EBancoDados*>(&e);
+  return banco ? banco->Detalhe() : QString();
+}
+
+void RegistraDetalheDe(std::exception_ptr erro, const QString& contexto) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    EBancoDados::RegistraDetalhe(e, contexto);
+  } catch (...) {
+  }
+}
+
 const QSet<QString>& ConjuntoZeroComoNulo() {
   static const QSet<QString> conjunto = [] {
     const QStringList& lista = TDaoBDE::ZeroComoNulo();
@@ -491,8 +505,10 @@ bool TDaoBDE::ExecutaQuery() {
       Query->ExecSQL();
       return true;
     } catch (...) {
-      EscreveErroLog("Executar comando: Tentativa " + QString::number(tentativa) + " " +
-                     MensagemDe(std::current_exception()));
+      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
+      const std::exception_ptr erro = std::current_exception();
+      RegistraDetalheDe(erro, linha.trimmed());
+      EscreveErroLog(linha + MensagemDe(erro));
       EsperaMs(1000);
     }
   }
@@ -518,7 +534,7 @@ QVariant TDaoBDE::GetMax(const QString& FieldName, const QStringList& /*Campos*/
     return MaximoDaColuna("SELECT MAX(" + Base() + "." + Q + FieldName + Q + ") FROM " + ReferenciaTabela() +
                           " ");
   } catch (const std::exception& e) {
-    throw EBancoDados("Falha na função GetMax \r\nMensagem original: " + MensagemDe(e));
+    throw EBancoDados("Falha na função GetMax \r\nMensagem original: " + MensagemDe(e), DetalheDe(e));
   }
 }
 
@@ -532,7 +548,7 @@ int TDaoBDE::NextNum(const QString& FieldName) {
     const qlonglong valor = maximo.toLongLong(&inteiro);
     return static_cast<int>(inteiro ? valor : static_cast<qlonglong>(maximo.toDouble())) + 1;
   } catch (const std::exception& e) {
-    throw EBancoDados("Falha gerar próximo ID\r\nMensagem original: " + MensagemDe(e));
+    throw EBancoDados("Falha gerar próximo ID\r\nMensagem original: " + MensagemDe(e), DetalheDe(e));
   }
 }
 

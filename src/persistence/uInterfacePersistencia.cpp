@@ -1,5 +1,7 @@
 #include "uInterfacePersistencia.h"
 
+#include "uEBancoDados.h"
+
 #include <QThread>
 #include <cstdio>
 
@@ -29,6 +31,11 @@ TInterfacePersistencia& InterfacePersistencia() {
 }
 
 void RestauraInterfacePersistencia() { InterfacePersistencia() = Padrao(); }
+
+void EscreveErroLog(const QString& mensagem, const std::exception& erro) {
+  EBancoDados::RegistraDetalhe(erro, mensagem);
+  EscreveErroLog(mensagem);
+}
 
 void EscreveErroLog(const QString& mensagem) {
   if (auto& f = InterfacePersistencia().EscreveErro) f(mensagem);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 #include <functional>
 
 class TSessao;
@@ -24,6 +25,8 @@ void RestauraInterfacePersistencia();
 
 // Shorthands that tolerate an empty member.
 void EscreveErroLog(const QString& mensagem);
+// The line for people in the message log; what the store said about `erro` to the technical log.
+void EscreveErroLog(const QString& mensagem, const std::exception& erro);
 void MostraErroDialogo(const QString& mensagem);
 void MostraAtencaoDialogo(const QString& mensagem);
 void CursorDeEspera(bool ligado);

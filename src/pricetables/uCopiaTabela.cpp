@@ -64,7 +64,8 @@ bool TCopiaTabela::Executa(TBarraProgresso* progresso) {
     if (cabecalhoNaLista) RemoveCabecalhoDaLista();
     FCopiados = 0;
     EscreveErroLog("Cópia da tabela " + FCodigoOrigem + " para " + FCodigoNovo +
-                   " desfeita, nada foi gravado: " + QString::fromUtf8(e.what()));
+                   " desfeita, nada foi gravado: " + QString::fromUtf8(e.what()),
+                   e);
   }
   return false;
 }

@@ -26,8 +26,7 @@ TReajusteTabela::TReajusteTabela(QString codigoTabela, TOpcoesReajuste opcoes)
     : FCodigo_da_Tabela(std::move(codigoTabela)), FOpcoes(std::move(opcoes)) {}
 
 TMoeda TReajusteTabela::Reajusta(TMoeda valor, TMoeda percentual) {
-  const long double v = valor.ParaLongDouble();
-  return ArredondaCentavos(v + percentual.ParaLongDouble() / 100.0L * v);
+  return valor.AcrescidaEmCentavos(percentual);
 }
 
 bool TReajusteTabela::Executa(TBarraProgresso* progresso) {
@@ -39,7 +38,8 @@ bool TReajusteTabela::Executa(TBarraProgresso* progresso) {
   } catch (const std::exception& e) {
     FReajustados = 0;
     EscreveErroLog("Reajuste da tabela " + FCodigo_da_Tabela +
-                   " desfeito, nenhum preço foi alterado: " + QString::fromUtf8(e.what()));
+                   " desfeito, nenhum preço foi alterado: " + QString::fromUtf8(e.what()),
+                   e);
   }
   return false;
 }

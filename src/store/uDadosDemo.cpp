@@ -167,7 +167,7 @@ TDataHora Data(int ano, int mes, int dia, int hora = 0, int minuto = 0) {
 }
 // The price raised by a percentage, rounded to cents with halves to even.
 TMoeda Aplica(TMoeda preco, TMoeda porcento) {
-  return ArredondaCentavos(preco.ParaLongDouble() * (1.0L + porcento.ParaLongDouble() / 100.0L));
+  return preco.AcrescidaEmCentavos(porcento);
 }
 
 // A company number in the usual "99.999.999/9999-99" form with valid check digits.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "uEBancoDados.h"
 #include "uLog.h"
 
 void RegistraErroAplicacao(const QString& mensagem) {
@@ -18,6 +19,7 @@ bool ExecutaProtegido(const std::function<void()>& acao) {
     acao();
     return true;
   } catch (const std::exception& e) {
+    EBancoDados::RegistraDetalhe(e);
     RegistraErroAplicacao(QString::fromUtf8(e.what()));
   } catch (...) {
     RegistraErroAplicacao(QStringLiteral("Erro desconhecido"));

@@ -107,6 +107,73 @@ TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
   EXPECT_TRUE(lista.actAtualizar->isEnabled());
 }
 
+// From the items list by keys: Detalhe, Novo, a code that leaves a field mark (or none at all and
+// Salvar), then Fechar. The detail must close cleanly with its mark shown, the new row dropped.
+TEST_F(JanelasItens, DetalheFechaComMarcaNoCampo) {
+  const struct {
+    const char* Nome;
+    QString Codigo;  // typed before Tab; empty: Salvar with the code empty
+  } casos[] = {{"código vazio e Salvar", QString()},
+               {"código já informado", QString::number(ItemAtivo("00001").toInt())},
+               {"código não cadastrado", QStringLiteral("99998")}};
+  for (const auto& c : casos) {
+    TfrmTbPrIteList lista;
+    EsperaAtivar(lista);
+    const int antes = Itens().QuantidadeRegistros();
+    bool marcou = false;
+    teste::QuandoModalAparecer([&](QWidget* w) {
+      auto* detalhe = qobject_cast<TfrmTbPrIteDetalhe*>(w);
+      ASSERT_NE(detalhe, nullptr);
+      EsperaAtivar(*detalhe);
+      teste::Tecla(Qt::Key_N, Qt::ControlModifier);
+      fprintf(stderr, "focus %s active %s estado %d\n", teste::Focado() ? teste::Focado()->metaObject()->className() : "-", QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-", int(Itens().Estado()));
+      if (c.Codigo.isEmpty()) {
+        teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+        fprintf(stderr, "valida %p estado %d\n", (void*)detalhe->Valida(), int(Itens().Estado()));
+        marcou = detalhe->Valida() && detalhe->Valida()->AlgumaMarca();
+      } else {
+        teste::Digita(c.Codigo);
+        teste::Tecla(Qt::Key_Tab);
+        marcou = detalhe->ValidaCodigo() && detalhe->ValidaCodigo()->AlgumaMarca();
+      }
+      teste::Tecla(Qt::Key_F4, Qt::AltModifier);
+    });
+    teste::Tecla(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(marcou) << c.Nome;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.Nome;
+    EXPECT_FALSE(Itens().Editando()) << c.Nome;
+    EXPECT_EQ(Itens().QuantidadeRegistros(), antes) << c.Nome;
+    lista.close();
+  }
+}
+
+// A code the register lacks takes away what an earlier code copied: the row saved for it carries
+// no other item's description, unit or kind.
+TEST_F(JanelasItens, CodigoNaoCadastradoLimpaOQueOAnteriorCopiou) {
+  CarregaItens("00002");
+  const QString conhecido = ItemForaDaTabela("00002");
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  teste::Tecla(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(teste::Focado(), detalhe.edCodigo_do_Item);
+  teste::Digita(QString::number(conhecido.toInt()));
+  teste::Tecla(Qt::Key_Tab);
+  EXPECT_FALSE(detalhe.edDescricao_do_Item->text().isEmpty());
+  teste::Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(teste::Focado(), detalhe.edCodigo_do_Item);
+  teste::Digita("99999");
+  teste::Tecla(Qt::Key_Tab);
+  EXPECT_EQ(detalhe.ValidaCodigo()->Marcas().Mensagem(detalhe.edCodigo_do_Item), TRegrasItem::MsgNaoCadastrado);
+  EXPECT_TRUE(detalhe.edDescricao_do_Item->text().isEmpty());
+  EXPECT_TRUE(detalhe.edUnidade_Fiscal->text().isEmpty());
+  EXPECT_TRUE(detalhe.edTipo_do_Item->text().isEmpty());
+  teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ValorVendas("select coalesce(\"Descricao do Item\", '') || '|' || coalesce(\"Unidade Fiscal\", '') || "
+                        "'|' || coalesce(\"Tipo do Item\", '') from TBPRITE where \"Codigo da Tabela\" = '00002' "
+                        "and \"Codigo do Item\" = '0000099999'"),
+            "||");
+}
+
 TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   CarregaItens("00001");
   TfrmTbPrIteDetalhe detalhe;

@@ -1,9 +1,11 @@
+#include <QFile>
 #include <QRegularExpression>
 
 #include "uBasePersistencia.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uModelos.h"
+#include "uRegistroTecnico.h"
 #include "uRotinasDados.h"
 
 namespace {
@@ -196,9 +198,21 @@ TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
   outro->Executa("BEGIN IMMEDIATE");
   TVEN_TBPRCAB obj;
   obj.SetCodigo_da_Tabela("00009");
+  TRegistroTecnico::DefineArquivo(FDir.Arquivo("Logs/tabprecos.log"));
   EXPECT_FALSE(c.daoTBPRCAB->Inserir(obj));
+  TRegistroTecnico::DefineArquivo(QString());
   EXPECT_EQ(FLog.size(), 5);
-  EXPECT_TRUE(FLog.last().startsWith("Executar comando: Tentativa 4 "));
+  // The log says what happened in a person's words; the statement and the store's own message
+  // go to the technical log file only.
+  EXPECT_EQ(FLog.last(), "Executar comando: Tentativa 4 Os dados estão em uso por outro programa. "
+                         "Tente novamente em instantes.");
+  for (const QString& linha : FLog) EXPECT_FALSE(linha.contains("INSERT", Qt::CaseInsensitive));
+  QFile tecnico(FDir.Arquivo("Logs/tabprecos.log"));
+  ASSERT_TRUE(tecnico.open(QIODevice::ReadOnly));
+  const QString detalhe = QString::fromUtf8(tecnico.readAll());
+  EXPECT_EQ(detalhe.count("Executar comando: Tentativa"), 5);
+  EXPECT_TRUE(detalhe.contains("database is locked")) << detalhe.toStdString();
+  EXPECT_TRUE(detalhe.contains("insert into", Qt::CaseInsensitive)) << detalhe.toStdString();
   outro->Executa("ROLLBACK");
   EXPECT_EQ(outro->Valor("select count(*) from TBPRCAB"), "0");
 }

@@ -49,6 +49,7 @@ TEST(ReajusteArredondamento, ArredondaAoCentavoComMetadesParaOPar) {
       {"12.34", "10", "13.57"}, {"10", "10", "11"},     {"12.34", "-10", "11.11"},  {"10", "-10", "9"},
       {"0.25", "50", "0.38"},   {"0.75", "50", "1.12"}, {"0.25", "-50", "0.12"},    {"0.35", "50", "0.52"},
       {"-10", "10", "-11"},     {"0", "10", "0"},       {"99.99", "0.5", "100.49"}, {"-0.25", "50", "-0.38"},
+      {"66.45", "10", "73.1"},  {"37.15", "10", "40.86"},
   };
   for (const TCasoReajuste& c : casos)
     EXPECT_EQ(TReajusteTabela::Reajusta(M(c.valor), M(c.percentual)), M(c.esperado))

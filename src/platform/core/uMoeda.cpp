@@ -25,9 +25,11 @@ TMoeda TMoeda::DeInteiro(std::int64_t unidades) {
   return TMoeda(unidades * Escala);
 }
 
-TMoeda TMoeda::DeDouble(double valor) { return DeLongDouble(static_cast<long double>(valor)); }
-
-TMoeda TMoeda::DeLongDouble(long double valor) { return TMoeda(ArredondaParSaturado(valor * Escala)); }
+// Storage and the dataset hand amounts over as doubles; the nearest ten-thousandth is the stored
+// value itself for every amount of fifteen digits.
+TMoeda TMoeda::DeDouble(double valor) {
+  return TMoeda(ArredondaParSaturado(static_cast<long double>(valor) * Escala));
+}
 
 std::optional<TMoeda> TMoeda::DeTexto(QStringView texto, QChar separador) {
   texto = texto.trimmed();
@@ -115,6 +117,45 @@ TMoeda TMoeda::ArredondaCentavos() const {
   return TMoeda(q * 100);
 }
 
+TMoeda TMoeda::DeRazao(__int128 numerador, __int128 denominador, std::int64_t passo) {
+  if (denominador == 0) return TMoeda();
+  if (denominador < 0) {
+    numerador = -numerador;
+    denominador = -denominador;
+  }
+  const __int128 d = denominador * passo;
+  __int128 q = numerador / d, r = numerador % d;
+  if (r < 0) {
+    r += d;
+    --q;
+  }
+  if (2 * r > d || (2 * r == d && (q % 2) != 0)) ++q;
+  const __int128 bruto = q * passo;
+  if (bruto > Maximo) return TMoeda(Maximo / passo * passo);
+  if (bruto < Minimo) return TMoeda(Minimo / passo * passo);
+  return TMoeda(static_cast<std::int64_t>(bruto));
+}
+
+namespace {
+constexpr std::int64_t Centavo = 100;                             // in ten-thousandths
+constexpr __int128 EscalaPorcento = __int128{TMoeda::Escala} * 100;  // v * p / (10^4 * 100)
+}  // namespace
+
+TMoeda TMoeda::PorcentagemEmCentavos(TMoeda porcentagem) const {
+  return DeRazao(__int128{FValor} * porcentagem.FValor, EscalaPorcento, Centavo);
+}
+
+TMoeda TMoeda::AcrescidaEmCentavos(TMoeda porcentagem) const {
+  const __int128 v = FValor;
+  return DeRazao(v * EscalaPorcento + v * porcentagem.FValor, EscalaPorcento, Centavo);
+}
+
+TMoeda TMoeda::Variacao(TMoeda base, TMoeda novo) {
+  if (base.Zero()) return TMoeda();
+  const __int128 diferenca = __int128{novo.FValor} - base.FValor;
+  return DeRazao(diferenca * 100 * Escala, base.FValor);
+}
+
 TMoeda TMoeda::operator-() const { return TMoeda(FValor == Minimo ? Maximo : -FValor); }
 
 TMoeda TMoeda::operator+(TMoeda outro) const {
@@ -127,13 +168,4 @@ TMoeda TMoeda::operator-(TMoeda outro) const {
   std::int64_t r;
   if (__builtin_sub_overflow(FValor, outro.FValor, &r)) return TMoeda(outro.FValor < 0 ? Maximo : Minimo);
   return TMoeda(r);
-}
-
-TMoeda ArredondaCentavos(long double valor) {
-  // Round to cents directly on the extended value so that exact halves (x.xx5) go to the even cent.
-  if (std::isnan(valor)) return TMoeda();
-  const long double centavos = valor * 100.0L;
-  if (centavos >= static_cast<long double>(Maximo / 100)) return TMoeda::DeBruto(Maximo / 100 * 100);
-  if (centavos <= static_cast<long double>(Minimo / 100)) return TMoeda::DeBruto(Minimo / 100 * 100);
-  return TMoeda::DeBruto(static_cast<std::int64_t>(std::nearbyintl(centavos)) * 100);
 }

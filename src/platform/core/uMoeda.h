@@ -17,7 +17,6 @@ class TMoeda {
   static TMoeda DeInteiro(std::int64_t unidades);
   // Nearest ten-thousandth, halves to even; NaN gives 0, infinities saturate.
   static TMoeda DeDouble(double valor);
-  static TMoeda DeLongDouble(long double valor);
   // Reads "1234.5", "-0,25", " 12 " with the given decimal separator; no thousands separators.
   static std::optional<TMoeda> DeTexto(QStringView texto, QChar separador = u'.');
 
@@ -31,6 +30,17 @@ class TMoeda {
 
   // Rounded to whole cents, halves to the even cent.
   TMoeda ArredondaCentavos() const;
+
+  // Percentage rules in exact decimal: the products and quotients are taken on the
+  // ten-thousandths in 128 bits and rounded once, halves to the even neighbour.
+  // This amount times `porcentagem` / 100, rounded to cents.
+  TMoeda PorcentagemEmCentavos(TMoeda porcentagem) const;
+  // This amount plus this amount times `porcentagem` / 100, the whole sum rounded to cents.
+  TMoeda AcrescidaEmCentavos(TMoeda porcentagem) const;
+  // (novo - base) / base * 100 to the ten-thousandth; 0 when base is 0.
+  static TMoeda Variacao(TMoeda base, TMoeda novo);
+  // numerador / denominador ten-thousandths rounded to a multiple of `passo` ten-thousandths.
+  static TMoeda DeRazao(__int128 numerador, __int128 denominador, std::int64_t passo = 1);
   bool Zero() const { return FValor == 0; }
 
   TMoeda operator-() const;
@@ -44,6 +54,3 @@ class TMoeda {
   constexpr explicit TMoeda(std::int64_t bruto) : FValor(bruto) {}
   std::int64_t FValor = 0;
 };
-
-// Rounds an extended-precision amount to cents, halves to the even cent.
-TMoeda ArredondaCentavos(long double valor);

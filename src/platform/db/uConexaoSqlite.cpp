@@ -16,11 +16,43 @@ bool Bloqueio(int codigo) {
   return primario == SQLITE_BUSY || primario == SQLITE_LOCKED;
 }
 
+// What a person is told about a failure of the store, by its kind.
+QString MensagemPorCodigo(int codigo) {
+  switch (codigo & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return QStringLiteral("Os dados estão em uso por outro programa. Tente novamente em instantes.");
+    case SQLITE_FULL:
+      return QStringLiteral("Não há espaço livre no disco dos dados; nada foi gravado.");
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return QStringLiteral("Os dados não podem ser gravados: o arquivo do banco está protegido contra gravação.");
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return QStringLiteral("O arquivo do banco de dados está danificado.");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      return QStringLiteral("Não foi possível ler ou gravar o arquivo do banco de dados.");
+    case SQLITE_NOMEM:
+      return QStringLiteral("Não há memória suficiente para concluir a operação.");
+    case SQLITE_CONSTRAINT:
+      return QStringLiteral("O registro já existe ou tem um valor que o banco de dados não aceita.");
+    case SQLITE_TOOBIG:
+    case SQLITE_MISMATCH:
+    case SQLITE_RANGE:
+      return QStringLiteral("Um valor não cabe no campo do banco de dados.");
+    default:
+      return QStringLiteral("O banco de dados recusou a operação.");
+  }
+}
+
 [[noreturn]] void Falha(sqlite3* banco, int codigo, const QString& contexto) {
-  const QString mensagem = QString::fromUtf8(banco ? sqlite3_errmsg(banco) : sqlite3_errstr(codigo)) +
-                           (contexto.isEmpty() ? QString() : QStringLiteral("\nComando: ") + contexto);
-  if (Bloqueio(codigo)) throw EBancoBloqueado(mensagem);
-  throw EBancoDados(mensagem);
+  const QString detalhe = QString::fromUtf8(banco ? sqlite3_errmsg(banco) : sqlite3_errstr(codigo)) +
+                          QStringLiteral(" (código %1)").arg(codigo) +
+                          (contexto.isEmpty() ? QString() : QStringLiteral("\nComando: ") + contexto);
+  if (Bloqueio(codigo)) throw EBancoBloqueado(MensagemPorCodigo(codigo), detalhe);
+  throw EBancoDados(MensagemPorCodigo(codigo), detalhe);
 }
 
 class TComandoSqlite : public TComandoBanco {
@@ -153,9 +185,10 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
   anexo->LigaTexto(anexo->IndiceParametro(QStringLiteral("uri")), uri.toString(QUrl::FullyEncoded));
   try {
     anexo->Passo();
-  } catch (const EBancoDados&) {
-    throw EBancoDados(QStringLiteral("Não foi possível abrir o banco do alias %1 (%2): %3")
-                          .arg(alias, arquivo, QString::fromUtf8(sqlite3_errmsg(FBanco))));
+  } catch (const EBancoDados& e) {
+    throw EBancoDados(QStringLiteral("Não foi possível abrir os dados do módulo %1 (%2): %3")
+                          .arg(alias, QDir::toNativeSeparators(arquivo), e.Mensagem()),
+                      e.Detalhe());
   }
   anexo.reset();  // not kept: an attach text is used once
   try {

@@ -8,9 +8,10 @@ bool InicioIdentificador(QChar c) { return c.isLetter() || c == u'_'; }
 bool ParteIdentificador(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
 
 [[noreturn]] void Recusa(const QString& sql, int posicao, const QString& motivo) {
-  throw EBancoDados(QStringLiteral("SQL local não reconhecido na posição %1 (%2): %3")
+  throw EBancoDados(QStringLiteral("Falha interna: um comando do banco de dados não foi reconhecido."),
+                    QStringLiteral("SQL local não reconhecido na posição %1 (%2): %3")
                         .arg(posicao + 1)
-                        .arg(motivo, sql.simplified().left(200)));
+                        .arg(motivo, sql.simplified()));
 }
 
 // End of a quoted run that starts at `inicio`; a doubled quote is part of the content.

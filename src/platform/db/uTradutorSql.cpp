@@ -61,8 +61,8 @@ class TTraducao {
 
   [[noreturn]] void Recusa(int k, const QString& motivo) const {
     const QString onde = Existe(k) ? QStringLiteral(" perto de '%1'").arg(Sig(k).Texto) : QString();
-    throw EBancoDados(
-        QStringLiteral("SQL local não suportado (%1%2): %3").arg(motivo, onde, FSql.simplified().left(300)));
+    throw EBancoDados(QStringLiteral("Falha interna: um comando do banco de dados não é suportado."),
+                      QStringLiteral("SQL local não suportado (%1%2): %3").arg(motivo, onde, FSql.simplified()));
   }
 
   void IdentificaComando() {

@@ -1,21 +1,46 @@
 #include "uMarcaCampo.h"
 
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
-TMarcaCampo::TMarcaCampo(QWidget* controle, const QString& mensagem)
-    : QWidget(controle->parentWidget() ? controle->parentWidget() : controle), FControle(controle) {
+namespace {
+
+// The editable text of a control: the control itself, or the line edit inside a spin box,
+// a date editor or an editable combo box.
+QLineEdit* TextoDe(QWidget* controle) {
+  if (auto* e = qobject_cast<QLineEdit*>(controle)) return e;
+  return controle->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+constexpr int Folga = 2;
+
+}  // namespace
+
+TMarcaCampo::TMarcaCampo(QWidget* controle, const QString& mensagem) : QWidget(controle), FControle(controle) {
   setFixedSize(Tamanho, Tamanho);
   setObjectName(QStringLiteral("MarcaCampo"));
   DefineMensagem(mensagem);
+  // The sign lies inside the control it marks, so it never covers a neighbour and never
+  // leaves the window; the text of the control gives way to it.
+  if (QLineEdit* texto = TextoDe(controle)) {
+    FTexto = texto;
+    FMargens = texto->textMargins();
+    QMargins margens = FMargens;
+    margens.setRight(margens.right() + Tamanho + Folga);
+    texto->setTextMargins(margens);
+  }
   controle->installEventFilter(this);
-  // A control that goes away takes its sign with it.
-  connect(controle, &QObject::destroyed, this, &QObject::deleteLater);
   Acompanha();
+  show();
 }
 
 TMarcaCampo::~TMarcaCampo() {
   if (FControle) FControle->removeEventFilter(this);
+  if (FTexto) FTexto->setTextMargins(FMargens);
 }
 
 void TMarcaCampo::DefineMensagem(const QString& mensagem) {
@@ -25,33 +50,27 @@ void TMarcaCampo::DefineMensagem(const QString& mensagem) {
 }
 
 bool TMarcaCampo::eventFilter(QObject* objeto, QEvent* evento) {
-  if (objeto == FControle) {
-    switch (evento->type()) {
-      case QEvent::Move:
-      case QEvent::Resize:
-      case QEvent::Show:
-      case QEvent::Hide:
-      case QEvent::ParentChange:
-        Acompanha();
-        break;
-      default:
-        break;
-    }
-  }
+  if (objeto == FControle && (evento->type() == QEvent::Resize || evento->type() == QEvent::LayoutRequest))
+    Acompanha();
   return QWidget::eventFilter(objeto, evento);
 }
 
-// Right of the control, vertically centred; inside the control's right edge when
-// the control has no parent to hold the sign.
+// Vertically centred at the right end of the control's text, or left of a combo box's arrow.
 void TMarcaCampo::Acompanha() {
   if (!FControle) return;
-  if (FControle->parentWidget() && parentWidget() != FControle->parentWidget()) {
-    setParent(FControle->parentWidget());
+  int direita = FControle->width() - Folga - 1;
+  if (FTexto && FTexto != FControle) {
+    direita = FTexto->geometry().right() - Folga;
+  } else if (auto* combo = qobject_cast<QComboBox*>(FControle.data())) {
+    QStyleOptionComboBox opcao;
+    opcao.initFrom(combo);
+    opcao.editable = combo->isEditable();
+    const QRect seta = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, combo);
+    if (seta.isValid()) direita = seta.left() - Folga;
+  } else if (FTexto) {
+    direita = FControle->width() - Folga - 3;
   }
-  const QRect r = parentWidget() == FControle ? FControle->rect() : FControle->geometry();
-  const int x = parentWidget() == FControle ? r.right() - Tamanho : r.right() + 3;
-  move(x, r.top() + (r.height() - Tamanho) / 2);
-  setVisible(!FControle->isHidden());
+  move(direita - Tamanho + 1, (FControle->height() - Tamanho) / 2);
   raise();
 }
 

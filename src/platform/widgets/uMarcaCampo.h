@@ -1,10 +1,13 @@
 #pragma once
 #include <QPointer>
+#include <QMargins>
 #include <QWidget>
 
-// The error sign beside a control: a small red disc with "!" whose tool tip is
-// the message. It lives in the control's parent and follows the control through
-// moves, resizes, showing and hiding.
+class QLineEdit;
+
+// The error sign of a control: a small red disc with "!" whose tool tip is the message. It is a
+// child of the control, drawn inside its right end (the control's text gives way to it), so it
+// goes wherever the control goes and covers no other control.
 class TMarcaCampo : public QWidget {
   Q_OBJECT
  public:
@@ -26,5 +29,7 @@ class TMarcaCampo : public QWidget {
   void Acompanha();
 
   QPointer<QWidget> FControle;
+  QPointer<QLineEdit> FTexto;  // the control's text, whose right margin makes room for the sign
+  QMargins FMargens;           // its margins before the sign
   QString FMensagem;
 };

@@ -18,8 +18,46 @@ TEST(TMoeda, ArredondaCentavosComMetadesParaOPar) {
     ASSERT_TRUE(m) << c.entrada;
     EXPECT_EQ(m->ArredondaCentavos().ParaTexto(2), QString::fromLatin1(c.esperado)) << c.entrada;
   }
-  EXPECT_EQ(ArredondaCentavos(12.34L * 1.1L).ParaTexto(2), "13.57");
-  EXPECT_EQ(ArredondaCentavos(10.0L * 0.9L).ParaTexto(2), "9.00");
+}
+
+// The price rules in exact decimal: halves go to the even cent by the value itself, never by the
+// noise of a binary fraction. Cases found at the keyboard and the rules' own examples.
+TEST(TMoeda, RegrasDePorcentagemExatas) {
+  enum TConta { Acrescida, Incremento, Variacao };
+  struct Caso { TConta conta; const char* a; const char* b; const char* esperado; };
+  const Caso casos[] = {
+      {Acrescida, "66.45", "10", "73.10"},   // 73.095 exactly
+      {Acrescida, "37.15", "10", "40.86"},   // 40.865 exactly
+      {Acrescida, "12.34", "10", "13.57"},   // 13.574
+      {Acrescida, "0.75", "50", "1.12"},     // 1.125
+      {Acrescida, "0.25", "50", "0.38"},     // 0.375
+      {Acrescida, "2.50", "10", "2.75"},
+      {Acrescida, "-0.25", "50", "-0.38"},
+      {Acrescida, "1.2345", "0.0001", "1.23"},
+      {Incremento, "34.50", "111", "38.30"},  // 38.295: 34.50 + 38.30 = 72.80
+      {Incremento, "29.50", "59", "17.40"},   // 17.405: 29.50 + 17.40 = 46.90
+      {Incremento, "1.25", "10", "0.12"},
+      {Incremento, "100", "-5", "-5.00"},
+      {Variacao, "2.50", "2.60", "4.0000"},
+      {Variacao, "2.50", "2.6666", "6.6640"},
+      {Variacao, "100", "103.456", "3.4560"},
+      {Variacao, "3", "4", "33.3333"},
+      {Variacao, "3", "5", "66.6667"},
+      {Variacao, "0", "5", "0"},
+  };
+  for (const Caso& c : casos) {
+    const TMoeda a = *TMoeda::DeTexto(QString::fromLatin1(c.a));
+    const TMoeda b = *TMoeda::DeTexto(QString::fromLatin1(c.b));
+    const TMoeda r = c.conta == Acrescida    ? a.AcrescidaEmCentavos(b)
+                     : c.conta == Incremento ? a.PorcentagemEmCentavos(b)
+                                             : TMoeda::Variacao(a, b);
+    EXPECT_EQ(r, *TMoeda::DeTexto(QString::fromLatin1(c.esperado))) << c.a << " " << c.b << " -> "
+                                                                  << r.ParaTexto(4).toStdString();
+  }
+  // The extremes saturate instead of wrapping.
+  const TMoeda maximo = TMoeda::DeBruto(std::numeric_limits<std::int64_t>::max());
+  EXPECT_GT(maximo.AcrescidaEmCentavos(TMoeda::DeInteiro(100)), TMoeda());
+  EXPECT_LT((-maximo).AcrescidaEmCentavos(TMoeda::DeInteiro(100)), TMoeda());
 }
 
 TEST(TMoeda, TextoEExtremosSemEstouro) {

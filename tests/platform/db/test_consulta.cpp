@@ -291,7 +291,8 @@ TEST_F(Consulta, ErrosClaros) {
   } catch (const EBancoBloqueado&) {
     ADD_FAILURE() << "not a lock";
   } catch (const EBancoDados& e) {
-    EXPECT_TRUE(e.Mensagem().contains("Nao Existe")) << e.what();
+    EXPECT_TRUE(e.Detalhe().contains("Nao Existe")) << e.Detalhe().toStdString();
+    EXPECT_FALSE(e.Mensagem().contains("Nao Existe")) << e.what();
   }
   // an insert that breaks the key is an error too, not a lock
   Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('1')");
@@ -323,7 +324,8 @@ TEST_F(Consulta, BancoBloqueadoDaUmErroDistinguivelEOComandoSegueUtilizavel) {
     q.ExecSQL();
     ADD_FAILURE() << "no lock";
   } catch (const EBancoBloqueado& e) {
-    EXPECT_TRUE(e.Mensagem().contains("locked")) << e.what();
+    EXPECT_TRUE(e.Detalhe().contains("locked")) << e.Detalhe().toStdString();
+    EXPECT_TRUE(e.Mensagem().contains("em uso por outro programa")) << e.what();
   }
   EXPECT_FALSE(q.Active());
 

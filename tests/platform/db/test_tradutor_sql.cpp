@@ -125,7 +125,8 @@ TEST(TTradutorSql, RecusaOQueNaoEntende) {
       TTradutorSql::Traduz(QString::fromUtf8(r.local));
       ADD_FAILURE() << "aceito";
     } catch (const EBancoDados& e) {
-      EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(r.motivo))) << e.what();
+      EXPECT_TRUE(e.Detalhe().contains(QString::fromUtf8(r.motivo))) << e.Detalhe().toStdString();
+      EXPECT_FALSE(e.Mensagem().contains("TBPRCAB")) << e.what();
     }
   }
 }

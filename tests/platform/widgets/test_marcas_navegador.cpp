@@ -54,19 +54,29 @@ TEST_F(MarcasTeste, UmaMarcaPorControleComAMensagem) {
   EXPECT_TRUE(janela.findChildren<TMarcaCampo*>().isEmpty());
 }
 
-TEST_F(MarcasTeste, MarcaAcompanhaOControle) {
+// The sign lies inside the control it marks: it follows it and covers no neighbour, whose
+// edge may touch the control; the control's text makes room for it and gets its room back.
+TEST_F(MarcasTeste, MarcaDentroDoControleSemCobrirVizinhos) {
+  auto* vizinho = new QLineEdit(&janela);
+  vizinho->setGeometry(codigo->geometry().right() + 1, 10, 80, 22);
+  vizinho->show();
+  const QMargins antes = codigo->textMargins();
   TMarcasCampos marcas;
   marcas.Marca(codigo, "Informe o código");
   TMarcaCampo* marca = marcas.Marca(codigo);
-  EXPECT_GT(marca->x(), codigo->geometry().right());
+  const auto naJanela = [&] { return QRect(marca->mapTo(&janela, QPoint(0, 0)), marca->size()); };
+  EXPECT_TRUE(codigo->geometry().contains(naJanela()));
+  EXPECT_FALSE(vizinho->geometry().intersects(naJanela()));
+  EXPECT_GE(codigo->textMargins().right(), TMarcaCampo::Tamanho);
   codigo->move(40, 100);
   codigo->resize(180, 22);
-  EXPECT_GT(marca->x(), codigo->geometry().right());
-  EXPECT_TRUE(codigo->geometry().adjusted(-5, 0, 30, 0).contains(marca->geometry().center()));
+  EXPECT_TRUE(codigo->geometry().contains(naJanela()));
   codigo->hide();
   EXPECT_FALSE(marca->isVisible());
   codigo->show();
   EXPECT_TRUE(marca->isVisible());
+  marcas.Limpa();
+  EXPECT_EQ(codigo->textMargins(), antes);
 }
 
 TEST_F(MarcasTeste, LiberarAColecaoTiraAsMarcas) {
