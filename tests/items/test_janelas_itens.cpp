@@ -126,10 +126,8 @@ TEST_F(JanelasItens, DetalheFechaComMarcaNoCampo) {
       ASSERT_NE(detalhe, nullptr);
       EsperaAtivar(*detalhe);
       teste::Tecla(Qt::Key_N, Qt::ControlModifier);
-      fprintf(stderr, "focus %s active %s estado %d\n", teste::Focado() ? teste::Focado()->metaObject()->className() : "-", QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "-", int(Itens().Estado()));
       if (c.Codigo.isEmpty()) {
         teste::Tecla(Qt::Key_S, Qt::ControlModifier);
-        fprintf(stderr, "valida %p estado %d\n", (void*)detalhe->Valida(), int(Itens().Estado()));
         marcou = detalhe->Valida() && detalhe->Valida()->AlgumaMarca();
       } else {
         teste::Digita(c.Codigo);

@@ -498,11 +498,13 @@ void TDadosMemoria::Cancela() {
   const int fisica = FLinhaEditada;
   FLinhaEditada = -1;
   if (FEstado == TEstadoDados::Insercao) {
+    // Browse state before the views hear of the removal: a view that moves the current record
+    // from its notification must find no pending insertion left to post.
+    FEstado = TEstadoDados::Navegacao;
     const int linha = LinhaVisao(fisica);
     if (linha >= 0) RemoveDaVisao(linha);
     IndicesRemovem(fisica);
     LiberaLinha(fisica);
-    FEstado = TEstadoDados::Navegacao;
     const int atual = std::min(linha > 0 ? linha - 1 : 0, QuantidadeRegistros() - 1);
     FAtual = -2;  // forces the move notification
     MoveAtual(atual, FVisao.empty(), FVisao.empty());

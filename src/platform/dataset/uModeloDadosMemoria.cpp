@@ -17,19 +17,32 @@ void TModeloDadosMemoria::Liga() {
     FColunas = FDados ? FDados->QuantidadeCampos() : 0;
     endResetModel();
   });
-  connect(d, &TDadosMemoria::InicioInsercao, this, [this](int linha) { beginInsertRows({}, linha, linha); });
+  connect(d, &TDadosMemoria::InicioInsercao, this, [this](int linha) {
+    const TMudanca mudanca(FMudando);
+    beginInsertRows({}, linha, linha);
+  });
   connect(d, &TDadosMemoria::FimInsercao, this, [this] {
+    const TMudanca mudanca(FMudando);
     ++FLinhas;
     endInsertRows();
   });
-  connect(d, &TDadosMemoria::InicioRemocao, this, [this](int linha) { beginRemoveRows({}, linha, linha); });
+  connect(d, &TDadosMemoria::InicioRemocao, this, [this](int linha) {
+    const TMudanca mudanca(FMudando);
+    beginRemoveRows({}, linha, linha);
+  });
   connect(d, &TDadosMemoria::FimRemocao, this, [this] {
+    const TMudanca mudanca(FMudando);
     --FLinhas;
     endRemoveRows();
   });
-  connect(d, &TDadosMemoria::InicioMovimento, this,
-          [this](int de, int para) { beginMoveRows({}, de, de, {}, para); });
-  connect(d, &TDadosMemoria::FimMovimento, this, [this] { endMoveRows(); });
+  connect(d, &TDadosMemoria::InicioMovimento, this, [this](int de, int para) {
+    const TMudanca mudanca(FMudando);
+    beginMoveRows({}, de, de, {}, para);
+  });
+  connect(d, &TDadosMemoria::FimMovimento, this, [this] {
+    const TMudanca mudanca(FMudando);
+    endMoveRows();
+  });
   connect(d, &TDadosMemoria::LinhaAlterada, this, [this](int linha, int campo) {
     if (linha < 0 || linha >= FLinhas || FColunas == 0) return;
     const int primeira = campo < 0 ? 0 : campo;
@@ -41,7 +54,10 @@ void TModeloDadosMemoria::Liga() {
 
 int TModeloDadosMemoria::LinhaAtual() const { return FDados && FDados->Ativo() ? FDados->LinhaAtual() : -1; }
 
+// The views move their current row while they take in a change of the rows; the dataset is in
+// the middle of that change and must not be moved (nor its pending edit posted) from there.
 void TModeloDadosMemoria::TornaAtual(int linha) {
+  if (FMudando > 0) return;
   if (!FDados || !FDados->Ativo() || linha < 0 || linha >= FDados->QuantidadeRegistros()) return;
   if (linha != FDados->LinhaAtual()) FDados->VaiParaLinha(linha);
 }

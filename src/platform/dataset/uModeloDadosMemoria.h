@@ -41,7 +41,15 @@ class TModeloDadosMemoria : public QAbstractTableModel {
   void Liga();
   bool Valida(const QModelIndex& indice) const;
 
+  // Marks the time the views spend taking in a change of rows (see TornaAtual).
+  struct TMudanca {
+    explicit TMudanca(int& contador) : Contador(contador) { ++Contador; }
+    ~TMudanca() { --Contador; }
+    int& Contador;
+  };
+
   QPointer<TDadosMemoria> FDados;
+  int FMudando = 0;
   int FLinhas = 0;  // as last announced to the views
   int FColunas = 0;
   bool FSomenteLeitura = false;
