@@ -41,7 +41,7 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   AdicionaMenuSuspenso(QStringLiteral("Opções"), QStringLiteral("Opções|"), opcoes);
   DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
   DefineComandosDeLinha({actExcluir});
-  AoMudarDados([this] { MostraPosicao(); });
+  MostraPosicaoNoPainel(0);
 
   auto* conteudo = new QWidget;
   auto* vertical = new QVBoxLayout(conteudo);
@@ -126,12 +126,6 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
     TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
     DefinePosicaoEspera(20);
   }
-}
-
-void TfrmTbPrIteList::MostraPosicao() {
-  TDadosMemoria* dados = Dados();
-  if (!dados || !dados->Ativo()) return;
-  DefineTextoPainel(0, MontaTextoPosicao(dados->NumeroRegistro(), dados->QuantidadeRegistros()));
 }
 
 void TfrmTbPrIteList::actDetalheExecute() {

@@ -33,6 +33,13 @@ class TGrade : public QTableView {
   bool ColunaSomenteLeitura(int coluna) const;
   void DefineColunaMaiuscula(int coluna, bool maiuscula);
   bool ColunaMaiuscula(int coluna) const;
+  // A column's given width is a minimum: it never gets narrower than its caption (with room for
+  // the sort mark and the filter cell's operator) nor than its values as the first rows show them
+  // and, when given, a typical value. Runs over the rows shown at the time of the call.
+  void AjustaLarguraColuna(int coluna, int larguraDada, const QString& valorTipico = QString());
+  int LarguraLegenda(int coluna) const;
+  int LarguraValores(int coluna, int linhas = 100) const;
+  int LarguraTexto(const QString& texto) const;  // one cell holding this text
 
   // Filter row: sets the condition and shows it in the column's cell.
   void DefineFiltro(int coluna, TOperadorFiltro operador, const QString& texto);
