@@ -121,6 +121,7 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
   DefinePosicaoEspera(20);
   TProgressoJanela progresso(*this);
   TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);
+  Grade()->ReajustaLarguras();  // the brand, family and group columns are filled only now
   if (pedidoDoUsuario) {
     // After the lookup: the lookup above used the stock items as they were.
     TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);

@@ -223,6 +223,13 @@ void TGrade::AjustaLarguraColuna(int coluna, int larguraDada, const QString& val
   int largura = qMax(larguraDada, qMax(LarguraLegenda(coluna), LarguraValores(coluna)));
   if (!valorTipico.isEmpty()) largura = qMax(largura, LarguraTexto(valorTipico));
   setColumnWidth(coluna, largura);
+  FLargurasDadas.insert(coluna, {larguraDada, valorTipico});
+}
+
+void TGrade::ReajustaLarguras() {
+  const auto dadas = FLargurasDadas;
+  for (auto it = dadas.cbegin(); it != dadas.cend(); ++it)
+    if (!isColumnHidden(it.key())) AjustaLarguraColuna(it.key(), it.value().first, it.value().second);
 }
 
 void TGrade::DefineFiltro(int coluna, TOperadorFiltro operador, const QString& texto) {
