@@ -60,6 +60,7 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   AoExecutar(actExcluir, [this] { actExcluirExecute(); });
   AoExecutar(actFechar, [this] { close(); });
   AoMudarDados([this] { DadosMudaram(); });
+  MostraPosicaoNoPainel(0);
   MontaCabecalho();
 }
 

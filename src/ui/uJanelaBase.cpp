@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -427,16 +428,17 @@ void TJanelaBase::showEvent(QShowEvent* evento) {
   if (QuadroFixo(FTipo)) setFixedSize(size());
   OrdenaTabulacao();
   if (FTipo != TTipoJanela::Principal) PosicionaNaTela();
-  QTimer::singleShot(0, this, [this] { AguardaExposicao(50); });
+  QTimer::singleShot(0, this, &TJanelaBase::AguardaExposicao);
 }
 
 // The window is drawn before its activation loads anything, so that a long load shows a
-// painted window with its progress bar running.
-void TJanelaBase::AguardaExposicao(int tentativas) {
-  if (tentativas > 0 && isVisible() && windowHandle() && !windowHandle()->isExposed()) {
-    QTimer::singleShot(10, this, [this, tentativas] { AguardaExposicao(tentativas - 1); });
-    return;
-  }
+// painted window with its progress bar running. The window system maps a new window a moment
+// after show(); keys typed meanwhile wait for the first field to have the focus.
+void TJanelaBase::AguardaExposicao() {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (isVisible() && windowHandle() && !windowHandle()->isExposed() && relogio.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
   if (isVisible()) repaint();
   Ativa();
 }

@@ -140,7 +140,7 @@ class TJanelaBase : public QMainWindow {
   void MontaBarra();
   void MontaStatus();
   void Ativa();
-  void AguardaExposicao(int tentativas);
+  void AguardaExposicao();
   void PosicionaNaTela();
   void FocaPrimeiroCampo();
 
