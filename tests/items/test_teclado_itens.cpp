@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTest>
@@ -59,6 +60,26 @@ TEST_F(TecladoItens, AlterarEDesfazerComFocoNosCampos) {
   teste::Tecla(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Navegacao);
   EXPECT_EQ(Itens().CampoPorNome("Preco_Unitario").ComoTexto(), preco);
+}
+
+// Tab walks the item's fields as they are drawn, the date field included (Tab leaves it rather
+// than walking its day, month and year), and comes back to the first.
+TEST_F(TecladoItens, TabPercorreOsCamposDoDetalhe) {
+  CarregaItens("00001");
+  TfrmTbPrIteDetalhe detalhe;
+  Abre(detalhe);
+  const QList<QWidget*> ordem = {detalhe.edCodigo_do_Item,       detalhe.cbEm_Promocao,
+                                 detalhe.edPreco_Unitario,       detalhe.edValor_Base,
+                                 detalhe.edTaxa_Ultimo_Reajuste, detalhe.edData_Ultimo_Reajuste,
+                                 detalhe.edCodigo_do_Item};
+  QList<QWidget*> vistos{Campo()};
+  for (int i = 1; i < ordem.size(); ++i) {
+    teste::Tecla(Qt::Key_Tab);
+    vistos << Campo();
+  }
+  EXPECT_EQ(vistos, ordem);
+  teste::Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(Campo(), detalhe.edData_Ultimo_Reajuste);
 }
 
 // The list opens with the grid focused; its columns fit captions and item codes; with a filter
