@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <cstdio>
 #include <memory>
 
 #include "uComandoCriarBase.h"
@@ -20,6 +21,15 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) lista << QString::fromLocal8Bit(argv[i]);
     return lista;
   }();
+  // The command line is checked before any window or display is needed.
+  if (TInicializacao::PedeAjuda(argumentos)) {
+    std::fprintf(stdout, "%s\n", qPrintable(TInicializacao::TextoUso()));
+    return 0;
+  }
+  if (const QString erro = TInicializacao::VerificaArgumentos(argumentos); !erro.isEmpty()) {
+    std::fprintf(stderr, "%s\n%s\n", qPrintable(erro), qPrintable(TInicializacao::TextoUso()));
+    return 2;
+  }
   if (argumentos.contains(QStringLiteral("--criar-base"))) {
     QCoreApplication app(argc, argv);
     return ExecutaCriarBase(argumentos);

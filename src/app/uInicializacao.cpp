@@ -57,6 +57,27 @@ const QStringList& TInicializacao::Aliases() {
 
 QString TInicializacao::DiretorioDoAlias(const QString& alias) { return alias.mid(2); }
 
+QString TInicializacao::TextoUso() {
+  return QStringLiteral(
+      "Uso: tabprecos [UNIDADE]\n"
+      "       tabprecos --criar-base DIRETORIO [--demo] [--itens N]\n"
+      "UNIDADE: a letra da unidade de dados (X quando omitida).");
+}
+
+bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
+  return argumentos.contains(QStringLiteral("--help")) || argumentos.contains(QStringLiteral("-h"));
+}
+
+QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--criar-base"))) return QString();
+  int posicionais = 0;
+  for (const QString& a : argumentos) {
+    if (a.startsWith(u'-')) return QStringLiteral("Opção desconhecida: %1").arg(a);
+    if (a.isEmpty() || ++posicionais > 1) return QStringLiteral("Argumento inesperado: \"%1\"").arg(a);
+  }
+  return QString();
+}
+
 TInicializacao::TInicializacao(TSessao& sessao, TOpcoes opcoes) : FSessao(sessao), FOpcoes(std::move(opcoes)) {
   if (FOpcoes.DiretorioPrograma.isEmpty()) FOpcoes.DiretorioPrograma = DiretorioAplicacao();
   if (!FOpcoes.DiretorioPrograma.endsWith(u'/') && !FOpcoes.DiretorioPrograma.endsWith(u'\\'))

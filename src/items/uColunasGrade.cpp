@@ -7,6 +7,22 @@
 #include "uGrade.h"
 #include "uJanelaBase.h"
 
+namespace {
+
+// What a column usually shows when its rows do not tell (an empty list): codes fill their size.
+QString ValorTipico(const TCampo& campo) {
+  switch (campo.Tipo()) {
+    case TTipoCampo::Texto:
+      return campo.Tamanho() > 0 && campo.Tamanho() <= 12 ? QString(campo.Tamanho(), u'0') : QString();
+    case TTipoCampo::Data:
+      return QStringLiteral("00/00/0000");
+    default:
+      return QString();
+  }
+}
+
+}  // namespace
+
 void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas) {
   for (int i = 0; i < dados.QuantidadeCampos(); ++i) grade.setColumnHidden(i, true);
   QHeaderView* cabecalho = grade.horizontalHeader();
@@ -16,7 +32,7 @@ void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer
     if (!campo) continue;
     campo->DefineRotulo(QString::fromUtf8(c.Titulo));
     grade.setColumnHidden(campo->Indice(), false);
-    if (c.Largura > 0) grade.setColumnWidth(campo->Indice(), c.Largura);
+    grade.AjustaLarguraColuna(campo->Indice(), c.Largura, ValorTipico(*campo));
     cabecalho->moveSection(cabecalho->visualIndex(campo->Indice()), posicao++);
   }
 }

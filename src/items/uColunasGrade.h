@@ -8,6 +8,7 @@ class TGrade;
 class TJanelaBase;
 
 // One shown column of a grid over an in-memory table: field, caption, width (0: the grid's own).
+// The width is a minimum: the column also fits its caption and its usual values.
 struct TColunaGrade {
   const char* Campo;
   const char* Titulo;

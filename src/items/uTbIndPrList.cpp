@@ -16,7 +16,8 @@
 TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
   setObjectName("frmTbIndPrList");
   setWindowTitle(QStringLiteral("Índice de Preço"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   resize(708, 409);
   actDetalhe = CriaComando(TComando::Detalhe);
   actAtualizar = CriaComando(TComando::Atualizar);
@@ -33,11 +34,7 @@ TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
   AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
   AoExecutar(actExcluir, [this] { actExcluirExecute(); });
   AoExecutar(actFechar, [this] { close(); });
-  AoMudarDados([this] {
-    if (Dados() && Dados()->Ativo())
-      DefineTextoPainel(0, QString::number(Dados()->NumeroRegistro()) + " de " +
-                               QString::number(Dados()->QuantidadeRegistros()));
-  });
+  MostraPosicaoNoPainel(0);
 }
 
 TfrmTbIndPrList::~TfrmTbIndPrList() { Libera(); }

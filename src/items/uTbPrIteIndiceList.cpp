@@ -31,8 +31,10 @@ TDadosMemoria& Tabelas() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
 TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pai) {
   setObjectName("frmTbPrIteIndiceList");
   setWindowTitle(QStringLiteral("Itens Tabela"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   resize(938, 471);
+  AbreNoCanto();  // designed at the top left of the screen, not centred
 
   actDetalhe = CriaComando(TComando::Detalhe);
   actAlterarIndice = CriaAcao("actAlterarIndice", QStringLiteral("Alterar Índice"),
@@ -58,6 +60,7 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   AoExecutar(actExcluir, [this] { actExcluirExecute(); });
   AoExecutar(actFechar, [this] { close(); });
   AoMudarDados([this] { DadosMudaram(); });
+  MostraPosicaoNoPainel(0);
   MontaCabecalho();
 }
 
@@ -239,17 +242,7 @@ void TfrmTbPrIteIndiceList::AtivaActions(bool ativa) {
 }
 
 void TfrmTbPrIteIndiceList::DadosMudaram() {
-  const TDadosMemoria* dados = Dados();
-  if (dados && dados->Ativo())
-    DefineTextoPainel(
-        0, QString::number(dados->NumeroRegistro()) + " de " + QString::number(dados->QuantidadeRegistros()));
   if (ActionsAtivas()) actAlterarIndice->setEnabled(ItemTemMarcaEFamilia());
-}
-
-void TfrmTbPrIteIndiceList::showEvent(QShowEvent* evento) {
-  const bool primeira = !Ativada();
-  TJanelaBaseLista::showEvent(evento);
-  if (primeira) move(0, 0);  // designed at the top left of the screen, not centred
 }
 
 void TfrmTbPrIteIndiceList::closeEvent(QCloseEvent* evento) {

@@ -44,7 +44,6 @@ class TfrmTbPrIteIndiceList : public TJanelaBaseLista {
  protected:
   void FormActivate() override;
   void closeEvent(QCloseEvent* evento) override;
-  void showEvent(QShowEvent* evento) override;
 
  private:
   void Recarrega(bool pedida);

@@ -41,7 +41,7 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   AdicionaMenuSuspenso(QStringLiteral("Opções"), QStringLiteral("Opções|"), opcoes);
   DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
   DefineComandosDeLinha({actExcluir});
-  AoMudarDados([this] { MostraPosicao(); });
+  MostraPosicaoNoPainel(0);
 
   auto* conteudo = new QWidget;
   auto* vertical = new QVBoxLayout(conteudo);
@@ -121,17 +121,12 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
   DefinePosicaoEspera(20);
   TProgressoJanela progresso(*this);
   TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);
+  Grade()->ReajustaLarguras();  // the brand, family and group columns are filled only now
   if (pedidoDoUsuario) {
     // After the lookup: the lookup above used the stock items as they were.
     TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
     DefinePosicaoEspera(20);
   }
-}
-
-void TfrmTbPrIteList::MostraPosicao() {
-  TDadosMemoria* dados = Dados();
-  if (!dados || !dados->Ativo()) return;
-  DefineTextoPainel(0, MontaTextoPosicao(dados->NumeroRegistro(), dados->QuantidadeRegistros()));
 }
 
 void TfrmTbPrIteList::actDetalheExecute() {

@@ -35,7 +35,6 @@ class TfrmTbPrIteList : public TJanelaBaseLista {
   QWidget* MontaCabecalho();
   void MostraCabecalho();
   void Recarrega(bool pedidoDoUsuario);
-  void MostraPosicao();
   TDaoBDE& DaoItens() const;
 
   QString FCodigo_da_Tabela;

@@ -203,7 +203,7 @@ void TfrmTbPrCabList::ConfiguraColunas() {
     if (!campo) continue;
     campo->DefineRotulo(QString::fromUtf8(c.titulo));
     Grade()->setColumnHidden(campo->Indice(), false);
-    Grade()->setColumnWidth(campo->Indice(), c.largura);
+    Grade()->AjustaLarguraColuna(campo->Indice(), c.largura);
     Grade()->horizontalHeader()->moveSection(Grade()->horizontalHeader()->visualIndex(campo->Indice()),
                                              posicao++);
   }

@@ -2,10 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -14,6 +18,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <exception>
 
 #include "uJanelas.h"
@@ -102,6 +107,49 @@ bool QuadroFixo(TTipoJanela tipo) { return tipo == TTipoJanela::Detalhe || tipo 
 
 void Repinta() { QCoreApplication::processEvents(); }
 
+bool EhBotao(const QWidget* w) {
+  return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+// The keys of one window, before its controls see them. A text field takes some command keys for
+// itself (Ctrl+E: end of line, Ctrl+Z: its own undo) through the shortcut override: the window's
+// commands come first. A date field walks its day, month and year with Tab: here Tab leaves it,
+// as it leaves every other field.
+class TFiltroTeclado : public QObject {
+ public:
+  explicit TFiltroTeclado(TJanelaBase* janela) : QObject(janela), FJanela(janela) {}
+
+  bool eventFilter(QObject* alvo, QEvent* e) override {
+    if ((e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) || !alvo->isWidgetType())
+      return false;
+    auto* w = static_cast<QWidget*>(alvo);
+    if (w->window() != FJanela) return false;
+    auto* tecla = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyPress) return SaiDaData(w, *tecla);
+    if (!FJanela->AtalhoDeComando(*tecla)) return false;
+    tecla->ignore();  // not overridden: the shortcut goes to the command
+    return true;
+  }
+
+ private:
+  bool SaiDaData(QWidget* w, const QKeyEvent& tecla) {
+    const bool tab = tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab;
+    if (!tab || (tecla.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) return false;
+    if (!qobject_cast<QDateTimeEdit*>(w) && !qobject_cast<QDateTimeEdit*>(w->parentWidget())) return false;
+    const bool adiante = tecla.key() == Qt::Key_Tab && !(tecla.modifiers() & Qt::ShiftModifier);
+    const QList<QWidget*> paradas = FJanela->ParadasTabulacao();
+    if (paradas.isEmpty()) return false;
+    QWidget* atual = FJanela->focusWidget();
+    qsizetype i = paradas.indexOf(atual);
+    if (i < 0) return false;
+    i = (i + (adiante ? 1 : paradas.size() - 1)) % paradas.size();
+    paradas[i]->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+
+  TJanelaBase* FJanela;
+};
+
 }  // namespace
 
 TDefinicaoComando DefinicaoComando(TComando comando) {
@@ -136,6 +184,7 @@ TJanelaBase::TJanelaBase(TTipoJanela tipo, QWidget* pai) : QMainWindow(pai), FTi
   MontaQuadro();
   MontaBarra();
   MontaStatus();
+  qApp->installEventFilter(new TFiltroTeclado(this));
 }
 
 TJanelaBase::~TJanelaBase() {
@@ -145,8 +194,9 @@ TJanelaBase::~TJanelaBase() {
 void TJanelaBase::MontaQuadro() {
   setFont(Fonte({"Tahoma", "DejaVu Sans"}, 8));
   if (QuadroFixo(FTipo)) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Without the customise hint the window system adds its default buttons (maximise among them).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   } else {
     setWindowFlags(Qt::Window);
   }
@@ -274,6 +324,7 @@ QToolButton* TJanelaBase::AdicionaMenuSuspenso(QMenu* menu, QAction* acao) {
     botao->setPopupMode(QToolButton::InstantPopup);
   }
   botao->setMenu(menu);
+  botao->setFocusPolicy(Qt::NoFocus);  // like the bar's other buttons: reached by mouse and shortcut
   FBarra->addWidget(botao);
   return botao;
 }
@@ -375,13 +426,85 @@ void TJanelaBase::showEvent(QShowEvent* evento) {
   if (FAtivada || FAtivacaoPendente) return;
   FAtivacaoPendente = true;
   if (QuadroFixo(FTipo)) setFixedSize(size());
-  if (FTipo != TTipoJanela::Principal) {
-    if (QScreen* tela = screen()) move(tela->availableGeometry().center() - rect().center());
-  }
-  QTimer::singleShot(0, this, &TJanelaBase::Ativa);
+  OrdenaTabulacao();
+  if (FTipo != TTipoJanela::Principal) PosicionaNaTela();
+  QTimer::singleShot(0, this, &TJanelaBase::AguardaExposicao);
+}
+
+// The window is drawn before its activation loads anything, so that a long load shows a
+// painted window with its progress bar running. The window system maps a new window a moment
+// after show(); keys typed meanwhile wait for the first field to have the focus.
+void TJanelaBase::AguardaExposicao() {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (isVisible() && windowHandle() && !windowHandle()->isExposed() && relogio.elapsed() < 500)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+  if (isVisible()) repaint();
+  Ativa();
 }
 
 void TJanelaBase::Ativa() {
-  FAtivada = true;
   ExecutaProtegido([this] { FormActivate(); });
+  if (isVisible()) FocaPrimeiroCampo();
+  FAtivada = true;
+}
+
+// Centred (or at the top left) inside the screen's available area, frame included, so that the
+// title bar is always reachable; a sizeable window larger than the area is made to fit.
+void TJanelaBase::PosicionaNaTela() {
+  QScreen* tela = screen();
+  if (!tela) return;
+  const QRect area = tela->availableGeometry();
+  QMargins moldura(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+  // Before the first showing the frame may still be unknown: a title bar and a thin border.
+  if (moldura.isNull()) {
+    const int borda = 4;
+    moldura =
+        QMargins(borda, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + borda, borda, borda);
+  }
+  const QSize livre = area.size().shrunkBy(moldura);
+  if (!QuadroFixo(FTipo) && (width() > livre.width() || height() > livre.height()))
+    resize(size().boundedTo(livre).expandedTo(minimumSize()));
+  const QSize total = size().grownBy(moldura);
+  QPoint canto = FNoCanto ? area.topLeft() : area.center() - QPoint(total.width() / 2, total.height() / 2);
+  canto.setX(qMax(area.left(), qMin(canto.x(), area.right() + 1 - total.width())));
+  canto.setY(qMax(area.top(), qMin(canto.y(), area.bottom() + 1 - total.height())));
+  move(canto);
+}
+
+QList<QWidget*> TJanelaBase::ParadasTabulacao() const {
+  QList<QWidget*> paradas;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    if (w->window() == this && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy() &&
+        (w->focusPolicy() & Qt::TabFocus) && !paradas.contains(w))
+      paradas.append(w);
+  }
+  return paradas;
+}
+
+QWidget* TJanelaBase::PrimeiroCampo() const {
+  for (QWidget* w : ParadasTabulacao())
+    if (!EhBotao(w)) return w;
+  return nullptr;
+}
+
+// As if the user had tabbed into it: a text field's content is selected, so typing replaces it.
+void TJanelaBase::FocaPrimeiroCampo() {
+  if (QWidget* campo = PrimeiroCampo()) campo->setFocus(Qt::TabFocusReason);
+}
+
+bool TJanelaBase::AtalhoDeComando(const QKeyEvent& tecla) const {
+  const int codigo = tecla.key();
+  if (codigo == 0 || codigo == Qt::Key_unknown || codigo == Qt::Key_Control || codigo == Qt::Key_Shift ||
+      codigo == Qt::Key_Alt || codigo == Qt::Key_Meta)
+    return false;
+  const QKeySequence sequencia(QKeyCombination(tecla.modifiers() & ~Qt::KeypadModifier, Qt::Key(codigo)));
+  for (const QAction* acao : actions()) {
+    if (!acao->isEnabled()) continue;  // a switched-off command leaves the key to the field
+    for (const QKeySequence& atalho : acao->shortcuts())
+      if (atalho.matches(sequencia) == QKeySequence::ExactMatch) return true;
+  }
+  return false;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QProgressBar;
@@ -113,8 +114,23 @@ class TJanelaBase : public QMainWindow {
   void FechaOk();
   void FechaCancelar();
 
+  // --- Keyboard. The field that gets the focus when the window opens (after FormActivate and its
+  // wait state): the first field in tab order that is not a button; grid windows give their grid.
+  virtual QWidget* PrimeiroCampo() const;
+  // The window's own tab stops in tab order (enabled and shown, buttons included).
+  QList<QWidget*> ParadasTabulacao() const;
+  // True when the key is the shortcut of one of the window's enabled commands: the command then
+  // takes it even from a text field that has a meaning of its own for it (Ctrl+E, Ctrl+Z).
+  bool AtalhoDeComando(const QKeyEvent& tecla) const;
+
+  // Opened at the top left of the screen's available area instead of centred (call before showing).
+  void AbreNoCanto() { FNoCanto = true; }
+
  protected:
   virtual void FormActivate() {}
+  // Puts the window's tab stops in the order they are drawn, once, just before the first showing;
+  // a kind whose framework creates controls before the window's own fields puts them back here.
+  virtual void OrdenaTabulacao() {}
   // The window's grid/editors area.
   void DefineConteudo(QWidget* conteudo);
   void showEvent(QShowEvent* evento) override;
@@ -124,6 +140,9 @@ class TJanelaBase : public QMainWindow {
   void MontaBarra();
   void MontaStatus();
   void Ativa();
+  void AguardaExposicao();
+  void PosicionaNaTela();
+  void FocaPrimeiroCampo();
 
   TTipoJanela FTipo;
   QWidget* FFaixa = nullptr;
@@ -138,6 +157,7 @@ class TJanelaBase : public QMainWindow {
   bool FCursorEspera = false;
   bool FAtivada = false;
   bool FAtivacaoPendente = false;
+  bool FNoCanto = false;
 };
 
 // Caption, hint and shortcut of a standard command.

@@ -101,6 +101,8 @@ void TJanelaBaseLista::AvaliaComandosDeLinha() {
 
 void TJanelaBaseLista::DadosMudaram() {
   AvaliaComandosDeLinha();
+  if (FPainelPosicao >= 0 && FDados && FDados->Ativo())
+    DefineTextoPainel(FPainelPosicao, FGrade->TextoPosicao());
   if (FAoMudarDados) FAoMudarDados();
 }
 
@@ -113,6 +115,17 @@ void TJanelaBaseLista::DefineMenuContexto(const QList<QAction*>& acoes) {
       FMenu->addSeparator();
   }
 }
+
+void TJanelaBaseLista::MostraPosicaoNoPainel(int painel) {
+  if (FPainelPosicao < 0)
+    connect(FGrade, &TGrade::PosicaoAlterada, this, [this](const QString& texto) {
+      if (FDados && FDados->Ativo()) DefineTextoPainel(FPainelPosicao, texto);
+    });
+  FPainelPosicao = painel;
+  if (FDados && FDados->Ativo()) DefineTextoPainel(painel, FGrade->TextoPosicao());
+}
+
+QWidget* TJanelaBaseLista::PrimeiroCampo() const { return FGrade; }
 
 void TJanelaBaseLista::AtivaActions(bool ativa) {
   TJanelaBase::AtivaActions(ativa);

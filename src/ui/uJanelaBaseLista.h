@@ -55,6 +55,13 @@ class TJanelaBaseLista : public TJanelaBase {
 
   void AtivaActions(bool ativa) override;
 
+  // The status panel that shows the current row's position among the rows the filter shows
+  // ("1 de 1"), kept up to date as the row, the data or the filter change.
+  void MostraPosicaoNoPainel(int painel);
+
+  // The grid has the focus when the window opens.
+  QWidget* PrimeiroCampo() const override;
+
  private:
   void DadosMudaram();
 
@@ -66,6 +73,7 @@ class TJanelaBaseLista : public TJanelaBase {
   QList<QPointer<QAction>> FComandosLinha;
   QList<QMetaObject::Connection> FLigacoes;
   std::function<void()> FAoMudarDados;
+  int FPainelPosicao = -1;
 
  protected:
   TJanelaBaseLista(TTipoJanela tipo, QWidget* pai);

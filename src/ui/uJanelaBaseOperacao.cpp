@@ -63,3 +63,15 @@ void TJanelaBaseOperacao::AtivaActions(bool ativa) {
   FOk->setEnabled(ativa);
   FCancelar->setEnabled(ativa);
 }
+
+void TJanelaBaseOperacao::OrdenaTabulacao() {
+  // Disabled fields count too: a window may switch its fields off while it loads.
+  QWidget* ultimo = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
+    if (w->window() == this && w != FOk && w != FCancelar && !w->focusProxy() && w->isVisibleTo(this) &&
+        (w->focusPolicy() & Qt::TabFocus))
+      ultimo = w;
+  if (!ultimo) return;
+  setTabOrder(ultimo, FOk);
+  setTabOrder(FOk, FCancelar);
+}

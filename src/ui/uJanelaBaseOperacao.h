@@ -30,6 +30,10 @@ class TJanelaBaseOperacao : public TJanelaBase {
   // The dialog panel (0, 200 pixels) holds its wait texts.
   void AtivaActions(bool ativa) override;
 
+ protected:
+  // "&Ok" and "&Cancelar" are made before the window's fields but come after them in tab order.
+  void OrdenaTabulacao() override;
+
  private:
   QPushButton* FOk;
   QPushButton* FCancelar;

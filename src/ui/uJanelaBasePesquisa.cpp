@@ -33,6 +33,8 @@ void TJanelaBasePesquisa::LigaDados(TDadosMemoria* dados) {
 
 void TJanelaBasePesquisa::AtualizaPosicao() { DefineTextoPainel(0, FGrade->TextoPosicao()); }
 
+QWidget* TJanelaBasePesquisa::PrimeiroCampo() const { return FGrade; }
+
 bool TJanelaBasePesquisa::Confirma() { return FGrade->LinhaAtual() >= 0; }
 
 void TJanelaBasePesquisa::Ok() {

@@ -27,6 +27,9 @@ class TJanelaBasePesquisa : public TJanelaBase {
   void Ok();
   void Cancelar();
 
+  // The grid has the focus when the window opens.
+  QWidget* PrimeiroCampo() const override;
+
  protected:
   // Default: true when there is a current row.
   virtual bool Confirma();

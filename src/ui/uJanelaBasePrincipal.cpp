@@ -1,5 +1,7 @@
 #include "uJanelaBasePrincipal.h"
 
+#include <QHeaderView>
+
 #include "uGrade.h"
 #include "uNavegador.h"
 
@@ -7,4 +9,6 @@ TJanelaBasePrincipal::TJanelaBasePrincipal(QWidget* pai) : TJanelaBaseLista(TTip
   // The main window's grid takes these navigator hints.
   Navegador()->DefineDica(TBotaoNavegador::SalvaMarca, QStringLiteral("Salvar marca"));
   Navegador()->DefineDica(TBotaoNavegador::Filtro, QStringLiteral("Filtro"));
+  // The few columns of the main list fill the window's width.
+  Grade()->horizontalHeader()->setStretchLastSection(true);
 }

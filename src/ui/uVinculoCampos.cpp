@@ -137,6 +137,7 @@ void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   const QSignalBlocker bloqueio(editor);
   if (auto* e = qobject_cast<QLineEdit*>(editor)) {
     e->setText(temRegistro ? campo->ComoTexto() : QString());
+    e->setCursorPosition(0);  // a long text shows from its start
   } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
     e->setValue(temRegistro ? campo->ComoReal() : 0.0);
   } else if (auto* e = qobject_cast<QSpinBox*>(editor)) {

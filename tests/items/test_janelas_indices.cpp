@@ -52,8 +52,9 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_EQ(janela.windowTitle(), "Itens Tabela");
   EXPECT_EQ(janela.pos(), QPoint(0, 0));
   EXPECT_EQ(janela.Codigo_da_Tabela, "00001");
-  EXPECT_EQ(janela.TextoPainel(0),
-            QStringLiteral("%1 de %2").arg(Itens().NumeroRegistro()).arg(Itens().QuantidadeRegistros()));
+  // The position among the rows as the grid shows them (grouped), of all the rows the filter shows.
+  EXPECT_EQ(janela.TextoPainel(0), janela.Grade()->TextoPosicao());
+  EXPECT_TRUE(janela.TextoPainel(0).endsWith(QStringLiteral(" de %1").arg(Itens().QuantidadeRegistros())));
   TModeloAgrupado* grupos = janela.Grade()->Agrupamento();
   ASSERT_NE(grupos, nullptr);
   EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Marca").Indice()));

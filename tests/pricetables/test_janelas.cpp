@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "uClassesUtil.h"
 #include "uControllers.h"
 #include "uDM_Style.h"
+#include "uGrade.h"
 #include "uLog.h"
 #include "uMarcasCampos.h"
 #include "uTbPrCabDetalhe.h"
@@ -281,4 +283,23 @@ TEST_F(Detalhe, EnterAvancaEscVoltaENaoFecha) {
   QTest::keyClick(FDetalhe->edtDescricao, Qt::Key_Escape);
   EXPECT_EQ(QApplication::focusWidget(), FDetalhe->edtCodigo);
   EXPECT_TRUE(FDetalhe->isVisible());
+}
+
+// The grid has the focus; its columns fit caption and values, and the last one fills the width.
+TEST_F(JanelaPrincipal, GradeComFocoEColunasInteirasAteABorda) {
+  Abre();
+  FJanela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(FJanela.get()));
+  TGrade* grade = FJanela->Grade();
+  EXPECT_EQ(QApplication::focusWidget(), grade);
+  const QHeaderView* cabecalho = grade->horizontalHeader();
+  int ocupada = 0;
+  for (const char* campo : {"Codigo_da_Tabela", "Descricao_da_Tabela", "Ativa"}) {
+    const int c = Tabelas().CampoPorNome(campo).Indice();
+    EXPECT_GE(grade->columnWidth(c), grade->LarguraLegenda(c)) << campo;
+    EXPECT_GE(grade->columnWidth(c), grade->LarguraValores(c)) << campo;
+    ocupada += grade->columnWidth(c);
+  }
+  EXPECT_GE(grade->columnWidth(Tabelas().CampoPorNome("Descricao_da_Tabela").Indice()), 350);
+  EXPECT_EQ(ocupada, cabecalho->viewport()->width());
 }

@@ -62,4 +62,21 @@ TEST(JanelaPesquisa, PosicaoNoPrimeiroPainel) {
   EXPECT_EQ(janela.TextoPainel(0), "3 de 3");
 }
 
+// The grid has the focus when the window opens; the position counts the rows the filter shows.
+TEST(JanelaPesquisa, GradeComFocoEPosicaoEntreAsLinhasFiltradas) {
+  TDadosMemoria dados;
+  exemplo::CriaTabelas(dados, 12);
+  TfrmPesquisaExemplo janela(&dados);
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return janela.Ativada(); }, 5000));
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  EXPECT_EQ(QApplication::focusWidget(), janela.Grade());
+  EXPECT_EQ(janela.TextoPainel(0), "1 de 12");
+  janela.Grade()->FocaFiltro(0);  // as a click in the code's filter cell
+  teste::Digita("00011");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return janela.TextoPainel(0) == "1 de 1"; }, 5000))
+      << janela.TextoPainel(0).toStdString();
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
+#include <QToolButton>
 
 #include "uCabecalhoFiltro.h"
+#include "uCelulaFiltro.h"
 #include "uDelegateGrade.h"
 #include "uModeloAgrupado.h"
 #include "uTextosComponentes.h"
@@ -183,6 +186,51 @@ void TGrade::DefineColunaMaiuscula(int coluna, bool maiuscula) {
 }
 
 bool TGrade::ColunaMaiuscula(int coluna) const { return FDelegate->Maiuscula(coluna); }
+
+int TGrade::LarguraLegenda(int coluna) const {
+  const QString legenda = model() ? model()->headerData(coluna, Qt::Horizontal).toString() : QString();
+  const int margem = FCabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, FCabecalho);
+  const int marca = FCabecalho->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, FCabecalho);
+  int largura = FCabecalho->fontMetrics().horizontalAdvance(legenda) + 4 * margem + marca;
+  if (!FCabecalho->isSectionHidden(coluna)) largura = qMax(largura, FCabecalho->sectionSizeHint(coluna));
+  // The filter cell under the caption keeps its operator button and a little room to type.
+  if (TCelulaFiltro* celula = FCabecalho->Celula(coluna))
+    largura = qMax(largura,
+                   celula->BotaoOperador()->sizeHint().width() + fontMetrics().horizontalAdvance(u'0') * 3);
+  return largura;
+}
+
+int TGrade::LarguraTexto(const QString& texto) const {
+  const int margem = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(texto) + 2 * margem + (showGrid() ? 1 : 0);
+}
+
+int TGrade::LarguraValores(int coluna, int linhas) const {
+  if (!model()) return 0;
+  QStyleOptionViewItem opcao;
+  initViewItemOption(&opcao);
+  int largura = 0;
+  const int n = qMin(model()->rowCount(), linhas);
+  for (int l = 0; l < n; ++l) {
+    if (LinhaEhGrupo(l)) continue;  // a group caption spans the row
+    const QModelIndex i = model()->index(l, coluna);
+    largura = qMax(largura, itemDelegateForIndex(i)->sizeHint(opcao, i).width());
+  }
+  return largura + (showGrid() ? 1 : 0);
+}
+
+void TGrade::AjustaLarguraColuna(int coluna, int larguraDada, const QString& valorTipico) {
+  int largura = qMax(larguraDada, qMax(LarguraLegenda(coluna), LarguraValores(coluna)));
+  if (!valorTipico.isEmpty()) largura = qMax(largura, LarguraTexto(valorTipico));
+  setColumnWidth(coluna, largura);
+  FLargurasDadas.insert(coluna, {larguraDada, valorTipico});
+}
+
+void TGrade::ReajustaLarguras() {
+  const auto dadas = FLargurasDadas;
+  for (auto it = dadas.cbegin(); it != dadas.cend(); ++it)
+    if (!isColumnHidden(it.key())) AjustaLarguraColuna(it.key(), it.value().first, it.value().second);
+}
 
 void TGrade::DefineFiltro(int coluna, TOperadorFiltro operador, const QString& texto) {
   FCabecalho->MostraFiltro(coluna, operador, texto);

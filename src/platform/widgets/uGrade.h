@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QMenu>
 #include <QPointer>
 #include <QTableView>
@@ -33,6 +34,15 @@ class TGrade : public QTableView {
   bool ColunaSomenteLeitura(int coluna) const;
   void DefineColunaMaiuscula(int coluna, bool maiuscula);
   bool ColunaMaiuscula(int coluna) const;
+  // A column's given width is a minimum: it never gets narrower than its caption (with room for
+  // the sort mark and the filter cell's operator) nor than its values as the first rows show them
+  // and, when given, a typical value. Runs over the rows shown at the time of the call.
+  void AjustaLarguraColuna(int coluna, int larguraDada, const QString& valorTipico = QString());
+  // The same again for every column adjusted so far (after their values were filled in).
+  void ReajustaLarguras();
+  int LarguraLegenda(int coluna) const;
+  int LarguraValores(int coluna, int linhas = 100) const;
+  int LarguraTexto(const QString& texto) const;  // one cell holding this text
 
   // Filter row: sets the condition and shows it in the column's cell.
   void DefineFiltro(int coluna, TOperadorFiltro operador, const QString& texto);
@@ -115,6 +125,7 @@ class TGrade : public QTableView {
   QString FUltimaPosicao;
   bool FRestaurando = false;
   QList<QMetaObject::Connection> FLigacoesVista;
+  QHash<int, QPair<int, QString>> FLargurasDadas;  // column: given width and typical value
 };
 
 // "<n> de <total>", the separator taken from the component texts.
