@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QMenuBar>
 
 #include "uColunasGrade.h"
 #include "uControllers.h"
@@ -24,10 +23,7 @@ TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
   actExcluir = CriaComando(TComando::Excluir);
   actFechar = CriaComando(TComando::Fechar);
   AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  QMenu* opcoes = menuBar()->addMenu(QStringLiteral("Opções"));
-  opcoes->addActions({actDetalhe, actAtualizar, actExcluir});
-  opcoes->addSeparator();
-  opcoes->addAction(actFechar);
+  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
   DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
   DefineComandosDeLinha({actExcluir});
   AoExecutar(actDetalhe, [this] { actDetalheExecute(); });

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QProgressBar>
 #include <QShowEvent>
 #include <QThread>
@@ -45,10 +44,7 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   actExcluir = CriaComando(TComando::Excluir);
   actFechar = CriaComando(TComando::Fechar);
   AdicionaNaBarra({actDetalhe, actAtualizar, actAlteraIndiceTodos, actExcluir, nullptr, actFechar});
-  QMenu* opcoes = menuBar()->addMenu(QStringLiteral("Opções"));
-  opcoes->addActions({actDetalhe, actAtualizar, actAlteraIndiceTodos, actExcluir});
-  opcoes->addSeparator();
-  opcoes->addAction(actFechar);
+  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actAlteraIndiceTodos, actExcluir, nullptr, actFechar});
   DefineMenuContexto({actDetalhe, actAlterarIndice, actAtualizar, nullptr, actExcluir});
   IncluiNoInterruptor(actAlterarIndice);
   IncluiNoInterruptor(actAlteraIndiceTodos);

@@ -32,13 +32,7 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
   AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
   AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  // The command bar is the window's menu widget: the menu "Opções" drops down from it.
-  auto* opcoes = new QMenu(QStringLiteral("Opções"), this);
-  opcoes->addActions({actDetalhe, actAtualizar, actExcluir});
-  opcoes->addSeparator();
-  opcoes->addAction(actFechar);
-  AdicionaSeparador();
-  AdicionaMenuSuspenso(QStringLiteral("Opções"), QStringLiteral("Opções|"), opcoes);
+  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
   DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
   DefineComandosDeLinha({actExcluir});
   MostraPosicaoNoPainel(0);

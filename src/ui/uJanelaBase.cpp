@@ -329,6 +329,21 @@ QToolButton* TJanelaBase::AdicionaMenuSuspenso(QMenu* menu, QAction* acao) {
   return botao;
 }
 
+QMenu* TJanelaBase::AdicionaMenuOpcoes(std::initializer_list<QAction*> acoes) {
+  // The command bar is the window's menu widget: "Opções" drops down from it, never from a menu bar
+  // that would take the bar's place.
+  auto* opcoes = new QMenu(QStringLiteral("Opções"), this);
+  for (QAction* a : acoes) {
+    if (a)
+      opcoes->addAction(a);
+    else
+      opcoes->addSeparator();
+  }
+  AdicionaSeparador();
+  AdicionaMenuSuspenso(QStringLiteral("Opções"), QStringLiteral("Opções|"), opcoes);
+  return opcoes;
+}
+
 QToolButton* TJanelaBase::AdicionaMenuSuspenso(const QString& legenda, const QString& dica, QMenu* menu,
                                                const QIcon& icone) {
   QToolButton* botao = AdicionaMenuSuspenso(menu, nullptr);

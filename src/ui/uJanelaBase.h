@@ -71,6 +71,8 @@ class TJanelaBase : public QMainWindow {
   QToolButton* AdicionaMenuSuspenso(QMenu* menu, QAction* acao = nullptr);
   QToolButton* AdicionaMenuSuspenso(const QString& legenda, const QString& dica, QMenu* menu,
                                     const QIcon& icone = {});
+  // A separator and the drop-down "Opções" with these commands (nullptr: a separator).
+  QMenu* AdicionaMenuOpcoes(std::initializer_list<QAction*> acoes);
 
   // --- Status bar: text panels 0.. with the widths of the window's kind, then the progress bar.
   // Replaces the text panels by panels of these widths (a detail window that wants two).

@@ -5,8 +5,10 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QTest>
+#include <QToolButton>
 
 #include "uBaseIndices.h"
 #include "uClassesUtil.h"
@@ -21,6 +23,14 @@
 #include "uTbPrIteIndiceList.h"
 
 namespace {
+
+// The command band stays the window's menu widget, its toolbar holding "Opções".
+bool MostraBarraComOpcoes(TJanelaBase& janela) {
+  if (!janela.menuWidget() || qobject_cast<QMenuBar*>(janela.menuWidget())) return false;
+  for (auto* botao : janela.menuWidget()->findChildren<QToolButton*>())
+    if (botao->text() == QStringLiteral("Opções") && botao->isVisible()) return true;
+  return false;
+}
 
 void Ativa(TJanelaBase& janela) {
   janela.show();
@@ -50,6 +60,7 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   TfrmTbPrIteIndiceList janela;
   Ativa(janela);
   EXPECT_EQ(janela.windowTitle(), "Itens Tabela");
+  EXPECT_TRUE(MostraBarraComOpcoes(janela));
   EXPECT_EQ(janela.pos(), QPoint(0, 0));
   EXPECT_EQ(janela.Codigo_da_Tabela, "00001");
   // The position among the rows as the grid shows them (grouped), of all the rows the filter shows.
@@ -134,6 +145,7 @@ TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
   TfrmTbIndPrList lista;
   Ativa(lista);
   EXPECT_EQ(lista.windowTitle(), QStringLiteral("Índice de Preço"));
+  EXPECT_TRUE(MostraBarraComOpcoes(lista));
   EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Valor("select count(*) from TBINDPR"));
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"001", "002"}));
   EXPECT_EQ(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto(),
