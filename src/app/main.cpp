@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLocale>
 #include <memory>
 
 #include "uComandoCriarBase.h"
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     return ExecutaCriarBase(argumentos);
   }
 
+  // The program is Brazilian whatever the machine's locale. Numbers and dates shown and typed in
+  // its fields do not rely on this; it serves what Qt itself writes (calendar names, ...).
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   RegistroModelos::Registra();
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);

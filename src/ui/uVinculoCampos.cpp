@@ -11,6 +11,7 @@
 
 #include "uCampo.h"
 #include "uDadosMemoria.h"
+#include "uEditorNumero.h"
 
 namespace {
 
@@ -135,7 +136,9 @@ void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   const bool temRegistro = campo && FDados->NumeroRegistro() > 0;
   FCarregando = true;
   const QSignalBlocker bloqueio(editor);
-  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+  if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
+    e->DefineValor(temRegistro ? campo->ComoMoeda() : TMoeda());
+  } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
     e->setText(temRegistro ? campo->ComoTexto() : QString());
   } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
     e->setValue(temRegistro ? campo->ComoReal() : 0.0);
@@ -174,7 +177,14 @@ bool TVinculoCampos::Grava(QWidget* editor, const TLigacao& ligacao) {
   FGravando = true;
   bool ok = true;
   try {
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
+      // Text that is not a number stores nothing; the field shows its mark.
+      const std::optional<TMoeda> valor = e->Valor();
+      if (valor)
+        campo->DefineMoeda(*valor);
+      else
+        ok = e->Confere();
+    } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
       if (e->text().isEmpty())
         campo->DefineNulo();
       else

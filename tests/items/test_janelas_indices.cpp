@@ -2,7 +2,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,6 +10,7 @@
 #include "uBaseIndices.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uGrade.h"
 #include "uIndicesPreco.h"
 #include "uItensComIndice.h"
@@ -101,7 +101,7 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
     editando = Indices().Estado() == TEstadoDados::Edicao;
     EXPECT_FALSE(detalhe->cbMarca()->isEnabled());
     EXPECT_FALSE(detalhe->cbFamilia()->isEnabled());
-    detalhe->edPorc(2)->setValue(8);
+    detalhe->edPorc(2)->DefineValor(*TMoeda::DeTexto(u"8"));
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });
@@ -193,7 +193,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Novo();
   Escolhe(detalhe.cbMarca(), "001");
   Escolhe(detalhe.cbFamilia(), "002");
-  detalhe.edPorc(3)->setValue(12.5);
+  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"12.5"));
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
@@ -206,7 +206,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.cbMarca()->isEnabled());
   EXPECT_FALSE(detalhe.cbFamilia()->isEnabled());
-  detalhe.edPorc(3)->setValue(-3);
+  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"-3"));
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
       Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
@@ -230,7 +230,7 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
     EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(), "099");
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Familia").ComoTexto(), "099");
-    detalhe->edPorc(1)->setValue(20);
+    detalhe->edPorc(1)->DefineValor(*TMoeda::DeTexto(u"20"));
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });
