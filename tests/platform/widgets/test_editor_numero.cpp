@@ -28,7 +28,7 @@ class EditorNumero : public ::testing::Test {
   // Back into the field as a person does (Shift+Tab selects its text), types and leaves it.
   void DigitaESai(const QString& texto) {
     if (teste::Focado() != editor) teste::Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(teste::Focado(), editor);
+    ASSERT_EQ(teste::Focado(), editor) << (teste::Focado() ? teste::Focado()->metaObject()->className() : "none");
     teste::Digita(texto);
     teste::Tecla(Qt::Key_Tab);
     ASSERT_NE(teste::Focado(), editor);
@@ -38,7 +38,7 @@ class EditorNumero : public ::testing::Test {
 };
 
 TEST_F(EditorNumero, VirgulaOuPontoSaoDecimaisEOQueNaoENumeroFicaMarcado) {
-  EXPECT_EQ(editor->text(), "0,00");
+  EXPECT_EQ(editor->text(), "0");  // the field has the focus: the plain form
   struct Caso {
     const char* digitado;
     const char* valor;  // exact, "." as the point; nullptr: not a number
