@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QTest>
 
@@ -240,3 +241,40 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
 }
 
 }  // namespace
+
+// On a fresh machine (C locale) a detail window reads typed percentages the Brazilian way; a text
+// that is not a number is marked and the row is not saved.
+TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
+  QLocale::setDefault(QLocale::c());
+  CarregaIndices();
+  Indices().Primeiro();
+  const QString porc3 = QStringLiteral(
+                            "select ifnull(Porc3, 'NULL') from TBINDPR where \"Codigo da Marca\" = '%1' and "
+                            "\"Codigo da Familia\" = '%2'")
+                            .arg(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(),
+                                 Indices().CampoPorNome("Codigo_da_Familia").ComoTexto());
+  const QString antes = Valor(porc3);
+  TfrmTbIndPrDetalhe detalhe;
+  Ativa(detalhe);
+  QApplication::setActiveWindow(&detalhe);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+  auto digitaNoCampo = [&](const QString& texto) {
+    for (int i = 0; i < 12 && teste::Focado() != detalhe.edPorc(3); ++i) teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), detalhe.edPorc(3));
+    teste::Digita(texto);
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  };
+  teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar
+  ASSERT_EQ(Indices().Estado(), TEstadoDados::Edicao);
+  digitaNoCampo(QStringLiteral("1.234,5"));
+  EXPECT_EQ(Indices().Estado(), TEstadoDados::Edicao) << "not saved";
+  EXPECT_EQ(detalhe.edPorc(3)->Marca(), "'1,234,5' não é um número válido");
+  EXPECT_EQ(Valor(porc3), antes);
+  digitaNoCampo(QStringLiteral("12.75"));
+  EXPECT_EQ(Indices().Estado(), TEstadoDados::Navegacao);
+  EXPECT_EQ(detalhe.edPorc(3)->Marca(), "");
+  EXPECT_EQ(detalhe.edPorc(3)->text(), "12,75");
+  EXPECT_EQ(Valor(porc3), "12.75");
+  detalhe.close();
+  QLocale::setDefault(QLocale::system());
+}
