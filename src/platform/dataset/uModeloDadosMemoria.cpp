@@ -68,7 +68,14 @@ QVariant TModeloDadosMemoria::data(const QModelIndex& indice, int papel) const {
     case PapelValor:
       return campo.ValorNa(linha);
     case Qt::DisplayRole:
-      if (campo.Pesquisa()) return campo.ValorNa(linha);
+      if (campo.Pesquisa()) {
+        // A looked-up amount is shown like a stored one.
+        const QVariant v = campo.ValorNa(linha);
+        if (v.typeId() == QMetaType::Double)
+          return FFormatos.value(indice.column()).Formata(TMoeda::DeDouble(v.toDouble()));
+        if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
+        return v;
+      }
       switch (campo.Tipo()) {
         case TTipoCampo::Data:
           if (campo.NuloNa(linha)) return {};
