@@ -75,7 +75,8 @@ void TEditorNumero::keyPressEvent(QKeyEvent* evento) {
 
 void TEditorNumero::focusInEvent(QFocusEvent* evento) {
   const bool selecionaTudo = evento->reason() == Qt::OtherFocusReason;
-  if (FValor) setText(TextoEdicao());
+  // Back from the context menu the text is as the user left it.
+  if (FValor && evento->reason() != Qt::PopupFocusReason) setText(TextoEdicao());
   QLineEdit::focusInEvent(evento);
   // Tab and shortcuts already select the whole text; a focus given by the window does too, so
   // that what the user types replaces the value.
