@@ -134,6 +134,11 @@ void TVinculoCampos::CarregaEditores() {
 void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   TCampo* campo = FDados && FDados->Ativo() ? FDados->ProcuraCampo(ligacao.campo) : nullptr;
   const bool temRegistro = campo && FDados->NumeroRegistro() > 0;
+  // A number field whose text is not a number keeps it, with its mark, while the record is being
+  // edited: rules that rewrite the row when other fields are left must not wipe what the user is to
+  // correct (and then save the row over it). Undoing or saving ends the edit and reloads it.
+  if (auto* e = qobject_cast<TEditorNumero*>(editor); e && !e->Valor() && FDados && FDados->Editando())
+    return;
   FCarregando = true;
   const QSignalBlocker bloqueio(editor);
   if (auto* e = qobject_cast<TEditorNumero*>(editor)) {

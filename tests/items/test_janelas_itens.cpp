@@ -206,6 +206,46 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
   EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
 }
 
+// Text typed into the price that is not a number is marked and left there to be corrected: the
+// record keeps its price, the rate is not recomputed, and the row cannot be saved.
+TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
+  QLocale::setDefault(QLocale::c());
+  CarregaItens("00001");
+  const TMoeda preco = C("Preco_Unitario").ComoMoeda(), base = C("Valor_Base").ComoMoeda();
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  QApplication::setActiveWindow(&detalhe);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+  detalhe.Alterar();
+  auto vaiParaBase = [&] {
+    for (int i = 0; i < 12 && teste::Focado() != detalhe.edValor_Base; ++i) teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), detalhe.edValor_Base);
+  };
+  // A new price first: leaving the next fields runs the price rule again, which rewrites the row.
+  for (int i = 0; i < 12 && teste::Focado() != detalhe.edPreco_Unitario; ++i) teste::Tecla(Qt::Key_Tab);
+  teste::Digita(QStringLiteral("30"));
+  teste::Tecla(Qt::Key_Return);
+  ASSERT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda::DeInteiro(30));
+  ASSERT_NE(preco, TMoeda::DeInteiro(30));
+  vaiParaBase();
+  teste::Digita(QStringLiteral("2x,5"));
+  teste::Tecla(Qt::Key_Return);
+  EXPECT_NE(teste::Focado(), detalhe.edValor_Base);
+  EXPECT_EQ(detalhe.edValor_Base->text(), "2x,5");
+  EXPECT_EQ(detalhe.edValor_Base->Marca(), "'2x,5' não é um número válido");
+  EXPECT_EQ(C("Valor_Base").ComoMoeda(), base);
+  EXPECT_FALSE(detalhe.Salvar());
+  vaiParaBase();
+  teste::Digita(QStringLiteral("21.5"));
+  teste::Tecla(Qt::Key_Return);
+  EXPECT_EQ(C("Valor_Base").ComoMoeda(), *TMoeda::DeTexto(u"21.5"));
+  EXPECT_EQ(detalhe.edValor_Base->text(), "21,500");
+  EXPECT_EQ(detalhe.edValor_Base->Marca(), "");
+  detalhe.Desfazer();
+  detalhe.close();
+  QLocale::setDefault(QLocale::system());
+}
+
 TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   const QString codigo = ItemAtivo("00001");
   ExecutaVendas(

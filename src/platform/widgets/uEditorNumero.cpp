@@ -2,14 +2,31 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QValidator>
 
 #include "uMarcasCampos.h"
+
+namespace {
+
+// Any text may be typed, but only a number is finished input: the line edit then does not report
+// the end of editing for the rest, so nothing bound to the field (the record, rules run on leaving
+// it) reads it or reloads the field over the text the user is to correct.
+class TValidadorNumero : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    return TEditorNumero::Interpreta(texto) ? Acceptable : Intermediate;
+  }
+};
+
+}  // namespace
 
 TEditorNumero::TEditorNumero(QWidget* pai) : TEditorNumero(QString(), pai) {}
 
 TEditorNumero::TEditorNumero(const QString& padrao, QWidget* pai)
     : QLineEdit(pai), FFormato(padrao), FMarcas(new TMarcasCampos(this)) {
   setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  setValidator(new TValidadorNumero(this));
   connect(this, &QLineEdit::textEdited, this, [this](const QString& texto) { FValor = Interpreta(texto); });
   Mostra();
 }
@@ -86,6 +103,6 @@ void TEditorNumero::focusInEvent(QFocusEvent* evento) {
 void TEditorNumero::focusOutEvent(QFocusEvent* evento) {
   // The popup of the context menu is not leaving the field.
   if (evento->reason() == Qt::PopupFocusReason) return QLineEdit::focusOutEvent(evento);
-  QLineEdit::focusOutEvent(evento);  // editingFinished: the binding reads Valor() now
+  QLineEdit::focusOutEvent(evento);  // editingFinished, for a number only: the binding reads it now
   if (Confere()) Mostra();
 }

@@ -12,7 +12,8 @@ class TMarcasCampos;
 // ("1234,5", no grouping) while the user types, so that a "." never stands for grouping. "," is
 // the decimal separator; a typed "." (the numeric keypad's decimal key on many keyboards) is
 // taken as "," too, so "1.234,56" is not a number. Text that is not a number keeps no value:
-// leaving the field marks it, and Valor() is empty until the text is a number again.
+// leaving the field marks it without reporting editingFinished, and Valor() is empty until the
+// text is a number again.
 // An empty field is zero.
 class TEditorNumero : public QLineEdit {
   Q_OBJECT
