@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "uBaseIndices.h"
@@ -80,6 +81,22 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_GT(porMarca.size(), 3);
   EXPECT_EQ(vistosMarca, porMarca);
   EXPECT_EQ(vistosFamilia, porFamilia);
+  // Every item row shows its amounts in the column's pattern, in Brazilian form.
+  const QRegularExpression preco(QStringLiteral("^(-)? \\d{1,3}(\\.\\d{3})*,\\d{3}$"));
+  const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+  int linhasDeItens = 0;
+  for (int linha = 0; linha < grupos->rowCount(); ++linha) {
+    if (grupos->EhGrupo(linha)) continue;
+    ++linhasDeItens;
+    auto mostrado = [&](const char* campo) {
+      return grupos->index(linha, Itens().CampoPorNome(campo).Indice()).data().toString();
+    };
+    EXPECT_TRUE(preco.match(mostrado("Preco_Unitario")).hasMatch())
+        << mostrado("Preco_Unitario").toStdString();
+    for (const char* campo : {"Valor_Base", "Preco1", "Preco5"})
+      EXPECT_TRUE(valor.match(mostrado(campo)).hasMatch()) << campo << ": " << mostrado(campo).toStdString();
+  }
+  EXPECT_EQ(linhasDeItens, Itens().QuantidadeRegistros());
   janela.close();
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerTBINDPR, nullptr);

@@ -28,7 +28,7 @@ class EditorNumero : public ::testing::Test {
   // Back into the field as a person does (Shift+Tab selects its text), types and leaves it.
   void DigitaESai(const QString& texto) {
     if (teste::Focado() != editor) teste::Tecla(Qt::Key_Backtab, Qt::ShiftModifier);
-    ASSERT_EQ(teste::Focado(), editor) << (teste::Focado() ? teste::Focado()->metaObject()->className() : "none");
+    ASSERT_EQ(teste::Focado(), editor);
     teste::Digita(texto);
     teste::Tecla(Qt::Key_Tab);
     ASSERT_NE(teste::Focado(), editor);
