@@ -193,6 +193,8 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
     consulta->Grade()->DefineLinhaAtual(3);
     TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
     escolhido = estoque.CampoPorNome("Codigo_do_Item").TextoNa(estoque.LinhaFisica(3));
+    const int fator = estoque.CampoPorNome("Fator_de_Conversao").Indice();
+    EXPECT_EQ(consulta->Grade()->model()->index(3, fator).data().toString(), "1,00000");
     QTest::keyClick(consulta->Grade(), Qt::Key_Return);
   });
   QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
@@ -206,8 +208,9 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
   EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
 }
 
-// Text typed into the price that is not a number is marked and left there to be corrected: the
-// record keeps its price, the rate is not recomputed, and the row cannot be saved.
+// Text typed into the base value that is not a number is marked and left there to be corrected,
+// also when leaving the next fields runs the price rule that rewrites the row; the row keeps its
+// base value and cannot be saved.
 TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   QLocale::setDefault(QLocale::c());
   CarregaItens("00001");
