@@ -11,10 +11,9 @@ class TMarcasCampos;
 // (thousands separators, the pattern's places) while the user is elsewhere, and plainly
 // ("1234,5", no grouping) while the user types, so that a "." never stands for grouping. "," is
 // the decimal separator; a typed "." (the numeric keypad's decimal key on many keyboards) is
-// taken as "," too, so "1.234,56" is not a number. Text that is not a number keeps no value:
-// leaving the field marks it without reporting editingFinished, and Valor() is empty until the
-// text is a number again.
-// An empty field is zero.
+// taken as "," too, so "1.234,56" is not a number. An empty field is zero. Text that is not a
+// number keeps no value: leaving the field marks it without reporting editingFinished, and Valor()
+// is empty until the text is a number again.
 class TEditorNumero : public QLineEdit {
   Q_OBJECT
  public:
