@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <QLocale>
 #include <memory>
 
 #include "uComandoCriarBase.h"
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     return ExecutaCriarBase(argumentos);
   }
 
+  // The program is Brazilian whatever the machine's locale. Numbers and dates shown and typed in
+  // its fields do not rely on this; it serves what Qt itself writes (calendar names, ...).
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
   RegistroModelos::Registra();
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);

@@ -6,6 +6,7 @@
 #include "uDadosMemoria.h"
 #include "uGrade.h"
 #include "uJanelaBase.h"
+#include "uModeloDadosMemoria.h"
 
 namespace {
 
@@ -35,6 +36,15 @@ void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer
     grade.AjustaLarguraColuna(campo->Indice(), c.Largura, ValorTipico(*campo));
     cabecalho->moveSection(cabecalho->visualIndex(campo->Indice()), posicao++);
   }
+}
+
+void FormataColunasGrade(TGrade& grade, TDadosMemoria& dados,
+                         std::initializer_list<TFormatoColuna> formatos) {
+  auto* modelo = qobject_cast<TModeloDadosMemoria*>(grade.Modelo());
+  if (!modelo) return;
+  for (const TFormatoColuna& f : formatos)
+    if (const TCampo* campo = dados.ProcuraCampo(QString::fromLatin1(f.Campo)))
+      modelo->DefineFormato(campo->Indice(), QString::fromLatin1(f.Formato));
 }
 
 void TProgressoJanela::DefineMaximo(int maximo) {

@@ -18,6 +18,14 @@ struct TColunaGrade {
 // Shows exactly these columns, in this order and with these captions; every other field is hidden.
 void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas);
 
+// The display pattern of a grid's amount columns, by field (" ,0.000;- ,0.000", ...); an amount
+// column without one shows the shortest plain form.
+struct TFormatoColuna {
+  const char* Campo;
+  const char* Formato;
+};
+void FormataColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TFormatoColuna> formatos);
+
 // A window's progress bar (in its wait state) as the progress of a long walk over a table.
 class TProgressoJanela final : public TBarraProgresso {
  public:

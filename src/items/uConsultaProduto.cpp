@@ -51,6 +51,7 @@ void TfrmConsultaProduto::MostraItens(TDadosMemoria* itensEstoque) {
                          {"Codigo_do_Grupo", "Grupo", 50},
                          {"Codigo_da_Marca", "Marca", 50},
                          {"Codigo_da_Cor_Tecido", "Cor", 50}});
+  FormataColunasGrade(*Grade(), *itensEstoque, {{"Fator_de_Conversao", ",0.00000;(,0.00000)"}});
 }
 
 bool TfrmConsultaProduto::Confirma() {

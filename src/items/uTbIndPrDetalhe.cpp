@@ -1,7 +1,6 @@
 #include "uTbIndPrDetalhe.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QStandardItemModel>
@@ -9,6 +8,7 @@
 
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uIndicesPreco.h"
 #include "uVinculoCampos.h"
 
@@ -72,11 +72,8 @@ TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
   Vinculo().Liga(FMarca, QStringLiteral("Codigo_da_Marca"));
   Vinculo().Liga(FFamilia, QStringLiteral("Codigo_da_Familia"));
   for (int n = 1; n <= 5; ++n) {
-    auto* porc = new QDoubleSpinBox(area);
+    auto* porc = new TEditorNumero(QStringLiteral(",0.00;-,0.00"), area);
     porc->setObjectName(QStringLiteral("edPorc%1").arg(n));
-    porc->setDecimals(2);
-    porc->setRange(-999999.99, 999999.99);
-    porc->setGroupSeparatorShown(true);
     campos->addRow(QStringLiteral("Procentagem %1").arg(n), porc);
     Vinculo().Liga(porc, QStringLiteral("Porc%1").arg(n));
     FPorcs[n - 1] = porc;

@@ -4,7 +4,7 @@
 #include "uJanelaBaseDetalhe.h"
 
 class QComboBox;
-class QDoubleSpinBox;
+class TEditorNumero;
 
 // "Indices detalhe": one price index (brand, family, five percentages) of the index controller's
 // dataset (ControllerTBINDPR), edited in place. Opened by the index list and, for the current
@@ -21,7 +21,7 @@ class TfrmTbIndPrDetalhe : public TJanelaBaseDetalhe {
 
   QComboBox* cbMarca() const { return FMarca; }
   QComboBox* cbFamilia() const { return FFamilia; }
-  QDoubleSpinBox* edPorc(int n) const { return FPorcs[n - 1]; }  // 1..5
+  TEditorNumero* edPorc(int n) const { return FPorcs[n - 1]; }  // 1..5
 
  protected:
   void PreencheNovo() override;
@@ -33,5 +33,5 @@ class TfrmTbIndPrDetalhe : public TJanelaBaseDetalhe {
 
   QComboBox* FMarca;
   QComboBox* FFamilia;
-  QDoubleSpinBox* FPorcs[5];
+  TEditorNumero* FPorcs[5];
 };

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -14,6 +13,7 @@
 #include "uClassesUtil.h"
 #include "uConsultaProduto.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uJanelas.h"
 #include "uRegrasItem.h"
 #include "uTratadorErros.h"
@@ -22,15 +22,6 @@
 namespace {
 
 const QString TabelaComValorBase = QStringLiteral("00001");
-
-QDoubleSpinBox* CampoValor(int decimais) {
-  auto* campo = new QDoubleSpinBox;
-  campo->setDecimals(decimais);
-  campo->setRange(-99999999.0, 99999999.0);
-  campo->setGroupSeparatorShown(true);
-  campo->setButtonSymbols(QAbstractSpinBox::NoButtons);
-  return campo;
-}
 
 }  // namespace
 
@@ -48,10 +39,11 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
   edCodigo_do_Item->setFixedWidth(109);
   cbEm_Promocao = new QComboBox;
   cbEm_Promocao->addItems({QStringLiteral("S"), QStringLiteral("N")});
-  // Four decimals: prices are kept to the ten-thousandth and the rate is derived from all of them.
-  edPreco_Unitario = CampoValor(4);
-  edValor_Base = CampoValor(4);
-  edTaxa_Ultimo_Reajuste = CampoValor(2);
+  // The patterns are for showing only: the fields keep every place the amount has (a price is kept
+  // to the ten-thousandth and the rate is derived from all of them).
+  edPreco_Unitario = new TEditorNumero(QStringLiteral(",0.000;-,0.000"));
+  edValor_Base = new TEditorNumero(QStringLiteral(",0.000;-,0.000"));
+  edTaxa_Ultimo_Reajuste = new TEditorNumero(QStringLiteral(",0.00;-,0.00"));
   edData_Ultimo_Reajuste = new QDateTimeEdit;
   edData_Ultimo_Reajuste->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   edData_Ultimo_Reajuste->setCalendarPopup(true);
@@ -105,11 +97,11 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
 
   // Connected after the binding, so the field already holds the value typed when these run.
   connect(edCodigo_do_Item, &QLineEdit::editingFinished, this, [this] { edCodigo_do_ItemExit(); });
-  connect(edPreco_Unitario, &QAbstractSpinBox::editingFinished, this,
+  connect(edPreco_Unitario, &QLineEdit::editingFinished, this,
           [this] { FRegras && FRegras->AjustaPrecoTaxa(TRegrasItem::TRamo::Preco); });
-  connect(edValor_Base, &QAbstractSpinBox::editingFinished, this,
+  connect(edValor_Base, &QLineEdit::editingFinished, this,
           [this] { FRegras && FRegras->AjustaPrecoTaxa(TRegrasItem::TRamo::Preco); });
-  connect(edTaxa_Ultimo_Reajuste, &QAbstractSpinBox::editingFinished, this,
+  connect(edTaxa_Ultimo_Reajuste, &QLineEdit::editingFinished, this,
           [this] { FRegras && FRegras->AjustaPrecoTaxa(TRegrasItem::TRamo::Taxa); });
   edCodigo_do_Item->installEventFilter(this);
   DefineChave(edCodigo_do_Item, {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")});

@@ -5,9 +5,9 @@
 
 class QComboBox;
 class QDateTimeEdit;
-class QDoubleSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
+class TEditorNumero;
 class TRegrasItem;
 class TValida;
 
@@ -27,9 +27,9 @@ class TfrmTbPrIteDetalhe : public TJanelaBaseDetalhe {
 
   QLineEdit* edCodigo_do_Item;
   QComboBox* cbEm_Promocao;
-  QDoubleSpinBox* edPreco_Unitario;
-  QDoubleSpinBox* edValor_Base;
-  QDoubleSpinBox* edTaxa_Ultimo_Reajuste;
+  TEditorNumero* edPreco_Unitario;
+  TEditorNumero* edValor_Base;
+  TEditorNumero* edTaxa_Ultimo_Reajuste;
   QDateTimeEdit* edData_Ultimo_Reajuste;
   QLineEdit* edDescricao_do_Item;
   QLineEdit* edUnidade_Fiscal;

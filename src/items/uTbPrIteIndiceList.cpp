@@ -99,6 +99,14 @@ void TfrmTbPrIteIndiceList::MontaColunas() {
                          {"Preco3", "Preço 3", 55},
                          {"Preco4", "Preço 4", 55},
                          {"Preco5", "Preço 5", 55}});
+  FormataColunasGrade(*Grade(), dados,
+                      {{"Preco_Unitario", " ,0.000;- ,0.000"},
+                       {"Valor_Base", ",0.00;-,0.00"},
+                       {"Preco1", ",0.00;-,0.00"},
+                       {"Preco2", ",0.00;-,0.00"},
+                       {"Preco3", ",0.00;-,0.00"},
+                       {"Preco4", ",0.00;-,0.00"},
+                       {"Preco5", ",0.00;-,0.00"}});
   // Grouped by brand and then family, the two grouping columns hidden; each caption counts its items.
   dados.CampoPorNome("Descricao_da_Marca").DefineRotulo(QStringLiteral("Marca"));
   dados.CampoPorNome("Descricao_da_Familia").DefineRotulo(QStringLiteral("Família"));

@@ -112,6 +112,8 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
                          {"Data_Ultimo_Reajuste", "Data Reajuste", 80},
                          {"Taxa_Ultimo_Reajuste", "% Reajuste", 80},
                          {"Referencia", "Referencia"}});
+  FormataColunasGrade(*Grade(), *DaoItens().cdsTabela,
+                      {{"Preco_Unitario", " ,0.000;- ,0.000"}, {"Taxa_Ultimo_Reajuste", " ,0.00;- ,0.00"}});
   DefinePosicaoEspera(20);
   TProgressoJanela progresso(*this);
   TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);

@@ -1,20 +1,16 @@
 #include "uTbPrCabReajuste.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uProgressoOperacao.h"
 
 TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai) {
   setWindowTitle(QStringLiteral("Reajuste Itens/Tabela"));
-  edtPercentual = new QDoubleSpinBox(this);
+  edtPercentual = new TEditorNumero(QStringLiteral(",0.00;-,0.00"), this);
   edtPercentual->setObjectName("edtPercentual");
-  edtPercentual->setDecimals(2);
-  edtPercentual->setRange(-999999.99, 999999.99);
-  edtPercentual->setGroupSeparatorShown(true);
-  edtPercentual->setButtonSymbols(QAbstractSpinBox::NoButtons);
   edtPercentual->setFixedWidth(118);
   FFormulario = new QFormLayout;
   FFormulario->addRow(QStringLiteral("Percentual"), edtPercentual);
@@ -32,7 +28,7 @@ void TfrmTbPrCabReajuste::FormActivate() {
 
 TOpcoesReajuste TfrmTbPrCabReajuste::Opcoes() const {
   TOpcoesReajuste opcoes;
-  opcoes.Percentual = TMoeda::DeDouble(edtPercentual->value());
+  opcoes.Percentual = edtPercentual->Valor().value_or(TMoeda());
   opcoes.Data = TDataHora::Agora();
   return opcoes;
 }
@@ -44,7 +40,8 @@ void TfrmTbPrCabReajuste::HabilitaControles(bool ativa) {
 
 void TfrmTbPrCabReajuste::Confirma() {
   FValida = std::make_unique<TValida>();
-  if (TMoeda::DeDouble(edtPercentual->value()).Zero()) {
+  if (!edtPercentual->Confere()) return;  // not a number: the field shows its own mark
+  if (edtPercentual->Valor()->Zero()) {
     FValida->Controller(edtPercentual, QStringLiteral("O percentual de reajuste não pode ser 0(Zero)"));
     return;
   }

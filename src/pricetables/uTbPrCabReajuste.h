@@ -5,8 +5,8 @@
 #include "uJanelaBaseOperacao.h"
 #include "uReajusteTabela.h"
 
-class QDoubleSpinBox;
 class QFormLayout;
+class TEditorNumero;
 class TValida;
 
 // "Reajuste Itens/Tabela": raises or lowers by a percentage the price and base value of every
@@ -17,7 +17,7 @@ class TfrmTbPrCabReajuste : public TJanelaBaseOperacao {
   explicit TfrmTbPrCabReajuste(QWidget* pai = nullptr);
   ~TfrmTbPrCabReajuste() override;
 
-  QDoubleSpinBox* edtPercentual = nullptr;
+  TEditorNumero* edtPercentual = nullptr;
   TValida* Valida() const { return FValida.get(); }
   const QString& Codigo_da_Tabela() const { return FCodigo_da_Tabela; }
 

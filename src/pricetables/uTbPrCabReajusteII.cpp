@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uInterfacePersistencia.h"
 
 namespace {
@@ -38,6 +38,7 @@ TfrmTbprCabReajusteII::TfrmTbprCabReajusteII(QWidget* pai) : TfrmTbPrCabReajuste
   AdicionaNaBarra(CriaComando(TComando::Fechar));
   edtData = new QDateEdit(QDate::currentDate(), this);
   edtData->setObjectName("edtData");
+  edtData->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));  // Brazilian whatever the machine's locale
   edtData->setCalendarPopup(true);
   edtData->setFixedWidth(118);
   cxcbTpItem = NovaLista("cxcbTpItem", this);

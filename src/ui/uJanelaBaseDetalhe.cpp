@@ -105,7 +105,8 @@ bool TJanelaBaseDetalhe::Salvar() {
   if (!FDados || !FDados->Editando()) return false;
   // Leaving the editor hands its value to the record, as a user's Tab would.
   if (QWidget* focado = focusWidget()) focado->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-  FVinculo->GravaEditores();
+  // A field whose text is no value of its kind keeps its mark and the row is not written.
+  if (!FVinculo->GravaEditores()) return false;
   FValida = std::make_unique<TValida>();
   if (!ValidaRegras(*FValida)) return false;
   const bool inserindo = FDados->Estado() == TEstadoDados::Insercao;

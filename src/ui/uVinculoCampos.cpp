@@ -11,6 +11,7 @@
 
 #include "uCampo.h"
 #include "uDadosMemoria.h"
+#include "uEditorNumero.h"
 
 namespace {
 
@@ -133,9 +134,16 @@ void TVinculoCampos::CarregaEditores() {
 void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   TCampo* campo = FDados && FDados->Ativo() ? FDados->ProcuraCampo(ligacao.campo) : nullptr;
   const bool temRegistro = campo && FDados->NumeroRegistro() > 0;
+  // A number field whose text is not a number keeps it, with its mark, while the record is being
+  // edited: rules that rewrite the row when other fields are left must not wipe what the user is to
+  // correct (and then save the row over it). Undoing or saving ends the edit and reloads it.
+  if (auto* e = qobject_cast<TEditorNumero*>(editor); e && !e->Valor() && FDados && FDados->Editando())
+    return;
   FCarregando = true;
   const QSignalBlocker bloqueio(editor);
-  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+  if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
+    e->DefineValor(temRegistro ? campo->ComoMoeda() : TMoeda());
+  } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
     e->setText(temRegistro ? campo->ComoTexto() : QString());
     e->setCursorPosition(0);  // a long text shows from its start
   } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
@@ -175,7 +183,14 @@ bool TVinculoCampos::Grava(QWidget* editor, const TLigacao& ligacao) {
   FGravando = true;
   bool ok = true;
   try {
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
+      // Text that is not a number stores nothing; the field shows its mark.
+      const std::optional<TMoeda> valor = e->Valor();
+      if (valor)
+        campo->DefineMoeda(*valor);
+      else
+        ok = e->Confere();
+    } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
       if (e->text().isEmpty())
         campo->DefineNulo();
       else

@@ -13,7 +13,8 @@ class TDadosMemoria;
 // Binds editors to the fields of a dataset's current record, in the spirit of a data widget
 // mapper: editors show the current record whenever it moves or changes, and hand their value to
 // the field when the user leaves them (or on GravaEditores) while the dataset is editing or
-// inserting. Known editors: QLineEdit (text), QDoubleSpinBox and QSpinBox (numbers),
+// inserting. Known editors: TEditorNumero (amounts, exact), QLineEdit (text), QDoubleSpinBox and
+// QSpinBox (numbers),
 // QDateEdit / QDateTimeEdit (dates; the minimum date shows and stores the empty date),
 // QComboBox (the item data when the items carry data, its text otherwise),
 // QCheckBox (a logical field, or a text field with the checked/unchecked values).

@@ -2,17 +2,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenuBar>
+#include <QLocale>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
 #include "uBaseIndices.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uGrade.h"
 #include "uIndicesPreco.h"
 #include "uItensComIndice.h"
@@ -91,6 +93,22 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_GT(porMarca.size(), 3);
   EXPECT_EQ(vistosMarca, porMarca);
   EXPECT_EQ(vistosFamilia, porFamilia);
+  // Every item row shows its amounts in the column's pattern, in Brazilian form.
+  const QRegularExpression preco(QStringLiteral("^(-)? \\d{1,3}(\\.\\d{3})*,\\d{3}$"));
+  const QRegularExpression valor(QStringLiteral("^-?\\d{1,3}(\\.\\d{3})*,\\d{2}$"));
+  int linhasDeItens = 0;
+  for (int linha = 0; linha < grupos->rowCount(); ++linha) {
+    if (grupos->EhGrupo(linha)) continue;
+    ++linhasDeItens;
+    auto mostrado = [&](const char* campo) {
+      return grupos->index(linha, Itens().CampoPorNome(campo).Indice()).data().toString();
+    };
+    EXPECT_TRUE(preco.match(mostrado("Preco_Unitario")).hasMatch())
+        << mostrado("Preco_Unitario").toStdString();
+    for (const char* campo : {"Valor_Base", "Preco1", "Preco5"})
+      EXPECT_TRUE(valor.match(mostrado(campo)).hasMatch()) << campo << ": " << mostrado(campo).toStdString();
+  }
+  EXPECT_EQ(linhasDeItens, Itens().QuantidadeRegistros());
   janela.close();
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerTBINDPR, nullptr);
@@ -113,7 +131,7 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
     editando = Indices().Estado() == TEstadoDados::Edicao;
     EXPECT_FALSE(detalhe->cbMarca()->isEnabled());
     EXPECT_FALSE(detalhe->cbFamilia()->isEnabled());
-    detalhe->edPorc(2)->setValue(8);
+    detalhe->edPorc(2)->DefineValor(*TMoeda::DeTexto(u"8"));
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });
@@ -206,7 +224,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Novo();
   Escolhe(detalhe.cbMarca(), "001");
   Escolhe(detalhe.cbFamilia(), "002");
-  detalhe.edPorc(3)->setValue(12.5);
+  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"12.5"));
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
@@ -219,7 +237,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.cbMarca()->isEnabled());
   EXPECT_FALSE(detalhe.cbFamilia()->isEnabled());
-  detalhe.edPorc(3)->setValue(-3);
+  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"-3"));
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
       Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
@@ -243,7 +261,7 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
     EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(), "099");
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Familia").ComoTexto(), "099");
-    detalhe->edPorc(1)->setValue(20);
+    detalhe->edPorc(1)->DefineValor(*TMoeda::DeTexto(u"20"));
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });
@@ -253,3 +271,40 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
 }
 
 }  // namespace
+
+// On a fresh machine (C locale) a detail window reads typed percentages the Brazilian way; a text
+// that is not a number is marked and the row is not saved.
+TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
+  QLocale::setDefault(QLocale::c());
+  CarregaIndices();
+  Indices().Primeiro();
+  const QString porc3 = QStringLiteral(
+                            "select ifnull(Porc3, 'NULL') from TBINDPR where \"Codigo da Marca\" = '%1' and "
+                            "\"Codigo da Familia\" = '%2'")
+                            .arg(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(),
+                                 Indices().CampoPorNome("Codigo_da_Familia").ComoTexto());
+  const QString antes = Valor(porc3);
+  TfrmTbIndPrDetalhe detalhe;
+  Ativa(detalhe);
+  QApplication::setActiveWindow(&detalhe);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+  auto digitaNoCampo = [&](const QString& texto) {
+    for (int i = 0; i < 12 && teste::Focado() != detalhe.edPorc(3); ++i) teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), detalhe.edPorc(3));
+    teste::Digita(texto);
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  };
+  teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar
+  ASSERT_EQ(Indices().Estado(), TEstadoDados::Edicao);
+  digitaNoCampo(QStringLiteral("1.234,5"));
+  EXPECT_EQ(Indices().Estado(), TEstadoDados::Edicao) << "not saved";
+  EXPECT_EQ(detalhe.edPorc(3)->Marca(), "'1,234,5' não é um número válido");
+  EXPECT_EQ(Valor(porc3), antes);
+  digitaNoCampo(QStringLiteral("12.75"));
+  EXPECT_EQ(Indices().Estado(), TEstadoDados::Navegacao);
+  EXPECT_EQ(detalhe.edPorc(3)->Marca(), "");
+  EXPECT_EQ(detalhe.edPorc(3)->text(), "12,75");
+  EXPECT_EQ(Valor(porc3), "12.75");
+  detalhe.close();
+  QLocale::setDefault(QLocale::system());
+}

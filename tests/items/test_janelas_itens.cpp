@@ -1,16 +1,17 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include "uBaseItens.h"
 #include "uClassesUtil.h"
 #include "uConsultaProduto.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uGrade.h"
 #include "uItensTabela.h"
 #include "uMarcasCampos.h"
@@ -40,8 +41,10 @@ class JanelasItens : public BaseItens {
     TItensTabela::ComplementaItens(*ControllerTBPRITE->daoTBPRITE, *ControllerITENS->daoITENS->cdsTabela);
   }
   static void Digita(QWidget* editor, const QString& texto) {
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) e->setText(texto);
-    if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) e->setValue(texto.toDouble());
+    if (auto* e = qobject_cast<TEditorNumero*>(editor))
+      e->DefineValor(*TMoeda::DeTexto(texto));
+    else if (auto* e = qobject_cast<QLineEdit*>(editor))
+      e->setText(texto);
     QMetaObject::invokeMethod(editor, "editingFinished");
   }
 };
@@ -65,6 +68,40 @@ TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   EXPECT_EQ(lista.TextoPainel(0), MontaTextoPosicao(Itens().NumeroRegistro(), Itens().QuantidadeRegistros()));
   lista.close();
   EXPECT_EQ(ControllerTBPRITE, nullptr);  // freed with the window
+}
+
+// Amounts in the grid as the window's columns give them, Brazilian whatever the machine's locale;
+// a NULL rate is shown as the zero it stands for.
+TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
+  QLocale::setDefault(QLocale::c());
+  const QString a = ItemAtivo("00001");
+  const QString b = ItemForaDaTabela("00001");
+  ExecutaVendas(
+      QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00001', '%1')")
+          .arg(b));
+  const QString atualiza = QStringLiteral(
+      "update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = %2, "
+      "\"Data Ultimo Reajuste\" = %3 where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%4'");
+  ExecutaVendas(atualiza.arg("1234567.8915", "-4.5", "'2026-12-12 15:30:00'", a));
+  ExecutaVendas(atualiza.arg("94.3", "NULL", "NULL", b));
+  TfrmTbPrIteList lista;
+  EsperaAtivar(lista);
+  const QAbstractItemModel* grade = lista.Grade()->model();
+  auto mostrado = [&](const QString& item, const char* campo) {
+    for (int l = 0; l < grade->rowCount(); ++l)
+      if (grade->index(l, C("Codigo_do_Item").Indice()).data().toString() == item)
+        return grade->index(l, C(campo).Indice()).data(Qt::DisplayRole).toString();
+    return QStringLiteral("<sem linha>");
+  };
+  EXPECT_EQ(mostrado(a, "Preco_Unitario"), " 1.234.567,892");
+  EXPECT_EQ(mostrado(a, "Taxa_Ultimo_Reajuste"), "- 4,50");
+  EXPECT_EQ(mostrado(a, "Data_Ultimo_Reajuste"), "12/12/2026");
+  EXPECT_EQ(mostrado(b, "Preco_Unitario"), " 94,300");
+  EXPECT_EQ(mostrado(b, "Taxa_Ultimo_Reajuste"), " 0,00");
+  EXPECT_EQ(mostrado(b, "Data_Ultimo_Reajuste"), "");
+  EXPECT_EQ(grade->index(0, C("Preco_Unitario").Indice()).data(Qt::TextAlignmentRole).toInt(),
+            int(Qt::AlignRight | Qt::AlignVCenter));
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
@@ -221,6 +258,8 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
     consulta->Grade()->DefineLinhaAtual(3);
     TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
     escolhido = estoque.CampoPorNome("Codigo_do_Item").TextoNa(estoque.LinhaFisica(3));
+    const int fator = estoque.CampoPorNome("Fator_de_Conversao").Indice();
+    EXPECT_EQ(consulta->Grade()->model()->index(3, fator).data().toString(), "1,00000");
     QTest::keyClick(consulta->Grade(), Qt::Key_Return);
   });
   QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
@@ -232,6 +271,47 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
   teste::QuandoModalAparecer([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
   EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
+}
+
+// Text typed into the base value that is not a number is marked and left there to be corrected,
+// also when leaving the next fields runs the price rule that rewrites the row; the row keeps its
+// base value and cannot be saved.
+TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
+  QLocale::setDefault(QLocale::c());
+  CarregaItens("00001");
+  const TMoeda preco = C("Preco_Unitario").ComoMoeda(), base = C("Valor_Base").ComoMoeda();
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  QApplication::setActiveWindow(&detalhe);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+  detalhe.Alterar();
+  auto vaiParaBase = [&] {
+    for (int i = 0; i < 12 && teste::Focado() != detalhe.edValor_Base; ++i) teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), detalhe.edValor_Base);
+  };
+  // A new price first: leaving the next fields runs the price rule again, which rewrites the row.
+  for (int i = 0; i < 12 && teste::Focado() != detalhe.edPreco_Unitario; ++i) teste::Tecla(Qt::Key_Tab);
+  teste::Digita(QStringLiteral("30"));
+  teste::Tecla(Qt::Key_Return);
+  ASSERT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda::DeInteiro(30));
+  ASSERT_NE(preco, TMoeda::DeInteiro(30));
+  vaiParaBase();
+  teste::Digita(QStringLiteral("2x,5"));
+  teste::Tecla(Qt::Key_Return);
+  EXPECT_NE(teste::Focado(), detalhe.edValor_Base);
+  EXPECT_EQ(detalhe.edValor_Base->text(), "2x,5");
+  EXPECT_EQ(detalhe.edValor_Base->Marca(), "'2x,5' não é um número válido");
+  EXPECT_EQ(C("Valor_Base").ComoMoeda(), base);
+  EXPECT_FALSE(detalhe.Salvar());
+  vaiParaBase();
+  teste::Digita(QStringLiteral("21.5"));
+  teste::Tecla(Qt::Key_Return);
+  EXPECT_EQ(C("Valor_Base").ComoMoeda(), *TMoeda::DeTexto(u"21.5"));
+  EXPECT_EQ(detalhe.edValor_Base->text(), "21,500");
+  EXPECT_EQ(detalhe.edValor_Base->Marca(), "");
+  detalhe.Desfazer();
+  detalhe.close();
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
@@ -248,7 +328,8 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   EXPECT_FALSE(detalhe.edCodigo_do_Item->isEnabled());
   Digita(detalhe.edPreco_Unitario, "2.6666");
   EXPECT_EQ(C("Taxa_Ultimo_Reajuste").ComoMoeda(), *TMoeda::DeTexto(u"6.66"));
-  EXPECT_DOUBLE_EQ(detalhe.edTaxa_Ultimo_Reajuste->value(), 6.66);
+  EXPECT_EQ(detalhe.edTaxa_Ultimo_Reajuste->Valor(), TMoeda::DeTexto(u"6.66"));
+  EXPECT_EQ(detalhe.edTaxa_Ultimo_Reajuste->text(), "6,66");
   Digita(detalhe.edTaxa_Ultimo_Reajuste, "10");
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
   ASSERT_TRUE(detalhe.Salvar());

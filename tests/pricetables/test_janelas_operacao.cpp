@@ -3,15 +3,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
 #include "uBasePrecos.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uJanelas.h"
 #include "uMarcasCampos.h"
 #include "uTbPrCabCopiaTabela.h"
@@ -65,12 +66,51 @@ TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtPercentual),
               "O percentual de reajuste não pode ser 0(Zero)");
     EXPECT_TRUE(d.isVisible());
-    d.edtPercentual->setValue(10);
+    d.edtPercentual->DefineValor(TMoeda::DeInteiro(10));
     d.BotaoOk()->click();
     EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
   }));
   EXPECT_TRUE(Item("90000", "T000000001").startsWith("13.5700|11.0000|10.0000|"))
       << Item("90000", "T000000001").toStdString();
+}
+
+// On a fresh machine (C locale) the percentage is still read the Brazilian way, "." taken as the
+// decimal separator; what is not a number is marked and nothing is adjusted.
+TEST_F(JanelasOperacao, PercentualDigitadoEmFormaBrasileira) {
+  QLocale::setDefault(QLocale::c());
+  struct Caso {
+    const char* digitado;
+    const char* item;  // price|base|rate| of T000000001 afterwards; nullptr: refused
+    const char* marca;
+  };
+  const Caso casos[] = {
+      {"1.234,5", nullptr, "'1,234,5' não é um número válido"},
+      {"dez", nullptr, "'dez' não é um número válido"},
+      {"12,5", "13.8800|11.2500|12.5000|", ""},  // 12.34 + 1.5425 -> 13.88; 10 + 1.25
+      {"2.5", "14.2300|11.5300|2.5000|", ""},    // 13.88 + 0.347 -> 14.23; 11.25 + 0.28125 -> 11.53
+  };
+  for (const Caso& c : casos) {
+    const QString antes = Item("90000", "T000000001");
+    QString marca, mostrado;
+    const bool ok = Abre<TfrmTbPrCabReajuste>([&](TfrmTbPrCabReajuste& d) {
+      for (int i = 0; i < 10 && teste::Focado() != d.edtPercentual; ++i) teste::Tecla(Qt::Key_Tab);
+      ASSERT_EQ(teste::Focado(), d.edtPercentual);
+      teste::Digita(QString::fromUtf8(c.digitado));
+      QTest::mouseClick(d.BotaoOk(), Qt::LeftButton);
+      marca = d.edtPercentual->Marca();
+      mostrado = d.edtPercentual->text();
+    });
+    EXPECT_EQ(ok, c.item != nullptr) << c.digitado;
+    EXPECT_EQ(marca, QString::fromUtf8(c.marca)) << c.digitado;
+    if (c.item) {
+      EXPECT_TRUE(Item("90000", "T000000001").startsWith(QString::fromLatin1(c.item)))
+          << c.digitado << ": " << Item("90000", "T000000001").toStdString();
+      EXPECT_EQ(mostrado, QString::fromLatin1(c.digitado).replace(u'.', u',') + "0") << "shown to two places";
+    } else {
+      EXPECT_EQ(Item("90000", "T000000001"), antes) << c.digitado;
+    }
+  }
+  QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
@@ -81,7 +121,8 @@ TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
     d.cxcbFamilia->setCurrentIndex(d.cxcbFamilia->findText("F1 FAMILIA UM"));
     ASSERT_GT(d.cxcbFamilia->currentIndex(), 0);
     d.edtData->setDate(QDate(2026, 3, 1));
-    d.edtPercentual->setValue(10);
+    EXPECT_EQ(d.edtData->text(), "01/03/2026");
+    d.edtPercentual->DefineValor(TMoeda::DeInteiro(10));
     d.BotaoOk()->click();
   }));
   // family F1 only: items 1 to 3 (the zero price stays), at midnight of the chosen day

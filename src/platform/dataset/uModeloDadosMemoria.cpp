@@ -84,16 +84,37 @@ QVariant TModeloDadosMemoria::data(const QModelIndex& indice, int papel) const {
     case PapelValor:
       return campo.ValorNa(linha);
     case Qt::DisplayRole:
-      if (campo.Tipo() == TTipoCampo::Data && !campo.Pesquisa()) {
-        if (campo.NuloNa(linha)) return {};
-        return TDataHora(campo.RealNa(linha)).ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
+      if (campo.Pesquisa()) {
+        // A looked-up amount is shown like a stored one.
+        const QVariant v = campo.ValorNa(linha);
+        if (v.typeId() == QMetaType::Double)
+          return FFormatos.value(indice.column()).Formata(TMoeda::DeDouble(v.toDouble()));
+        if (v.typeId() == QMetaType::LongLong) return QString::number(v.toLongLong());
+        return v;
       }
-      return campo.ValorNa(linha);
+      switch (campo.Tipo()) {
+        case TTipoCampo::Data:
+          if (campo.NuloNa(linha)) return {};
+          return TDataHora(campo.RealNa(linha)).ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
+        case TTipoCampo::Real:
+          return FFormatos.value(indice.column())
+              .Formata(campo.NuloNa(linha) ? TMoeda() : TMoeda::DeDouble(campo.RealNa(linha)));
+        case TTipoCampo::Inteiro:
+          return campo.NuloNa(linha) ? QVariant() : QVariant(QString::number(campo.InteiroNa(linha)));
+        default:
+          return campo.ValorNa(linha);
+      }
     case Qt::EditRole:
       return campo.ValorNa(linha);
     default:
       return {};
   }
+}
+
+void TModeloDadosMemoria::DefineFormato(int coluna, const QString& padrao) {
+  FFormatos.insert(coluna, TFormatoNumero(padrao));
+  if (FLinhas > 0 && coluna >= 0 && coluna < FColunas)
+    emit dataChanged(index(0, coluna), index(FLinhas - 1, coluna), {Qt::DisplayRole});
 }
 
 QVariant TModeloDadosMemoria::headerData(int secao, Qt::Orientation orientacao, int papel) const {

@@ -1,14 +1,18 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 
 #include "uDadosMemoria.h"
+#include "uFormatoNumero.h"
 
 // Presents an in-memory dataset to Qt views: one row per visible record in the
 // dataset's current order and filter, one column per field (header = field label).
-// Display role: texts, numbers (amounts as numbers), dates as dd/MM/yyyy, logical
-// values as bool. Edit role: the same, dates as
-// QDateTime. PapelValor: the field's raw value (TCampo::Valor).
+// Display role: texts; amounts as Brazilian text in their column's pattern (DefineFormato; without
+// one, the shortest plain form), a NULL amount as zero; integers as plain text; dates as
+// dd/MM/yyyy; logical values as bool. Nothing shown depends on the machine's locale. Edit role:
+// the field's value (numbers as numbers, dates as QDateTime). PapelValor: the field's raw value
+// (TCampo::Valor).
 // Editing a cell writes through the dataset (edit, assign, post). The model follows the
 // dataset's signals exactly: reset for reloads and for resuming suspended controls,
 // rows inserted/removed/moved for append/delete/post, dataChanged for edits.
@@ -23,6 +27,8 @@ class TModeloDadosMemoria : public QAbstractTableModel {
   TDadosMemoria* Dados() const { return FDados; }
   void DefineSomenteLeitura(bool somenteLeitura) { FSomenteLeitura = somenteLeitura; }
   bool SomenteLeitura() const { return FSomenteLeitura; }
+  // The display pattern of a column of amounts (" ,0.000;- ,0.000", ...).
+  void DefineFormato(int coluna, const QString& padrao);
 
   int LinhaAtual() const;      // the dataset's current record as a model row; -1 none
   void TornaAtual(int linha);  // makes a model row the dataset's current record
@@ -53,4 +59,5 @@ class TModeloDadosMemoria : public QAbstractTableModel {
   int FLinhas = 0;  // as last announced to the views
   int FColunas = 0;
   bool FSomenteLeitura = false;
+  QHash<int, TFormatoNumero> FFormatos;
 };

@@ -79,6 +79,8 @@ const TDescricaoOperador& DescricaoOperador(TOperadorFiltro op) {
 TFiltroLinhas::TFiltroLinhas(QObject* pai) : QSortFilterProxyModel(pai) {
   setFilterCaseSensitivity(Qt::CaseInsensitive);
   setSortCaseSensitivity(Qt::CaseInsensitive);
+  // Amounts and dates are shown as formatted text; they sort by what they hold.
+  setSortRole(Qt::EditRole);
 }
 
 TFiltroLinhas::TCondicao TFiltroLinhas::Prepara(int coluna, TOperadorFiltro operador, const QString& texto) {
@@ -135,13 +137,14 @@ bool TFiltroLinhas::Aceita(TOperadorFiltro operador, const QString& filtro, cons
   return Testa(Prepara(0, operador, filtro), valor);
 }
 
-bool TFiltroLinhas::Testa(const TCondicao& c, const QVariant& valor) {
+bool TFiltroLinhas::Testa(const TCondicao& c, const QVariant& valor, const QVariant& bruto) {
   const QString texto = valor.isNull() ? QString() : valor.toString();
   const auto cs = Qt::CaseInsensitive;
   // Ordering compares numbers as numbers when both sides are numbers.
   auto compara = [&]() -> int {
-    const std::optional<double> n =
-        EhNumerico(valor) ? std::optional<double>(valor.toDouble()) : ComoNumero(texto);
+    const std::optional<double> n = EhNumerico(bruto)   ? std::optional<double>(bruto.toDouble())
+                                    : EhNumerico(valor) ? std::optional<double>(valor.toDouble())
+                                                        : ComoNumero(texto);
     if (c.numero && n) return *n < *c.numero ? -1 : (*n > *c.numero ? 1 : 0);
     return QString::compare(texto, c.texto, cs);
   };
@@ -185,7 +188,8 @@ bool TFiltroLinhas::Testa(const TCondicao& c, const QVariant& valor) {
 bool TFiltroLinhas::filterAcceptsRow(int linhaFonte, const QModelIndex& paiFonte) const {
   const QAbstractItemModel* fonte = sourceModel();
   for (const auto& c : FCondicoes) {
-    if (!Testa(c, fonte->index(linhaFonte, c.coluna, paiFonte).data(Qt::DisplayRole))) return false;
+    const QModelIndex indice = fonte->index(linhaFonte, c.coluna, paiFonte);
+    if (!Testa(c, indice.data(Qt::DisplayRole), indice.data(Qt::EditRole))) return false;
   }
   return true;
 }

@@ -71,7 +71,8 @@ class TFiltroLinhas : public QSortFilterProxyModel {
     QRegularExpression padrao;
   };
   static TCondicao Prepara(int coluna, TOperadorFiltro operador, const QString& texto);
-  static bool Testa(const TCondicao& c, const QVariant& valor);
+  // `valor` is the text shown; `bruto` (the edit role) orders numbers and dates as such.
+  static bool Testa(const TCondicao& c, const QVariant& valor, const QVariant& bruto = {});
   const TCondicao* Condicao(int coluna) const;
   void Reaplica();
 

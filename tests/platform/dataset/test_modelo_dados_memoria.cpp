@@ -45,8 +45,9 @@ TEST(TModeloDadosMemoria, LinhasColunasCabecalhoEPapeis) {
   };
   const Caso casos[] = {
       {0, 1, Qt::DisplayRole, QString("Parafuso")},
-      {0, 4, Qt::DisplayRole, 1.5},
-      {1, 5, Qt::DisplayRole, qlonglong(5)},
+      {0, 4, Qt::DisplayRole, QString("1,5")},  // Brazilian, whatever the machine's locale
+      {0, 4, Qt::EditRole, 1.5},
+      {1, 5, Qt::DisplayRole, QString("5")},
       {0, 6, Qt::DisplayRole, QString("15/03/2023")},
       {0, 6, Qt::EditRole, QDateTime(QDate(2023, 3, 15), QTime(0, 0))},
       {0, 7, Qt::DisplayRole, true},
@@ -56,6 +57,8 @@ TEST(TModeloDadosMemoria, LinhasColunasCabecalhoEPapeis) {
   for (const Caso& c : casos) {
     EXPECT_EQ(m.data(m.index(c.linha, c.coluna), c.papel), c.esperado) << c.linha << "," << c.coluna;
   }
+  m.DefineFormato(4, " ,0.000;- ,0.000");
+  EXPECT_EQ(m.data(m.index(0, 4)).toString(), " 1,500");
   d.DefineOrdem("Descricao_do_Item");
   EXPECT_EQ(m.data(m.index(0, 1)).toString(), "Alicate");
   EXPECT_TRUE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);

@@ -12,6 +12,7 @@
 #include "uGrade.h"
 #include "uGradeTeste.h"
 #include "uModeloAgrupado.h"
+#include "uModeloDadosMemoria.h"
 
 namespace {
 
@@ -320,3 +321,34 @@ TEST_F(GradeTeste, LinhasNovasEntramNosGrupos) {
 }
 
 }  // namespace
+
+// Amounts shown as Brazilian text in their column's pattern still sort and filter by their value.
+TEST(GradeValores, ValoresFormatadosOrdenamEFiltramPeloValor) {
+  TDadosMemoria dados;
+  dados.AdicionaCampoTexto("Codigo", 1);
+  dados.AdicionaCampoReal("Preco");
+  dados.CriaDados();
+  const std::pair<const char*, double> linhas[] = {{"A", 1234.5}, {"B", 94.3}, {"C", -2}, {"D", 300}};
+  for (const auto& [codigo, preco] : linhas) {
+    dados.Acrescenta();
+    dados.CampoPorNome("Codigo").DefineTexto(codigo);
+    dados.CampoPorNome("Preco").DefineReal(preco);
+    dados.Grava();
+  }
+  TModeloDadosMemoria modelo(dados);
+  modelo.DefineFormato(1, " ,0.000;- ,0.000");
+  TGrade grade;
+  grade.DefineModelo(&modelo);
+  auto mostrados = [&] {
+    QStringList textos;
+    for (int l = 0; l < grade.model()->rowCount(); ++l)
+      textos << grade.model()->index(l, 1).data().toString();
+    return textos;
+  };
+  grade.sortByColumn(1, Qt::AscendingOrder);
+  EXPECT_EQ(mostrados(), QStringList({"- 2,000", " 94,300", " 300,000", " 1.234,500"}));
+  grade.DefineFiltro(1, TOperadorFiltro::Maior, "94,3");
+  EXPECT_EQ(mostrados(), QStringList({" 300,000", " 1.234,500"}));
+  grade.DefineFiltro(1, TOperadorFiltro::Contem, "1.234");
+  EXPECT_EQ(mostrados(), QStringList({" 1.234,500"}));
+}
