@@ -204,8 +204,9 @@ bool TVinculoCampos::Grava(QWidget* editor, const TLigacao& ligacao) {
         campo->DefineNulo();
       else if (e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
         campo->DefineDataHora(TDataHora::DeQDateTime(e->dateTime()));
-      else
+      else if (campo->Nulo() || campo->ComoDataHora().ParaQDateTime().date() != e->date())
         campo->DefineDataHora(TDataHora::DeQDate(e->date()));
+      // else: the same day; a field that shows no time keeps the time of day the record holds
     } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
       const QVariant dado = e->currentIndex() >= 0 ? e->currentData() : QVariant();
       const QString texto = dado.isValid() && !e->isEditable() ? dado.toString() : e->currentText();

@@ -5,13 +5,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QTest>
 
 #include "uBaseItens.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uGrade.h"
 #include "uItensTabela.h"
 #include "uTbPrIteDetalhe.h"

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 
 #include "uBasePrecos.h"
 #include "uControllers.h"
+#include "uEditorNumero.h"
 #include "uJanelas.h"
 #include "uTbPrCabCopiaTabela.h"
 #include "uTbPrCabDetalhe.h"
