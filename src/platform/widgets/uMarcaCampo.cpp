@@ -40,7 +40,12 @@ TMarcaCampo::TMarcaCampo(QWidget* controle, const QString& mensagem) : QWidget(c
 
 TMarcaCampo::~TMarcaCampo() {
   if (FControle) FControle->removeEventFilter(this);
+}
+
+// Not in the destructor: a sign also goes with its control, when the control is half destroyed.
+void TMarcaCampo::DevolveMargens() {
   if (FTexto) FTexto->setTextMargins(FMargens);
+  FTexto = nullptr;
 }
 
 void TMarcaCampo::DefineMensagem(const QString& mensagem) {

@@ -19,6 +19,8 @@ class TMarcaCampo : public QWidget {
   QWidget* Controle() const { return FControle; }
   QString Mensagem() const { return FMensagem; }
   void DefineMensagem(const QString& mensagem);
+  // Gives the control's text its room back; call before freeing a sign whose control lives on.
+  void DevolveMargens();
   QSize sizeHint() const override { return {Tamanho, Tamanho}; }
 
  protected:

@@ -6,8 +6,18 @@
 
 TMarcasCampos::TMarcasCampos(QObject* pai) : QObject(pai) {}
 
+namespace {
+
+void Retira(TMarcaCampo* marca) {
+  if (!marca) return;
+  marca->DevolveMargens();
+  delete marca;
+}
+
+}  // namespace
+
 TMarcasCampos::~TMarcasCampos() {
-  for (const auto& m : std::as_const(FMarcas)) delete m.data();
+  for (const auto& m : std::as_const(FMarcas)) Retira(m.data());
 }
 
 void TMarcasCampos::Marca(QWidget* controle, const QString& mensagem) {
@@ -25,7 +35,7 @@ void TMarcasCampos::Marca(QWidget* controle, const QString& mensagem) {
 void TMarcasCampos::Desmarca(QWidget* controle) {
   const auto it = FMarcas.find(controle);
   if (it == FMarcas.end()) return;
-  delete it->data();
+  Retira(it->data());
   FMarcas.erase(it);
   disconnect(controle, &QObject::destroyed, this, &TMarcasCampos::Esquece);
   emit Alteradas();
@@ -34,7 +44,7 @@ void TMarcasCampos::Desmarca(QWidget* controle) {
 void TMarcasCampos::Limpa() {
   if (FMarcas.isEmpty()) return;
   for (auto it = FMarcas.begin(); it != FMarcas.end(); ++it) {
-    delete it->data();
+    Retira(it->data());
     disconnect(it.key(), &QObject::destroyed, this, &TMarcasCampos::Esquece);
   }
   FMarcas.clear();
