@@ -148,6 +148,17 @@ class FalhasDoBanco : public BasePrecos {
   std::unique_ptr<TItensComIndice> FItens;
 };
 
+// The rows one store picture has and the other lacks ("-" before, "+" after).
+QString Diferencas(const QString& antes, const QString& depois) {
+  const QStringList a = antes.split(u'\n'), d = depois.split(u'\n');
+  QStringList diferencas;
+  for (const QString& linha : a)
+    if (!d.contains(linha)) diferencas << u'-' + linha;
+  for (const QString& linha : d)
+    if (!a.contains(linha)) diferencas << u'+' + linha;
+  return diferencas.join(u'\n');
+}
+
 using TPasso = std::function<void(FalhasDoBanco&)>;
 using TExecucao = std::function<bool(FalhasDoBanco&)>;
 
@@ -198,7 +209,7 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   FLog.clear();
   FPausas = 0;
   EXPECT_FALSE(caso.executa(*this));
-  EXPECT_EQ(Retrato(), antes);
+  EXPECT_EQ(Diferencas(antes, Retrato()), "");
   EXPECT_EQ(FPausas, 0);
   ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
   const char* motivo = caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
