@@ -16,6 +16,7 @@
 #include "uItensTabela.h"
 #include "uNovosItens.h"
 #include "uReajusteTabela.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -185,6 +186,10 @@ bool Exclusao(FalhasDoBanco& f) {
   return f.Protegido([] { TExclusaoTabela::Executa("90000"); });
 }
 void AbreIndices(FalhasDoBanco& f) { f.AbreIndices(); }
+void AbreComItemProprio(FalhasDoBanco& f) {
+  f.ItemComIndiceProprio();
+  f.AbreIndices();
+}
 void Recalculo(FalhasDoBanco& f) {
   f.AbreIndices();
   f.NovosPercentuais();
@@ -227,5 +232,101 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoFalha{"AplicarTodos", execucao::AbreIndices, execucao::AplicarTodos, 10},
                       TCasoFalha{"Recalculo", execucao::Recalculo, execucao::RecalculaItens, 3}),
     [](const ::testing::TestParamInfo<TCasoFalha>& info) { return std::string(info.param.nome); });
+
+// --- Another program commits while a run works.
+
+struct TCasoConflito {
+  const char* nome;
+  TPasso prepara;
+  const char* alteracao;  // the other program's change, committed while the run waits for it
+  TExecucao executa;
+  const char* consulta;   // what the run stored, read afterwards
+  const char* esperado;
+};
+
+void PrintTo(const TCasoConflito& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class ConflitoComOutroPrograma : public FalhasDoBanco, public ::testing::WithParamInterface<TCasoConflito> {};
+
+// The other program holds the store while the run reads, and commits during the run's first pause:
+// the run's read is stale, so it starts again from a fresh one and stores what that one implies.
+TEST_P(ConflitoComOutroPrograma, ExecucaoRecomecaComLeituraNova) {
+  const TCasoConflito& caso = GetParam();
+  if (caso.prepara) caso.prepara(*this);
+  auto outro = Alheia();
+  outro->Executa("BEGIN IMMEDIATE");
+  outro->Executa(QString::fromUtf8(caso.alteracao));
+  FLog.clear();
+  FPausas = 0;
+  InterfacePersistencia().Espera = [&](int) {
+    if (++FPausas == 1) outro->Executa("COMMIT");
+  };
+  EXPECT_TRUE(caso.executa(*this)) << FLog.join('\n').toStdString();
+  EXPECT_EQ(Alheia()->Valor(QString::fromUtf8(caso.consulta)), QString::fromUtf8(caso.esperado));
+  EXPECT_EQ(FPausas, 1);
+  for (const QString& linha : FLog)  // at most the wait for the other program
+    EXPECT_TRUE(linha.startsWith("Executar comando: Tentativa 0 ")) << linha.toStdString();
+}
+
+const char* const PrecoDoPrimeiro =
+    "SELECT printf('%.2f', \"Preco Unitario\") FROM TBPRITE WHERE \"Codigo da Tabela\" = '90000' AND "
+    "\"Codigo do Item\" = 'T000000001'";
+const char* const NovoPrecoDoPrimeiro =
+    "UPDATE TBPRITE SET \"Preco Unitario\" = 20 WHERE \"Codigo da Tabela\" = '90000' AND "
+    "\"Codigo do Item\" = 'T000000001'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Execucoes, ConflitoComOutroPrograma,
+    ::testing::Values(
+        TCasoConflito{"Reajuste", {}, NovoPrecoDoPrimeiro, execucao::Reajuste, PrecoDoPrimeiro, "22.00"},
+        TCasoConflito{"ReajusteComFiltro", {}, NovoPrecoDoPrimeiro, execucao::ReajusteComFiltro, PrecoDoPrimeiro,
+                      "22.00"},
+        // the other program priced a stock item the run would add: it is not added again
+        TCasoConflito{"NovosItens", {},
+                      "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
+                      "VALUES ('90000', '0000000021', 7)",
+                      execucao::NovosItens,
+                      "SELECT printf('%.2f', \"Preco Unitario\") FROM TBPRITE WHERE \"Codigo da Tabela\" = "
+                      "'90000' AND \"Codigo do Item\" = '0000000021'",
+                      "7.00"},
+        // the other program added an item of "00001" to "00004": the run updates it, 100 + 40 %
+        TCasoConflito{"AplicarTodos", execucao::AbreComItemProprio,
+                      "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
+                      "VALUES ('00004', 'W000000001', 1)",
+                      execucao::AplicarTodos,
+                      "SELECT printf('%.2f', \"Preco Unitario\") FROM TBPRITE WHERE \"Codigo da Tabela\" = "
+                      "'00004' AND \"Codigo do Item\" = 'W000000001'",
+                      "140.00"}),
+    [](const ::testing::TestParamInfo<TCasoConflito>& info) { return std::string(info.param.nome); });
+
+// The progress bar learns the item count after the read and before the first write.
+struct TProgressoComAlteracao : TBarraProgresso {
+  std::function<void()> AoLer;
+  int Leituras = 0;
+  void DefineMaximo(int) override {
+    ++Leituras;
+    AoLer();
+  }
+  void DefinePosicao(int) override {}
+};
+
+// Another program commits between each read of the run and its first write: after the restarts
+// the run gives up, keeps nothing, and says what happened.
+TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
+  auto outro = Alheia();
+  TProgressoComAlteracao progresso;
+  progresso.AoLer = [&] {
+    outro->Executa("UPDATE TBPRITE SET \"Preco Unitario\" = \"Preco Unitario\" + 1 WHERE \"Codigo da Tabela\" = "
+                   "'90000' AND \"Codigo do Item\" = 'T000000001'");
+  };
+  EXPECT_FALSE(TReajusteTabela("90000", Simples()).Executa(&progresso));
+  EXPECT_EQ(progresso.Leituras, 1 + TTransacao::ReiniciosPorConflito);
+  EXPECT_EQ(FPausas, 0);
+  EXPECT_EQ(Alheia()->Valor(PrecoDoPrimeiro), "15.34");  // 12.34 and the other program's three changes
+  EXPECT_EQ(Alheia()->Valor("SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
+            "0");
+  ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(FLog[0].contains("Outro programa alterou os dados durante a operação")) << FLog[0].toStdString();
+}
 
 }  // namespace
