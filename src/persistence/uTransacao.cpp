@@ -75,7 +75,8 @@ bool TTransacao::TentarDeNovo(const std::exception_ptr& erro) {
   }
 }
 
-void TTransacao::ComReinicio(const std::function<void()>& execucao, const std::function<void()>& aoReiniciar) {
+void TTransacao::ComReinicio(const std::function<void()>& execucao,
+                             const std::function<void()>& aoReiniciar) {
   for (int reinicio = 0;; ++reinicio) {
     try {
       execucao();

@@ -43,7 +43,8 @@ class TTransacao {
   // (to put in-memory rows back); then the conflict propagates. Inside another transaction the
   // conflict propagates at once: the outermost run restarts.
   static constexpr int ReiniciosPorConflito = 2;
-  static void ComReinicio(const std::function<void()>& execucao, const std::function<void()>& aoReiniciar = {});
+  static void ComReinicio(const std::function<void()>& execucao,
+                          const std::function<void()>& aoReiniciar = {});
 
  private:
   TSessao* FSessao;

@@ -113,7 +113,7 @@ int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso
 
   TDaoBDE& dao = *ControllerTBPRITE->daoTBPRITE;
   int incluidos = 0;
-  TTransacao::ComReinicio([&] { incluidos = IncluiNaTransacao(dao, codigoTabela, estoque, restrita, progresso); });
+  TTransacao::ComReinicio(
+      [&] { incluidos = IncluiNaTransacao(dao, codigoTabela, estoque, restrita, progresso); });
   return incluidos;
 }
-

@@ -21,7 +21,8 @@
 namespace {
 
 // The tables the runs write; each of their writes counts towards the refused one.
-const char* const TabelasGravadas[] = {"TBPRITE", "TBPRCAB", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG"};
+const char* const TabelasGravadas[] = {"TBPRITE", "TBPRCAB", "TBPRCLI", "TBPRCIT",
+                                       "TBPRREP", "TBPRRIT", "TBPRCPG"};
 
 class FalhasDoBanco : public BasePrecos {
  protected:
@@ -34,20 +35,22 @@ class FalhasDoBanco : public BasePrecos {
   }
 
  public:
-
   // Every row of every table of the VENDAS store, as one text.
   QString Retrato() const {
     auto vendas = Alheia();
     sqlite3* banco = vendas->Banco();
     QStringList tabelas;
     sqlite3_stmt* c = nullptr;
-    sqlite3_prepare_v2(banco, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1, &c, nullptr);
-    while (sqlite3_step(c) == SQLITE_ROW) tabelas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+    sqlite3_prepare_v2(banco, "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name", -1, &c,
+                       nullptr);
+    while (sqlite3_step(c) == SQLITE_ROW)
+      tabelas << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
     sqlite3_finalize(c);
     QString retrato;
     for (const QString& tabela : tabelas) {
       QStringList linhas;
-      sqlite3_prepare_v2(banco, QStringLiteral("SELECT * FROM \"%1\"").arg(tabela).toUtf8().constData(), -1, &c, nullptr);
+      sqlite3_prepare_v2(banco, QStringLiteral("SELECT * FROM \"%1\"").arg(tabela).toUtf8().constData(), -1,
+                         &c, nullptr);
       while (sqlite3_step(c) == SQLITE_ROW) {
         QStringList valores;
         for (int i = 0; i < sqlite3_column_count(c); ++i)
@@ -69,11 +72,12 @@ class FalhasDoBanco : public BasePrecos {
     vendas->Executa("CREATE TABLE escritas (n INTEGER); INSERT INTO escritas VALUES (0)");
     for (const char* tabela : TabelasGravadas)
       for (const char* evento : {"INSERT", "UPDATE", "DELETE"})
-        vendas->Executa(QStringLiteral("CREATE TRIGGER \"falha_%1_%2\" BEFORE %2 ON %1 BEGIN "
-                                       "UPDATE escritas SET n = n + 1; "
-                                       "SELECT RAISE(ROLLBACK, 'gravação interrompida') FROM escritas WHERE n >= %3; END")
-                            .arg(QString::fromLatin1(tabela), QString::fromLatin1(evento))
-                            .arg(n));
+        vendas->Executa(
+            QStringLiteral("CREATE TRIGGER \"falha_%1_%2\" BEFORE %2 ON %1 BEGIN "
+                           "UPDATE escritas SET n = n + 1; "
+                           "SELECT RAISE(ROLLBACK, 'gravação interrompida') FROM escritas WHERE n >= %3; END")
+                .arg(QString::fromLatin1(tabela), QString::fromLatin1(evento))
+                .arg(n));
   }
 
   // The VENDAS file may grow by two pages only, as on a nearly full disk.
@@ -127,10 +131,12 @@ class FalhasDoBanco : public BasePrecos {
   void ItemComIndiceProprio() {
     Alheia("ESTOQUE")->Executa(
         "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Tipo do Item\", "
-        "\"Codigo da Marca\", \"Codigo da Familia\", Inativo) VALUES ('W000000001', 'ITEM W', 'UN', 'P', '099', "
+        "\"Codigo da Marca\", \"Codigo da Familia\", Inativo) VALUES ('W000000001', 'ITEM W', 'UN', 'P', "
+        "'099', "
         "'099', 'N')");
     Alheia()->Executa(
-        "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Preco Unitario\", "
+        "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Preco "
+        "Unitario\", "
         "Valor_Base) VALUES ('00001', 'W000000001', 'P', 110, 100); "
         "INSERT INTO TBINDPR VALUES ('099', '099', 10, 20, 30, 40, 50)");
   }
@@ -165,8 +171,8 @@ using TExecucao = std::function<bool(FalhasDoBanco&)>;
 
 struct TCasoFalha {
   const char* nome;
-  TPasso prepara;      // before the store is made to fail
-  TExecucao executa;   // true when the run reports success
+  TPasso prepara;       // before the store is made to fail
+  TExecucao executa;    // true when the run reports success
   int escritaRecusada;  // 0: the disk fills up instead
 };
 
@@ -176,7 +182,9 @@ void PrintTo(const TCasoFalha& caso, std::ostream* saida) { *saida << caso.nome;
 namespace execucao {
 
 bool Reajuste(FalhasDoBanco&) { return TReajusteTabela("90000", FalhasDoBanco::Simples()).Executa(); }
-bool ReajusteComFiltro(FalhasDoBanco&) { return TReajusteTabela("90000", FalhasDoBanco::DaMarcaM1()).Executa(); }
+bool ReajusteComFiltro(FalhasDoBanco&) {
+  return TReajusteTabela("90000", FalhasDoBanco::DaMarcaM1()).Executa();
+}
 bool Copia(FalhasDoBanco&) { return TCopiaTabela("90000", "90001", "COPIA").Executa(); }
 bool CopiaGrande(FalhasDoBanco&) { return TCopiaTabela("00001", "90002", "COPIA").Executa(); }
 bool NovosItens(FalhasDoBanco& f) {
@@ -217,7 +225,8 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   EXPECT_EQ(Diferencas(antes, Retrato()), "");
   EXPECT_EQ(FPausas, 0);
   ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
-  const char* motivo = caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
+  const char* motivo =
+      caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
   EXPECT_TRUE(FLog[0].contains(QString::fromUtf8(motivo))) << FLog[0].toStdString();
 }
 
@@ -240,7 +249,7 @@ struct TCasoConflito {
   TPasso prepara;
   const char* alteracao;  // the other program's change, committed while the run waits for it
   TExecucao executa;
-  const char* consulta;   // what the run stored, read afterwards
+  const char* consulta;  // what the run stored, read afterwards
   const char* esperado;
 };
 
@@ -279,10 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
     Execucoes, ConflitoComOutroPrograma,
     ::testing::Values(
         TCasoConflito{"Reajuste", {}, NovoPrecoDoPrimeiro, execucao::Reajuste, PrecoDoPrimeiro, "22.00"},
-        TCasoConflito{"ReajusteComFiltro", {}, NovoPrecoDoPrimeiro, execucao::ReajusteComFiltro, PrecoDoPrimeiro,
+        TCasoConflito{"ReajusteComFiltro",
+                      {},
+                      NovoPrecoDoPrimeiro,
+                      execucao::ReajusteComFiltro,
+                      PrecoDoPrimeiro,
                       "22.00"},
         // the other program priced a stock item the run would add: it is not added again
-        TCasoConflito{"NovosItens", {},
+        TCasoConflito{"NovosItens",
+                      {},
                       "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
                       "VALUES ('90000', '0000000021', 7)",
                       execucao::NovosItens,
@@ -316,8 +330,9 @@ TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
   auto outro = Alheia();
   TProgressoComAlteracao progresso;
   progresso.AoLer = [&] {
-    outro->Executa("UPDATE TBPRITE SET \"Preco Unitario\" = \"Preco Unitario\" + 1 WHERE \"Codigo da Tabela\" = "
-                   "'90000' AND \"Codigo do Item\" = 'T000000001'");
+    outro->Executa(
+        "UPDATE TBPRITE SET \"Preco Unitario\" = \"Preco Unitario\" + 1 WHERE \"Codigo da Tabela\" = "
+        "'90000' AND \"Codigo do Item\" = 'T000000001'");
   };
   EXPECT_FALSE(TReajusteTabela("90000", Simples()).Executa(&progresso));
   EXPECT_EQ(progresso.Leituras, 1 + TTransacao::ReiniciosPorConflito);
@@ -326,7 +341,8 @@ TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
   EXPECT_EQ(Alheia()->Valor("SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
             "0");
   ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
-  EXPECT_TRUE(FLog[0].contains("Outro programa alterou os dados durante a operação")) << FLog[0].toStdString();
+  EXPECT_TRUE(FLog[0].contains("Outro programa alterou os dados durante a operação"))
+      << FLog[0].toStdString();
 }
 
 }  // namespace

@@ -425,7 +425,9 @@ TEST_F(Consulta, TransacaoDesfeitaPeloBancoRecusaOsComandosSeguintes) {
 
 // A transaction that read before another program's commit cannot write until it starts again.
 TEST_F(Consulta, LeituraSuperadaPorOutroProgramaDaUmErroProprio) {
-  Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\", TBPRCAB.\"Taxa\") values('00001', 1)");
+  Executa(
+      "insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\", TBPRCAB.\"Taxa\") values('00001', "
+      "1)");
   TBancoBruto outro(ArquivoVendas());
   TConexaoBanco& conexao = FSessao.Conexao();
   const QString atualizacao = "update \":N_VENDAS:TBPRCAB\" set TBPRCAB.\"Taxa\" = 3";
