@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "uControllers.h"
+#include "uEBancoDados.h"
 #include "uModelos.h"
 #include "uTransacao.h"
 
@@ -36,6 +37,15 @@ std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codig
   codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()) * 2);
   for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
   return codigos;
+}
+
+// The store's account of a failure that ended the run, under the run's name; its detail goes
+// to the technical log.
+ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
+  const QString mensagem =
+      QStringLiteral("Novos itens da tabela %1 não incluídos: %2").arg(codigoTabela, erro.Mensagem());
+  EBancoDados::RegistraDetalhe(erro, mensagem);
+  return ENovosItens(mensagem);
 }
 
 // Frees the table-item controller of the run, also when it fails.
@@ -113,7 +123,13 @@ int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso
 
   TDaoBDE& dao = *ControllerTBPRITE->daoTBPRITE;
   int incluidos = 0;
-  TTransacao::ComReinicio(
-      [&] { incluidos = IncluiNaTransacao(dao, codigoTabela, estoque, restrita, progresso); });
+  try {
+    TTransacao::ComReinicio(
+        [&] { incluidos = IncluiNaTransacao(dao, codigoTabela, estoque, restrita, progresso); });
+  } catch (const ETransacaoDesfeita& e) {
+    throw FalhaDoBanco(codigoTabela, e);
+  } catch (const EConflitoAlteracao& e) {
+    throw FalhaDoBanco(codigoTabela, e);
+  }
   return incluidos;
 }

@@ -174,6 +174,7 @@ struct TCasoFalha {
   TPasso prepara;       // before the store is made to fail
   TExecucao executa;    // true when the run reports success
   int escritaRecusada;  // 0: the disk fills up instead
+  const char* tabela;   // the price table its line names
 };
 
 void PrintTo(const TCasoFalha& caso, std::ostream* saida) { *saida << caso.nome; }
@@ -228,18 +229,19 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   const char* motivo =
       caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
   EXPECT_TRUE(FLog[0].contains(QString::fromUtf8(motivo))) << FLog[0].toStdString();
+  EXPECT_TRUE(FLog[0].contains(caso.tabela)) << FLog[0].toStdString();  // which run it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Execucoes, TransacaoDesfeitaPeloBanco,
-    ::testing::Values(TCasoFalha{"Reajuste", {}, execucao::Reajuste, 3},
-                      TCasoFalha{"ReajusteComFiltro", {}, execucao::ReajusteComFiltro, 2},
-                      TCasoFalha{"Copia", {}, execucao::Copia, 4},
-                      TCasoFalha{"CopiaComDiscoCheio", {}, execucao::CopiaGrande, 0},
-                      TCasoFalha{"NovosItens", {}, execucao::NovosItens, 5},
-                      TCasoFalha{"Exclusao", {}, execucao::Exclusao, 7},
-                      TCasoFalha{"AplicarTodos", execucao::AbreIndices, execucao::AplicarTodos, 10},
-                      TCasoFalha{"Recalculo", execucao::Recalculo, execucao::RecalculaItens, 3}),
+    ::testing::Values(TCasoFalha{"Reajuste", {}, execucao::Reajuste, 3, "90000"},
+                      TCasoFalha{"ReajusteComFiltro", {}, execucao::ReajusteComFiltro, 2, "90000"},
+                      TCasoFalha{"Copia", {}, execucao::Copia, 4, "90001"},
+                      TCasoFalha{"CopiaComDiscoCheio", {}, execucao::CopiaGrande, 0, "90002"},
+                      TCasoFalha{"NovosItens", {}, execucao::NovosItens, 5, "90000"},
+                      TCasoFalha{"Exclusao", {}, execucao::Exclusao, 7, "90000"},
+                      TCasoFalha{"AplicarTodos", execucao::AbreIndices, execucao::AplicarTodos, 10, "Aplicar Todos"},
+                      TCasoFalha{"Recalculo", execucao::Recalculo, execucao::RecalculaItens, 3, "Recálculo"}),
     [](const ::testing::TestParamInfo<TCasoFalha>& info) { return std::string(info.param.nome); });
 
 // --- Another program commits while a run works.
