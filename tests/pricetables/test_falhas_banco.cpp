@@ -240,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasoFalha{"CopiaComDiscoCheio", {}, execucao::CopiaGrande, 0, "90002"},
                       TCasoFalha{"NovosItens", {}, execucao::NovosItens, 5, "90000"},
                       TCasoFalha{"Exclusao", {}, execucao::Exclusao, 7, "90000"},
-                      TCasoFalha{"AplicarTodos", execucao::AbreIndices, execucao::AplicarTodos, 10, "Aplicar Todos"},
+                      TCasoFalha{"AplicarTodos", execucao::AbreIndices, execucao::AplicarTodos, 10,
+                                 "Aplicar Todos"},
                       TCasoFalha{"Recalculo", execucao::Recalculo, execucao::RecalculaItens, 3, "Recálculo"}),
     [](const ::testing::TestParamInfo<TCasoFalha>& info) { return std::string(info.param.nome); });
 
