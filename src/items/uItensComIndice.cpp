@@ -252,6 +252,32 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
   }
 }
 
+void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
+  const TTabela tabela = TabelaAtual();
+  TTransacao transacao;
+  const std::vector<TMarcador> linhas = LinhasVisiveis();
+  std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
+  if (progresso) {
+    progresso->DefineMaximo(static_cast<int>(linhas.size()));
+    progresso->DefinePosicao(0);
+  }
+  int posicao = 0;
+  for (const TMarcador& linha : linhas) {
+    const int indice = FDados.VaiParaMarcador(linha) ? IndiceDaLinhaAtual() : -1;
+    if (indice >= 0 && FCampoTabela->ComoTexto() == TabelaMestra && FCampoBase->ComoMoeda() > TMoeda()) {
+      const std::array<TMoeda, 5> porcs = Porcentagens(indice);
+      if (!existentes) existentes = ItensDasTabelas(static_cast<qsizetype>(linhas.size()));
+      PropagaPorComando(porcs, *existentes);
+      AtualizaPrecoProprio(tabela, porcs);
+      CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
+    }
+    if (progresso) progresso->DefinePosicao(++posicao);
+    if (FProcessaEventos) FProcessaEventos();
+  }
+  if (FDados.Editando()) FDados.Grava();
+  transacao.Confirma();
+}
+
 bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   LocalizaCampos();
   FDesfazer.clear();
@@ -259,29 +285,11 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   FDados.SuspendeControles();
   bool ok = true;
   try {
-    const TTabela tabela = TabelaAtual();
-    TTransacao transacao;
-    const std::vector<TMarcador> linhas = LinhasVisiveis();
-    std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
-    if (progresso) {
-      progresso->DefineMaximo(static_cast<int>(linhas.size()));
-      progresso->DefinePosicao(0);
-    }
-    int posicao = 0;
-    for (const TMarcador& linha : linhas) {
-      const int indice = FDados.VaiParaMarcador(linha) ? IndiceDaLinhaAtual() : -1;
-      if (indice >= 0 && FCampoTabela->ComoTexto() == TabelaMestra && FCampoBase->ComoMoeda() > TMoeda()) {
-        const std::array<TMoeda, 5> porcs = Porcentagens(indice);
-        if (!existentes) existentes = ItensDasTabelas(static_cast<qsizetype>(linhas.size()));
-        PropagaPorComando(porcs, *existentes);
-        AtualizaPrecoProprio(tabela, porcs);
-        CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
-      }
-      if (progresso) progresso->DefinePosicao(++posicao);
-      if (FProcessaEventos) FProcessaEventos();
-    }
-    if (FDados.Editando()) FDados.Grava();
-    transacao.Confirma();
+    TTransacao::ComReinicio([&] { AplicaTodosNaTransacao(progresso); },
+                            [&] {
+                              Desfaz();
+                              FItemComErro.clear();
+                            });
   } catch (const std::exception& erro) {
     FDados.Cancela();
     Desfaz();
@@ -316,12 +324,16 @@ bool TItensComIndice::ReplicaPrecos() {
   FDesfazer.clear();
   const QString item = FDados.Vazio() ? QString() : Texto(FDados, "Codigo_do_Item");
   try {
-    TTransacao transacao;
-    if (!RecalculaItens()) throw EFalhaGravacao("");
-    if (!item.isEmpty() && FDados.Localiza(QStringLiteral("Codigo_do_Item"), item) &&
-        Texto(FDados, "Codigo_da_Tabela") == TabelaMestra && Moeda(FDados, "Valor_Base") > TMoeda())
-      PropagaPorObjeto();
-    transacao.Confirma();
+    TTransacao::ComReinicio(
+        [&] {
+          TTransacao transacao;
+          if (!RecalculaItens()) throw EFalhaGravacao("");
+          if (!item.isEmpty() && FDados.Localiza(QStringLiteral("Codigo_do_Item"), item) &&
+              Texto(FDados, "Codigo_da_Tabela") == TabelaMestra && Moeda(FDados, "Valor_Base") > TMoeda())
+            PropagaPorObjeto();
+          transacao.Confirma();
+        },
+        [&] { Desfaz(); });
   } catch (const std::exception& erro) {
     Desfaz();
     if (*erro.what()) RegistraFalha(QStringLiteral("Replicação dos preços"), erro);
@@ -344,5 +356,7 @@ void TItensComIndice::Desfaz() {
 }
 
 void TItensComIndice::RegistraFalha(const QString& operacao, const std::exception& erro) {
-  EscreveErroLog(operacao + ": " + QString::fromUtf8(erro.what()) + ". Nenhuma alteração foi gravada.", erro);
+  QString motivo = QString::fromUtf8(erro.what());
+  if (motivo.endsWith(u'.')) motivo.chop(1);  // the store's messages are whole sentences
+  EscreveErroLog(operacao + ": " + motivo + ". Nenhuma alteração foi gravada.", erro);
 }

@@ -23,7 +23,8 @@ class TVEN_TBPRITEController;
 // The price table is the current row of the price-table dataset handed in (the main window's),
 // read each time an operation needs it. Every operation that writes runs in one transaction:
 // either all its writes are stored or none, and on failure the in-memory rows get their previous
-// prices back and the failure is written to the message log.
+// prices back and the failure is written to the message log. A run that reads before it writes
+// starts again from a fresh read when another program commits while it works.
 class TItensComIndice {
  public:
   static inline const QString TabelaMestra = QStringLiteral("00001");
@@ -103,6 +104,7 @@ class TItensComIndice {
   using TItensPorTabela = std::array<QSet<QString>, 4>;
   static TItensPorTabela ItensDasTabelas(qsizetype previstos);
   void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes);
+  void AplicaTodosNaTransacao(TBarraProgresso* progresso);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);
   void Desfaz();

@@ -2,6 +2,7 @@
 
 #include "uEBancoDados.h"
 #include "uInterfacePersistencia.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ bool TDados::SetComando(TDiretorios DataBaseName, const QString& SQL) {
       dados.Qry->ExecSQL();
       return true;
     } catch (const std::exception&) {
+      if (!TTransacao::TentarDeNovo(std::current_exception())) throw;
       if (falhas >= Tentativas) return false;
       EsperaMs(1000);
     }

@@ -20,7 +20,8 @@ class TDados {
   // ("Não foi possível carregar a Query") and Qry comes back unopened.
   TConsulta* GetDados();
   // Executes the command: up to five executions with a pause of one second between them; false
-  // after the fifth failure. No message, no log line.
+  // after the fifth failure. No message, no log line. A failure that ends the running transaction
+  // propagates at once (TTransacao::TentarDeNovo).
   static bool SetComando(TDiretorios DataBaseName, const QString& SQL);
   // The maximum of a column + 1, in decimal; "1" for an empty table. An error is shown in the
   // error dialog ("Não foi possível realizar a pesquisa") and gives an empty text.

@@ -8,6 +8,7 @@
 #include "uRegistroModelos.h"
 #include "uRotinas.h"
 #include "uRotinasDados.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -505,8 +506,10 @@ bool TDaoBDE::ExecutaQuery() {
       Query->ExecSQL();
       return true;
     } catch (...) {
-      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
       const std::exception_ptr erro = std::current_exception();
+      // a failure that ends the transaction ends the run: the caller's transaction rolls back
+      if (!TTransacao::TentarDeNovo(erro)) throw;
+      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
       RegistraDetalheDe(erro, linha.trimmed());
       EscreveErroLog(linha + MensagemDe(erro));
       EsperaMs(1000);

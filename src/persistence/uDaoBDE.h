@@ -30,7 +30,8 @@ class TBarraProgresso {
 // Conditions are two parallel lists: Campos (real column names, "Codigo da Tabela") and Valores;
 // a first column name that is empty means no where clause. Insert, update and delete run through
 // ExecutaQuery: up to five attempts, each failure logged ("Executar comando: Tentativa n ...") and
-// followed by a pause of one second; false after the fifth failure, never an exception.
+// followed by a pause of one second; false after the fifth failure. A failure that no attempt in
+// the same transaction can clear (TTransacao::TentarDeNovo) propagates at once, unlogged.
 class TDaoBDE {
  public:
   // A data access object for any table of a module whose alias the session knows.

@@ -14,7 +14,7 @@ bool DesfeitaPorDentro = false;  // an inner part gave up: the outermost one mus
 TTransacao::TTransacao(TSessao* sessao)
     : FSessao(sessao ? sessao : &SessaoPersistencia()), FExterna(Profundidade == 0) {
   if (FExterna) {
-    Executa("BEGIN");
+    FSessao->Conexao().IniciaTransacao();
     DesfeitaPorDentro = false;
   }
   ++Profundidade;
@@ -32,33 +32,21 @@ TTransacao::~TTransacao() {
 
 bool TTransacao::EmAndamento() { return Profundidade > 0; }
 
-void TTransacao::Executa(const char* comando) {
-  TConexaoBanco& conexao = FSessao->Conexao();
-  std::unique_ptr<TComandoBanco> c = conexao.Obtem(QString::fromLatin1(comando));
-  try {
-    while (c->Passo()) {
-    }
-  } catch (...) {
-    conexao.Devolve(std::move(c));
-    throw;
-  }
-  conexao.Devolve(std::move(c));
-}
-
 void TTransacao::Confirma() {
   if (!FAberta) return;
   FAberta = false;
   --Profundidade;
   if (!FExterna) return;
+  TConexaoBanco& conexao = FSessao->Conexao();
   if (DesfeitaPorDentro) {
-    Executa("ROLLBACK");
+    conexao.DesfazTransacao();
     throw EBancoDados(QStringLiteral("A transação foi desfeita: uma das suas partes falhou"));
   }
   try {
-    Executa("COMMIT");
+    conexao.ConfirmaTransacao();
   } catch (...) {
     try {
-      Executa("ROLLBACK");
+      conexao.DesfazTransacao();
     } catch (...) {
     }
     throw;
@@ -70,7 +58,32 @@ void TTransacao::Desfaz() {
   FAberta = false;
   --Profundidade;
   if (FExterna)
-    Executa("ROLLBACK");
+    FSessao->Conexao().DesfazTransacao();
   else
     DesfeitaPorDentro = true;
+}
+
+bool TTransacao::TentarDeNovo(const std::exception_ptr& erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const ETransacaoDesfeita&) {
+    return false;
+  } catch (const EConflitoAlteracao&) {
+    return !EmAndamento();
+  } catch (...) {
+    return true;
+  }
+}
+
+void TTransacao::ComReinicio(const std::function<void()>& execucao,
+                             const std::function<void()>& aoReiniciar) {
+  for (int reinicio = 0;; ++reinicio) {
+    try {
+      execucao();
+      return;
+    } catch (const EConflitoAlteracao&) {
+      if (EmAndamento() || reinicio >= ReiniciosPorConflito) throw;
+    }
+    if (aoReiniciar) aoReiniciar();
+  }
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "uControllers.h"
+#include "uEBancoDados.h"
 #include "uTransacao.h"
 
 namespace {
@@ -32,9 +33,25 @@ void Exclui(TDaoBDE& dao, const QString& codigo, const char* tabela) {
                               .arg(codigo, QString::fromLatin1(tabela)));
 }
 
+// The store's account of a failure that ended the run, under the run's name; its detail goes
+// to the technical log.
+EExclusaoTabela FalhaDoBanco(const QString& codigo, const EBancoDados& erro) {
+  const QString mensagem = QStringLiteral("Tabela %1 não excluída: %2").arg(codigo, erro.Mensagem());
+  EBancoDados::RegistraDetalhe(erro, mensagem);
+  return EExclusaoTabela(mensagem);
+}
+
 }  // namespace
 
 void TExclusaoTabela::Executa(const QString& codigoTabela, TBarraProgresso* progresso) {
+  try {
+    ExcluiNaTransacao(codigoTabela, progresso);
+  } catch (const ETransacaoDesfeita& e) {
+    throw FalhaDoBanco(codigoTabela, e);
+  }
+}
+
+void TExclusaoTabela::ExcluiNaTransacao(const QString& codigoTabela, TBarraProgresso* progresso) {
   TControllersExclusao controllers;
   TTransacao transacao;
   int posicao = 0;

@@ -24,4 +24,7 @@ class TExclusaoTabela {
   // Raises EExclusaoTabela (or the store's error) when a delete or the commit failed; the
   // controllers it created are freed in every case.
   static void Executa(const QString& codigoTabela, TBarraProgresso* progresso = nullptr);
+
+ private:
+  static void ExcluiNaTransacao(const QString& codigoTabela, TBarraProgresso* progresso);
 };

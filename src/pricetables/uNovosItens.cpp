@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "uControllers.h"
+#include "uEBancoDados.h"
 #include "uModelos.h"
 #include "uTransacao.h"
 
@@ -38,10 +39,58 @@ std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codig
   return codigos;
 }
 
+// The store's account of a failure that ended the run, under the run's name; its detail goes
+// to the technical log.
+ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
+  const QString mensagem =
+      QStringLiteral("Novos itens da tabela %1 não incluídos: %2").arg(codigoTabela, erro.Mensagem());
+  EBancoDados::RegistraDetalhe(erro, mensagem);
+  return ENovosItens(mensagem);
+}
+
 // Frees the table-item controller of the run, also when it fails.
 struct TControllerItens {
   ~TControllerItens() { LiberaController(ControllerTBPRITE); }
 };
+
+// The run's transaction: the table's items read afresh, the missing ones inserted.
+int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMemoria& estoque, bool restrita,
+                      TBarraProgresso* progresso) {
+  TTransacao transacao;
+  std::unordered_set<std::string> presentes = ItensDaTabela(dao, codigoTabela);
+
+  // An empty stock register has no fields yet: nothing to walk.
+  const TCampo* codigo = estoque.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
+  const TCampo* descricao = estoque.ProcuraCampo(QStringLiteral("Descricao_do_Item"));
+  const TCampo* unidade = estoque.ProcuraCampo(QStringLiteral("Unidade_Fiscal"));
+  const TCampo* tipo = estoque.ProcuraCampo(QStringLiteral("Tipo_do_Item"));
+  const TCampo* inativo = estoque.ProcuraCampo(QStringLiteral("Inativo"));
+  const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
+
+  int incluidos = 0;
+  TVEN_TBPRITE novo;
+  for (int i = 0; i < total; ++i) {
+    const int linha = estoque.LinhaFisica(i);
+    if (TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita) &&
+        presentes.emplace(codigo->BytesNa(linha)).second) {
+      novo = TVEN_TBPRITE();
+      novo.SetCodigo_da_Tabela(codigoTabela);
+      novo.SetCodigo_do_Item(codigo->TextoNa(linha));
+      novo.SetDescricao_do_Item(descricao->TextoNa(linha));
+      novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
+      novo.SetTipo_do_Item(tipo->TextoNa(linha));
+      if (!dao.Inserir(novo))
+        throw ENovosItens(
+            QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
+                           "nenhum item foi incluído.")
+                .arg(codigoTabela, codigo->TextoNa(linha)));
+      ++incluidos;
+    }
+    if (progresso) progresso->DefinePosicao(i + 1);
+  }
+  transacao.Confirma();
+  return incluidos;
+}
 
 }  // namespace
 
@@ -73,38 +122,14 @@ int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso
   const bool restrita = systable && InstalacaoRestrita(*systable);
 
   TDaoBDE& dao = *ControllerTBPRITE->daoTBPRITE;
-  TTransacao transacao;
-  std::unordered_set<std::string> presentes = ItensDaTabela(dao, codigoTabela);
-
-  // An empty stock register has no fields yet: nothing to walk.
-  const TCampo* codigo = estoque.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
-  const TCampo* descricao = estoque.ProcuraCampo(QStringLiteral("Descricao_do_Item"));
-  const TCampo* unidade = estoque.ProcuraCampo(QStringLiteral("Unidade_Fiscal"));
-  const TCampo* tipo = estoque.ProcuraCampo(QStringLiteral("Tipo_do_Item"));
-  const TCampo* inativo = estoque.ProcuraCampo(QStringLiteral("Inativo"));
-  const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
-
   int incluidos = 0;
-  TVEN_TBPRITE novo;
-  for (int i = 0; i < total; ++i) {
-    const int linha = estoque.LinhaFisica(i);
-    if (ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita) &&
-        presentes.emplace(codigo->BytesNa(linha)).second) {
-      novo = TVEN_TBPRITE();
-      novo.SetCodigo_da_Tabela(codigoTabela);
-      novo.SetCodigo_do_Item(codigo->TextoNa(linha));
-      novo.SetDescricao_do_Item(descricao->TextoNa(linha));
-      novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
-      novo.SetTipo_do_Item(tipo->TextoNa(linha));
-      if (!dao.Inserir(novo))
-        throw ENovosItens(
-            QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
-                           "nenhum item foi incluído.")
-                .arg(codigoTabela, codigo->TextoNa(linha)));
-      ++incluidos;
-    }
-    if (progresso) progresso->DefinePosicao(i + 1);
+  try {
+    TTransacao::ComReinicio(
+        [&] { incluidos = IncluiNaTransacao(dao, codigoTabela, estoque, restrita, progresso); });
+  } catch (const ETransacaoDesfeita& e) {
+    throw FalhaDoBanco(codigoTabela, e);
+  } catch (const EConflitoAlteracao& e) {
+    throw FalhaDoBanco(codigoTabela, e);
   }
-  transacao.Confirma();
   return incluidos;
 }

@@ -30,10 +30,12 @@ TMoeda TReajusteTabela::Reajusta(TMoeda valor, TMoeda percentual) {
 }
 
 bool TReajusteTabela::Executa(TBarraProgresso* progresso) {
-  FReajustados = 0;
-  FLidos = 0;
   try {
-    ExecutaNaTransacao(progresso);
+    TTransacao::ComReinicio([&] {
+      FReajustados = 0;
+      FLidos = 0;
+      ExecutaNaTransacao(progresso);
+    });
     return true;
   } catch (const std::exception& e) {
     FReajustados = 0;

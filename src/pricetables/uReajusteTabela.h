@@ -32,6 +32,7 @@ struct TOpcoesReajuste {
 // Adjusts the items of one price table by a percentage, in one transaction: either every
 // adjusted row is written or none is. A failed write (after the retries of the data access
 // object) or any error ends the run, undoes it and leaves an error line in the message log.
+// When another program commits while the run works, the run starts again from a fresh read.
 class TReajusteTabela {
  public:
   TReajusteTabela(QString codigoTabela, TOpcoesReajuste opcoes);

@@ -21,7 +21,9 @@ class TComandoBanco {
   virtual void LigaTexto(int indice, const QString& valor) = 0;
 
   // Runs or advances the statement: true when a row is current. Errors raise
-  // EBancoDados (EBancoBloqueado when the store is held by another connection).
+  // EBancoDados (EBancoBloqueado when the store is held by another connection,
+  // ETransacaoDesfeita when the store ended the connection's transaction, EConflitoAlteracao
+  // when another program committed after the transaction had read).
   virtual bool Passo() = 0;
   // Back to before the first row, bindings kept.
   virtual void Reinicia() = 0;
@@ -60,4 +62,12 @@ class TConexaoBanco {
   virtual void DescartaPreparados() = 0;
   // How many statements were prepared so far (reuse does not count).
   virtual std::int64_t Preparacoes() const = 0;
+
+  // The transaction of the connection (begin, commit, rollback). When the store ends it by
+  // itself, the failing statement raises ETransacaoDesfeita and every statement after it is
+  // refused the same way until DesfazTransacao: none may run in autocommit in its place.
+  virtual void IniciaTransacao() = 0;
+  virtual void ConfirmaTransacao() = 0;
+  // Rolls back; only forgets the transaction when the store has ended it already.
+  virtual void DesfazTransacao() = 0;
 };

@@ -9,6 +9,12 @@
 
 #include "uEBancoDados.h"
 
+// The transaction begun through the connection, as its statements see it.
+struct TEstadoTransacaoSqlite {
+  bool Aberta = false;    // begun by IniciaTransacao and not yet ended by its owner
+  bool Desfeita = false;  // ended by the store itself: every statement is refused
+};
+
 namespace {
 
 bool Bloqueio(int codigo) {
@@ -18,6 +24,8 @@ bool Bloqueio(int codigo) {
 
 // What a person is told about a failure of the store, by its kind.
 QString MensagemPorCodigo(int codigo) {
+  if (codigo == SQLITE_BUSY_SNAPSHOT)
+    return QStringLiteral("Outro programa alterou os dados durante a operação; nada foi gravado.");
   switch (codigo & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -47,18 +55,38 @@ QString MensagemPorCodigo(int codigo) {
   }
 }
 
-[[noreturn]] void Falha(sqlite3* banco, int codigo, const QString& contexto) {
+// `codigo` is the extended result code. A failure that left the connection in autocommit while
+// its transaction was open means the store rolled the transaction back (SQLITE_FULL, some I/O
+// and memory errors, a trigger's RAISE(ROLLBACK)): later statements would each commit alone.
+[[noreturn]] void Falha(sqlite3* banco, int codigo, const QString& contexto,
+                        TEstadoTransacaoSqlite* transacao = nullptr) {
   const QString detalhe = QString::fromUtf8(banco ? sqlite3_errmsg(banco) : sqlite3_errstr(codigo)) +
                           QStringLiteral(" (código %1)").arg(codigo) +
                           (contexto.isEmpty() ? QString() : QStringLiteral("\nComando: ") + contexto);
+  if (transacao && transacao->Aberta && banco && sqlite3_get_autocommit(banco)) {
+    transacao->Desfeita = true;
+    throw ETransacaoDesfeita(MensagemPorCodigo(codigo),
+                             detalhe + QStringLiteral("\nO banco de dados desfez a transação."));
+  }
+  if (codigo == SQLITE_BUSY_SNAPSHOT) throw EConflitoAlteracao(MensagemPorCodigo(codigo), detalhe);
   if (Bloqueio(codigo)) throw EBancoBloqueado(MensagemPorCodigo(codigo), detalhe);
   throw EBancoDados(MensagemPorCodigo(codigo), detalhe);
 }
 
+// A statement after the store ended the transaction would run in autocommit: it never runs.
+void RecusaSeDesfeita(const TEstadoTransacaoSqlite& transacao, const QString& comando) {
+  if (!transacao.Desfeita) return;
+  throw ETransacaoDesfeita(
+      QStringLiteral("A operação foi interrompida: o banco de dados desfez a transação em andamento; "
+                     "nada foi gravado."),
+      QStringLiteral("Comando recusado depois que o banco de dados desfez a transação\nComando: ") + comando);
+}
+
 class TComandoSqlite : public TComandoBanco {
  public:
-  TComandoSqlite(sqlite3* banco, sqlite3_stmt* comando, const QString& texto)
-      : FBanco(banco), FComando(comando), FTexto(texto) {}
+  TComandoSqlite(sqlite3* banco, sqlite3_stmt* comando, const QString& texto,
+                 std::shared_ptr<TEstadoTransacaoSqlite> transacao)
+      : FBanco(banco), FComando(comando), FTexto(texto), FTransacao(std::move(transacao)) {}
   ~TComandoSqlite() override { sqlite3_finalize(FComando); }
 
   const QString& TextoSql() const override { return FTexto; }
@@ -89,11 +117,13 @@ class TComandoSqlite : public TComandoBanco {
   }
 
   bool Passo() override {
+    RecusaSeDesfeita(*FTransacao, FTexto);
     const int codigo = sqlite3_step(FComando);
     if (codigo == SQLITE_ROW) return true;
     if (codigo == SQLITE_DONE) return false;
+    const int estendido = sqlite3_extended_errcode(FBanco);
     sqlite3_reset(FComando);  // leaves the statement reusable after a failure
-    Falha(FBanco, codigo, FTexto);
+    Falha(FBanco, estendido, FTexto, FTransacao.get());
   }
   void Reinicia() override { sqlite3_reset(FComando); }
   void Libera() override {
@@ -128,6 +158,7 @@ class TComandoSqlite : public TComandoBanco {
   sqlite3* FBanco;
   sqlite3_stmt* FComando;
   QString FTexto;
+  std::shared_ptr<TEstadoTransacaoSqlite> FTransacao;
   std::vector<QByteArray> FTextos;  // bound texts by parameter index; freed after sqlite3_finalize
 };
 
@@ -144,7 +175,7 @@ std::size_t THashTextoSql::operator()(const QString& texto) const {
   return FHash;
 }
 
-TConexaoSqlite::TConexaoSqlite() {
+TConexaoSqlite::TConexaoSqlite() : FTransacao(std::make_shared<TEstadoTransacaoSqlite>()) {
   const int codigo = sqlite3_open_v2(":memory:", &FBanco,
                                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
   if (codigo != SQLITE_OK) {
@@ -162,10 +193,27 @@ TConexaoSqlite::~TConexaoSqlite() {
 }
 
 void TConexaoSqlite::Executa(const QString& sql) {
+  RecusaSeDesfeita(*FTransacao, sql);
   char* erro = nullptr;
   const int codigo = sqlite3_exec(FBanco, sql.toUtf8().constData(), nullptr, nullptr, &erro);
   sqlite3_free(erro);
-  if (codigo != SQLITE_OK) Falha(FBanco, codigo, sql);
+  if (codigo != SQLITE_OK) Falha(FBanco, sqlite3_extended_errcode(FBanco), sql, FTransacao.get());
+}
+
+void TConexaoSqlite::IniciaTransacao() {
+  *FTransacao = {};
+  Executa(QStringLiteral("BEGIN"));
+  FTransacao->Aberta = true;
+}
+
+void TConexaoSqlite::ConfirmaTransacao() {
+  Executa(QStringLiteral("COMMIT"));
+  *FTransacao = {};
+}
+
+void TConexaoSqlite::DesfazTransacao() {
+  *FTransacao = {};
+  if (!sqlite3_get_autocommit(FBanco)) Executa(QStringLiteral("ROLLBACK"));
 }
 
 QString TConexaoSqlite::ArquivoDoModulo(const QString& caminhoModulo) {
@@ -218,7 +266,7 @@ std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
     Falha(FBanco, codigo, textoSql);
   }
   ++FPreparacoes;
-  return std::make_unique<TComandoSqlite>(FBanco, comando, textoSql);
+  return std::make_unique<TComandoSqlite>(FBanco, comando, textoSql, FTransacao);
 }
 
 void TConexaoSqlite::Devolve(std::unique_ptr<TComandoBanco> comando) {

@@ -2,12 +2,14 @@
 #include <QHashFunctions>
 #include <QString>
 #include <list>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "uConexaoBanco.h"
 
 struct sqlite3;
+struct TEstadoTransacaoSqlite;
 
 // The hash of a statement text, remembered for the last text: a statement run row after row is
 // taken and given back with the same (shared) text, and hashing it twice per row costs more than
@@ -56,10 +58,16 @@ class TConexaoSqlite : public TConexaoBanco {
   // Runs a statement without result (pragmas, attach), raising on error.
   void Executa(const QString& sql);
 
+  void IniciaTransacao() override;
+  void ConfirmaTransacao() override;
+  void DesfazTransacao() override;
+
  private:
   void DescartaMaisAntigo();
 
   sqlite3* FBanco = nullptr;
+  // Shared with the statements, which may outlive the connection (sqlite3_close_v2).
+  std::shared_ptr<TEstadoTransacaoSqlite> FTransacao;
   // Statements kept for reuse, least recently given back first: when the cache is full the oldest
   // goes, so texts written out once (literal values) never crowd out the statements that repeat.
   using TGuardados = std::list<std::unique_ptr<TComandoBanco>>;

@@ -26,3 +26,19 @@ class EBancoBloqueado : public EBancoDados {
  public:
   using EBancoDados::EBancoDados;
 };
+
+// The store itself ended the running transaction (a full disk, some input/output or memory
+// failures, a rule of the store that undoes everything): nothing of it is kept, and no statement
+// may run in its place until the transaction's owner ends it. No new attempt can succeed.
+class ETransacaoDesfeita : public EBancoDados {
+ public:
+  using EBancoDados::EBancoDados;
+};
+
+// Another program committed changes after this transaction had read: the store refuses its
+// writes for as long as the transaction lasts. Only a new transaction, from a fresh read, can
+// succeed.
+class EConflitoAlteracao : public EBancoDados {
+ public:
+  using EBancoDados::EBancoDados;
+};

@@ -394,3 +394,60 @@ TEST_F(Consulta, ComandosQueSoDiferemNosLiteraisPreparamUmaVez) {
 }
 
 }  // namespace
+
+// A trigger's RAISE(ROLLBACK) ends the transaction as a full disk does: the failing statement says
+// so, and nothing runs afterwards (each statement would commit alone) until the owner ends it.
+TEST_F(Consulta, TransacaoDesfeitaPeloBancoRecusaOsComandosSeguintes) {
+  Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('00001')");
+  TBancoBruto outro(ArquivoVendas());
+  ASSERT_EQ(outro.Executa("CREATE TRIGGER desfaz BEFORE UPDATE ON TBPRCAB BEGIN "
+                          "SELECT RAISE(ROLLBACK, 'sem espaço'); END"),
+            SQLITE_OK);
+  TConexaoBanco& conexao = FSessao.Conexao();
+  conexao.IniciaTransacao();
+  EXPECT_EQ(Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('00002')"), 1);
+  try {
+    Executa("update \":N_VENDAS:TBPRCAB\" set TBPRCAB.\"Taxa\" = 1");
+    ADD_FAILURE() << "the update ran";
+  } catch (const ETransacaoDesfeita& e) {
+    EXPECT_TRUE(e.Detalhe().contains("sem espaço")) << e.Detalhe().toStdString();
+  }
+  EXPECT_THROW(Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('00003')"),
+               ETransacaoDesfeita);
+  TConsulta leitura(&FSessao);
+  leitura.SQL << "select count(*) from \":N_VENDAS:TBPRCAB\" ";
+  EXPECT_THROW(leitura.Open(), ETransacaoDesfeita);
+  EXPECT_EQ(outro.Valor("SELECT group_concat(\"Codigo da Tabela\") FROM TBPRCAB"), "00001");
+  conexao.DesfazTransacao();  // no ROLLBACK left to run
+  EXPECT_EQ(Executa("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('00003')"), 1);
+  EXPECT_EQ(outro.Valor("SELECT group_concat(\"Codigo da Tabela\") FROM TBPRCAB"), "00001,00003");
+}
+
+// A transaction that read before another program's commit cannot write until it starts again.
+TEST_F(Consulta, LeituraSuperadaPorOutroProgramaDaUmErroProprio) {
+  Executa(
+      "insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\", TBPRCAB.\"Taxa\") values('00001', "
+      "1)");
+  TBancoBruto outro(ArquivoVendas());
+  TConexaoBanco& conexao = FSessao.Conexao();
+  const QString atualizacao = "update \":N_VENDAS:TBPRCAB\" set TBPRCAB.\"Taxa\" = 3";
+  conexao.IniciaTransacao();
+  TConsulta leitura(&FSessao);
+  leitura.SQL << "select TBPRCAB.\"Taxa\" from \":N_VENDAS:TBPRCAB\" ";
+  leitura.Open();
+  leitura.Close();
+  ASSERT_EQ(outro.Executa("UPDATE TBPRCAB SET \"Taxa\" = 2"), SQLITE_OK);
+  try {
+    Executa(atualizacao);
+    ADD_FAILURE() << "the update ran";
+  } catch (const EConflitoAlteracao& e) {
+    EXPECT_TRUE(e.Mensagem().contains("Outro programa alterou os dados")) << e.what();
+    EXPECT_TRUE(e.Detalhe().contains("517")) << e.Detalhe().toStdString();
+  }
+  EXPECT_THROW(Executa(atualizacao), EConflitoAlteracao);  // the same transaction never clears it
+  conexao.DesfazTransacao();
+  conexao.IniciaTransacao();
+  EXPECT_EQ(Executa(atualizacao), 1);
+  conexao.ConfirmaTransacao();
+  EXPECT_EQ(outro.Valor("SELECT \"Taxa\" FROM TBPRCAB"), "3");
+}
