@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "uEBancoDados.h"
+#include "uTradutorSql.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
   // mode=rw: a missing file is an error, never a new empty store
   QUrl uri = QUrl::fromLocalFile(arquivo);
   uri.setQuery(QStringLiteral("mode=rw"));
-  auto anexo = Obtem(QStringLiteral("ATTACH DATABASE :uri AS \"%1\"").arg(alias));
+  const QString nome = TTradutorSql::Identificador(alias);
+  auto anexo = Obtem(QStringLiteral("ATTACH DATABASE :uri AS %1").arg(nome));
   anexo->LigaTexto(anexo->IndiceParametro(QStringLiteral("uri")), uri.toString(QUrl::FullyEncoded));
   try {
     anexo->Passo();
@@ -192,13 +194,13 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
   }
   anexo.reset();  // not kept: an attach text is used once
   try {
-    Executa(QStringLiteral("PRAGMA \"%1\".journal_mode=WAL").arg(alias));
+    Executa(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(nome));
   } catch (const EBancoBloqueado&) {
     // another program holds the store; it keeps its journal mode, reads and writes still work
   }
-  Executa(QStringLiteral("PRAGMA \"%1\".synchronous=NORMAL").arg(alias));
+  Executa(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(nome));
   // long runs of writes in one transaction (a whole table's prices) keep their pages in memory
-  Executa(QStringLiteral("PRAGMA \"%1\".cache_size=-%2").arg(alias).arg(CacheKiB));
+  Executa(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(nome).arg(CacheKiB));
   return true;
 }
 

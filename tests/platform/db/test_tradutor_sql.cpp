@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "uEBancoDados.h"
+#include "uSessao.h"
 #include "uTokenizadorSql.h"
 #include "uTradutorSql.h"
 
@@ -140,6 +143,44 @@ TEST(TTokenizadorSql, DevolveOTextoIntacto) {
   const auto tokens = TTokenizadorSql::Divide(QStringLiteral("\"a \"\"b\"\"\""));
   ASSERT_EQ(tokens.size(), 1u);
   EXPECT_EQ(tokens[0].SemAspas(), "a \"b\"");
+}
+
+// A statement's database name is written as a quoted identifier with any quote inside it doubled:
+// the name stays one identifier, and the session's cached translation (literals emptied, then put
+// back) equals the direct one.
+TEST(TTradutorSql, AliasComAspasTraduzIgualComESemCache) {
+  // every name of up to four characters made of a letter, a quote and an apostrophe
+  QStringList aliases{QString()};
+  for (int tamanho = 0; tamanho < 4; ++tamanho)
+    for (const QString& a : QStringList(aliases))
+      if (a.size() == tamanho)
+        for (QChar c : {u'A', u'"', u'\''}) aliases << a + c;
+  aliases.removeFirst();
+  const char* const comandos[] = {
+      R"(select T.* from TBPRCAB T where T."x" = 'v' and T."y" = 'w''z')",
+      R"(insert into TBPRCAB ("a", "b") values ('1', '"'))",
+      R"(update TBPRCAB set "a" = 'x' where "b" = 'y')",
+      R"(select A.* from TBPRCAB A, TBPRITE B, ITENS C where A.x = 'v' and B.y = 'w' and C.z = '')",
+  };
+  TSessao sessao;
+  for (const QString& alias : aliases) {
+    for (const char* comando : comandos) {
+      SCOPED_TRACE(alias.toStdString() + " | " + comando);
+      const QString sql = QString::fromUtf8(comando);
+      const TTraducaoSql direta = TTradutorSql::Traduz(sql, alias);
+      EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto);
+      EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto) << "from the cache";
+      // the name stays one identifier of the statement
+      std::vector<TToken> tokens;
+      EXPECT_NO_THROW(tokens = TTokenizadorSql::Divide(direta.Texto));
+      const auto nome = std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) {
+        return t.Tipo == TTipoToken::IdentificadorAspas;
+      });
+      ASSERT_NE(nome, tokens.end());
+      EXPECT_EQ(nome->SemAspas(), alias.toUpper());
+    }
+  }
+  EXPECT_EQ(TTradutorSql::Identificador(QStringLiteral("A\"B")), QStringLiteral("\"A\"\"B\""));
 }
 
 }  // namespace
