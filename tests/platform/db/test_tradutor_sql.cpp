@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "uEBancoDados.h"
 #include "uSessao.h"
@@ -149,7 +151,8 @@ TEST(TTokenizadorSql, DevolveOTextoIntacto) {
 // the name stays one identifier, and the session's cached translation (literals emptied, then put
 // back) equals the direct one.
 TEST(TTradutorSql, AliasComAspasTraduzIgualComESemCache) {
-  // every name of up to four characters made of a letter, a quote and an apostrophe
+  // every name of up to four characters made of a letter, a quote and an apostrophe, with each
+  // statement; and a pair a fuzzer found, where the cached translation put a literal elsewhere
   QStringList aliases{QString()};
   for (int tamanho = 0; tamanho < 4; ++tamanho)
     for (const QString& a : QStringList(aliases))
@@ -162,23 +165,24 @@ TEST(TTradutorSql, AliasComAspasTraduzIgualComESemCache) {
       R"(update TBPRCAB set "a" = 'x' where "b" = 'y')",
       R"(select A.* from TBPRCAB A, TBPRITE B, ITENS C where A.x = 'v' and B.y = 'w' and C.z = '')",
   };
+  std::vector<std::pair<QString, QString>> casos;
+  for (const QString& alias : aliases)
+    for (const char* comando : comandos) casos.emplace_back(alias, QString::fromUtf8(comando));
+  casos.emplace_back(QStringLiteral("N_= 'v'rom TBA\"BP"),
+                     QStringLiteral("select TC = 'v'rom 2BPRCAB T w'v'rom TBhere T.\"x\"ect* from TBPRCAB T "
+                                    "=RRCAB T w'v'rom TBhere T.\"x\"ect* from T "));
   TSessao sessao;
-  for (const QString& alias : aliases) {
-    for (const char* comando : comandos) {
-      SCOPED_TRACE(alias.toStdString() + " | " + comando);
-      const QString sql = QString::fromUtf8(comando);
-      const TTraducaoSql direta = TTradutorSql::Traduz(sql, alias);
-      EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto);
-      EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto) << "from the cache";
-      // the name stays one identifier of the statement
-      std::vector<TToken> tokens;
-      EXPECT_NO_THROW(tokens = TTokenizadorSql::Divide(direta.Texto));
-      const auto nome = std::find_if(tokens.begin(), tokens.end(), [](const TToken& t) {
-        return t.Tipo == TTipoToken::IdentificadorAspas;
-      });
-      ASSERT_NE(nome, tokens.end());
-      EXPECT_EQ(nome->SemAspas(), alias.toUpper());
-    }
+  for (const auto& [alias, sql] : casos) {
+    SCOPED_TRACE((alias + QStringLiteral(" | ") + sql).toStdString());
+    const TTraducaoSql direta = TTradutorSql::Traduz(sql, alias);
+    EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto);
+    EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto) << "from the cache";
+    // the name stays one identifier of the statement
+    std::vector<TToken> tokens;
+    EXPECT_NO_THROW(tokens = TTokenizadorSql::Divide(direta.Texto));
+    EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(), [&alias](const TToken& t) {
+      return t.Tipo == TTipoToken::IdentificadorAspas && t.SemAspas() == alias.toUpper();
+    }));
   }
   EXPECT_EQ(TTradutorSql::Identificador(QStringLiteral("A\"B")), QStringLiteral("\"A\"\"B\""));
 }
