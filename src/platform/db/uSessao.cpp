@@ -123,7 +123,8 @@ QString Forma(const QString& sql, const std::vector<std::pair<qsizetype, qsizety
 TSessao::TSessao() : TSessao([] { return std::make_unique<TConexaoSqlite>(); }) {}
 
 TSessao::TSessao(TFabricaConexao fabrica)
-    : FFabrica(std::move(fabrica)), FEspera([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {}
+    : FFabrica(std::move(fabrica)),
+      FEspera([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {}
 
 TSessao::~TSessao() = default;
 
@@ -273,8 +274,9 @@ void TSessao::GaranteTabelas(const TTraducaoSql& traducao) {
       throw EBancoDados(tabelaLocal + e.Mensagem(), e.Detalhe());
     }
     if (!anexado)
-      throw EBancoDados(tabelaLocal + QStringLiteral("o banco do módulo não existe (%1)")
-                                          .arg(conexao.LocalDoModulo(alias->Caminho)));
+      throw EBancoDados(
+          tabelaLocal +
+          QStringLiteral("o banco do módulo não existe (%1)").arg(conexao.LocalDoModulo(alias->Caminho)));
     FAnexados.insert(tabela.Alias);
   }
 }
