@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include "uArquivoIni.h"
+#include "uInterfacePersistencia.h"
 #include "uMensagensTalmo.h"
 #include "uRotinas.h"
 #include "uSessao.h"
@@ -162,6 +163,8 @@ bool TInicializacao::MapeiaUnidadeX() {
 
 void TInicializacao::ConfiguraSessao() {
   FSessao.DefineDiretorioRede(FRaiz);
+  // a module held for a moment by another program is waited for with the retry policies' pause
+  FSessao.DefineEspera([](int ms) { EsperaMs(ms); });
   for (const QString& alias : Aliases())
     FSessao.AdicionaAlias(alias, FRaiz + QStringLiteral("Sistemas/") + DiretorioDoAlias(alias),
                           QStringLiteral("PARADOX"));

@@ -1,6 +1,7 @@
 #include "uExpressaoFiltro.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ struct TValor {
 struct TExpressaoFiltro::TNo {
   enum Tipo { E, Ou, Nao, Comparacao, EhNulo } tipo = Comparacao;
   std::unique_ptr<TNo> a, b;
+  int altura = 1;  // levels of the tree below and including this node
   TOperando esquerda, direita;
   TOperador operador = TOperador::Igual;
   bool negado = false;  // IS NOT NULL
@@ -58,7 +60,11 @@ namespace {
 using TNo = TExpressaoFiltro::TNo;
 
 [[noreturn]] void Falha(const QString& texto, const QString& detalhe) {
-  throw EErroDados(QStringLiteral("Expressão de filtro inválida: %1 (%2)").arg(texto, detalhe));
+  // a message quotes a long text by its start only
+  constexpr qsizetype MaximoCitado = 200;
+  const QString citado =
+      texto.size() > MaximoCitado ? texto.left(MaximoCitado) + QStringLiteral("...") : texto;
+  throw EErroDados(QStringLiteral("Expressão de filtro inválida: %1 (%2)").arg(citado, detalhe));
 }
 
 std::vector<TToken> Separa(const QString& texto) {
@@ -156,8 +162,29 @@ class TAnalisador {
     no->tipo = tipo;
     no->a = std::move(a);
     no->b = std::move(b);
+    no->altura = 1 + std::max(no->a->altura, no->b ? no->b->altura : 0);
+    if (no->altura > TExpressaoFiltro::MaximoNiveis) Profunda();
     return no;
   }
+
+  [[noreturn]] void Profunda() const {
+    Falha(FTexto, QStringLiteral("mais de %1 níveis de parênteses, Not, And ou Or")
+                      .arg(TExpressaoFiltro::MaximoNiveis));
+  }
+
+  // Counts the nesting of parentheses and Not while they are parsed.
+  class TNivel {
+   public:
+    explicit TNivel(const TAnalisador& analisador) : FAnalisador(analisador) {
+      if (++FAnalisador.FAninhamento > TExpressaoFiltro::MaximoNiveis) FAnalisador.Profunda();
+    }
+    ~TNivel() { --FAnalisador.FAninhamento; }
+    TNivel(const TNivel&) = delete;
+    TNivel& operator=(const TNivel&) = delete;
+
+   private:
+    const TAnalisador& FAnalisador;
+  };
 
   std::unique_ptr<TNo> Ou() {
     auto no = E();
@@ -180,10 +207,12 @@ class TAnalisador {
   std::unique_ptr<TNo> Fator() {
     if (EhPalavra(Atual(), "not")) {
       ++FPos;
+      const TNivel nivel(*this);
       return Binario(TNo::Nao, Fator(), nullptr);
     }
     if (Atual().tipo == TTipoToken::AbreParentese) {
       ++FPos;
+      const TNivel nivel(*this);
       auto no = Ou();
       if (Atual().tipo != TTipoToken::FechaParentese) Inesperado();
       ++FPos;
@@ -329,6 +358,7 @@ class TAnalisador {
   std::vector<TToken> FTokens;
   size_t FPos = 0;
   const TDadosMemoria* FDados;
+  mutable int FAninhamento = 0;  // open parentheses and Not around the current token
 };
 
 TValor Le(const TOperando& o, int linha) {

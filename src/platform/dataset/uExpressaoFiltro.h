@@ -13,6 +13,10 @@ class TDadosMemoria;
 // date (dd/MM/yyyy or yyyy-MM-dd) or logical field is read as that kind.
 class TExpressaoFiltro {
  public:
+  // Parsing, evaluation and freeing walk the tree recursively: a deeper expression (nested
+  // parentheses or Not, or a chain of And/Or terms) is refused rather than exhausting the stack.
+  static constexpr int MaximoNiveis = 256;
+
   // Parses the text; given a dataset, also binds the field names. EErroDados on a
   // malformed expression, an unknown field or a literal of the wrong kind.
   TExpressaoFiltro(const QString& texto, const TDadosMemoria* dados);

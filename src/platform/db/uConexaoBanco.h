@@ -49,7 +49,8 @@ class TConexaoBanco {
   virtual ~TConexaoBanco() = default;
 
   // Makes the module at `caminhoModulo` reachable as the schema `alias`. False when
-  // the module has no store; nothing is ever created. Other failures raise EBancoDados.
+  // the module has no store; nothing is ever created. Other failures (a damaged or empty
+  // file; EBancoBloqueado while another program holds it) raise EBancoDados naming the file.
   virtual bool Anexa(const QString& alias, const QString& caminhoModulo) = 0;
   // Where the store of a module is, for messages ("/dados/Sistemas/VENDAS/VENDAS.sqlite3").
   virtual QString LocalDoModulo(const QString& caminhoModulo) const = 0;

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "uEBancoDados.h"
+#include "uTradutorSql.h"
 
 // The transaction begun through the connection, as its statements see it.
 struct TEstadoTransacaoSqlite {
@@ -223,30 +224,57 @@ QString TConexaoSqlite::ArquivoDoModulo(const QString& caminhoModulo) {
   return caminho + u'/' + nome + QStringLiteral(".sqlite3");
 }
 
+namespace {
+
+// A failure to open a module's store, naming the module and its file; a lock stays a lock, so that
+// the caller can wait and try again.
+[[noreturn]] void FalhaDoModulo(const QString& alias, const QString& arquivo, const EBancoDados& erro) {
+  const QString mensagem = QStringLiteral("Não foi possível abrir os dados do módulo %1 (%2): %3")
+                               .arg(alias, QDir::toNativeSeparators(arquivo), erro.Mensagem());
+  if (dynamic_cast<const EBancoBloqueado*>(&erro)) throw EBancoBloqueado(mensagem, erro.Detalhe());
+  throw EBancoDados(mensagem, erro.Detalhe());
+}
+
+}  // namespace
+
 bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
   const QString arquivo = ArquivoDoModulo(caminhoModulo);
-  if (!QFileInfo(arquivo).isFile()) return false;
+  const QFileInfo info(arquivo);
+  if (!info.isFile()) return false;
+  // SQLite takes a file of 0 bytes for an empty database and the journal pragma below would write
+  // a new store into it: such a file (cut short by a failed copy, or being created) is left as it is.
+  if (info.size() == 0)
+    FalhaDoModulo(
+        alias, arquivo,
+        EBancoDados(QStringLiteral("O arquivo do banco de dados está vazio (0 bytes)."),
+                    QStringLiteral("arquivo de 0 bytes: não anexado, para não virar um banco novo")));
   // mode=rw: a missing file is an error, never a new empty store
   QUrl uri = QUrl::fromLocalFile(arquivo);
   uri.setQuery(QStringLiteral("mode=rw"));
-  auto anexo = Obtem(QStringLiteral("ATTACH DATABASE :uri AS \"%1\"").arg(alias));
+  const QString nome = TTradutorSql::Identificador(alias);
+  auto anexo = Obtem(QStringLiteral("ATTACH DATABASE :uri AS %1").arg(nome));
   anexo->LigaTexto(anexo->IndiceParametro(QStringLiteral("uri")), uri.toString(QUrl::FullyEncoded));
   try {
-    anexo->Passo();
+    anexo->Passo();  // a failed ATTACH leaves nothing attached
   } catch (const EBancoDados& e) {
-    throw EBancoDados(QStringLiteral("Não foi possível abrir os dados do módulo %1 (%2): %3")
-                          .arg(alias, QDir::toNativeSeparators(arquivo), e.Mensagem()),
-                      e.Detalhe());
+    FalhaDoModulo(alias, arquivo, e);
   }
   anexo.reset();  // not kept: an attach text is used once
   try {
-    Executa(QStringLiteral("PRAGMA \"%1\".journal_mode=WAL").arg(alias));
-  } catch (const EBancoBloqueado&) {
-    // another program holds the store; it keeps its journal mode, reads and writes still work
+    try {
+      Executa(QStringLiteral("PRAGMA %1.journal_mode=WAL").arg(nome));
+    } catch (const EBancoBloqueado&) {
+      // another program holds the store; it keeps its journal mode, reads and writes still work
+    }
+    Executa(QStringLiteral("PRAGMA %1.synchronous=NORMAL").arg(nome));
+    // long runs of writes in one transaction (a whole table's prices) keep their pages in memory
+    Executa(QStringLiteral("PRAGMA %1.cache_size=-%2").arg(nome).arg(CacheKiB));
+  } catch (const EBancoDados& e) {
+    // half-attached is not attached: a later attempt must find the name free
+    sqlite3_exec(FBanco, QStringLiteral("DETACH DATABASE %1").arg(nome).toUtf8().constData(), nullptr,
+                 nullptr, nullptr);
+    FalhaDoModulo(alias, arquivo, e);
   }
-  Executa(QStringLiteral("PRAGMA \"%1\".synchronous=NORMAL").arg(alias));
-  // long runs of writes in one transaction (a whole table's prices) keep their pages in memory
-  Executa(QStringLiteral("PRAGMA \"%1\".cache_size=-%2").arg(alias).arg(CacheKiB));
   return true;
 }
 

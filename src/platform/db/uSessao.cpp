@@ -1,6 +1,8 @@
 #include "uSessao.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 
 #include "uConexaoSqlite.h"
 #include "uEBancoDados.h"
@@ -120,7 +122,9 @@ QString Forma(const QString& sql, const std::vector<std::pair<qsizetype, qsizety
 
 TSessao::TSessao() : TSessao([] { return std::make_unique<TConexaoSqlite>(); }) {}
 
-TSessao::TSessao(TFabricaConexao fabrica) : FFabrica(std::move(fabrica)) {}
+TSessao::TSessao(TFabricaConexao fabrica)
+    : FFabrica(std::move(fabrica)),
+      FEspera([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {}
 
 TSessao::~TSessao() = default;
 
@@ -143,12 +147,36 @@ void TSessao::Fecha() {
 
 void TSessao::Abre() {
   if (FConexao) return;
+  // the data drive itself gone: nothing of it can be reached
+  if (!FDiretorioRede.isEmpty() && !QFileInfo(FDiretorioRede).isDir())
+    throw EBancoDados(QStringLiteral("O diretório dos dados %1 não está acessível.").arg(FDiretorioRede));
   auto conexao = FFabrica();
   FAnexados.clear();
-  for (const TAliasBanco& alias : FAliases)
-    if (conexao->Anexa(alias.Nome, alias.Caminho)) FAnexados.insert(alias.Nome.toUpper());
+  int pausas = 0;
+  for (const TAliasBanco& alias : FAliases) AnexaAoAbrir(*conexao, alias, pausas);
   FConexao = std::move(conexao);
   ++FGeracao;
+}
+
+void TSessao::AnexaAoAbrir(TConexaoBanco& conexao, const TAliasBanco& alias, int& pausas) {
+  for (;;) {
+    try {
+      if (conexao.Anexa(alias.Nome, alias.Caminho)) FAnexados.insert(alias.Nome.toUpper());
+      return;
+    } catch (const EBancoBloqueado& e) {
+      // held for a moment (another program writing, a copy): wait within the bound and try again
+      if (pausas >= MaximoPausasBloqueio) {
+        EBancoDados::RegistraDetalhe(e, QStringLiteral("Abertura da sessão"));
+        return;
+      }
+      ++pausas;
+      if (FEspera) FEspera(PausaBloqueioMs);
+    } catch (const EBancoDados& e) {
+      // left unattached: the first statement that reaches the module tries again and reports it
+      EBancoDados::RegistraDetalhe(e, QStringLiteral("Abertura da sessão"));
+      return;
+    }
+  }
 }
 
 void TSessao::AdicionaAlias(const QString& nome, const QString& caminho, const QString& driver) {
@@ -234,10 +262,21 @@ void TSessao::GaranteTabelas(const TTraducaoSql& traducao) {
     if (!alias)
       throw EBancoDados(QStringLiteral("Tabela :%1:%2 inacessível: o alias %1 não está configurado")
                             .arg(tabela.Alias, tabela.Base));
-    // a module whose store appeared after the session opened is attached now
-    if (!conexao.Anexa(alias->Nome, alias->Caminho))
-      throw EBancoDados(QStringLiteral("Tabela :%1:%2 inacessível: o banco do módulo não existe (%3)")
-                            .arg(tabela.Alias, tabela.Base, conexao.LocalDoModulo(alias->Caminho)));
+    // a module whose store appeared after the session opened, or could not be opened then, is
+    // attached now
+    const QString tabelaLocal = QStringLiteral("Tabela :%1:%2 inacessível: ").arg(tabela.Alias, tabela.Base);
+    bool anexado = false;
+    try {
+      anexado = conexao.Anexa(alias->Nome, alias->Caminho);
+    } catch (const EBancoBloqueado& e) {
+      throw EBancoBloqueado(tabelaLocal + e.Mensagem(), e.Detalhe());
+    } catch (const EBancoDados& e) {
+      throw EBancoDados(tabelaLocal + e.Mensagem(), e.Detalhe());
+    }
+    if (!anexado)
+      throw EBancoDados(
+          tabelaLocal +
+          QStringLiteral("o banco do módulo não existe (%1)").arg(conexao.LocalDoModulo(alias->Caminho)));
     FAnexados.insert(tabela.Alias);
   }
 }

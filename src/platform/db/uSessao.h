@@ -21,10 +21,18 @@ struct TAliasBanco {
 // The one database session of the program: the module aliases (for this process
 // only), the network control directory and the table passwords, and the connection
 // to the store. Opening attaches every alias whose store exists; a table of a module
-// without a store fails when a statement first reaches it, naming table and file.
+// without a store fails when a statement first reaches it, naming table and file. So does
+// a module whose store cannot be opened (damaged, empty, held by another program): one
+// broken module never keeps the program from the others.
 class TSessao {
  public:
   using TFabricaConexao = std::function<std::unique_ptr<TConexaoBanco>()>;
+  using TEspera = std::function<void(int ms)>;
+
+  // A store held by another program while the session opens is tried again after a pause, at
+  // most this many pauses in all: opening waits a few seconds at most, then goes on without it.
+  static constexpr int PausaBloqueioMs = 250;
+  static constexpr int MaximoPausasBloqueio = 12;
 
   TSessao();  // embedded SQLite store
   explicit TSessao(TFabricaConexao fabrica);
@@ -38,6 +46,8 @@ class TSessao {
   void DerrubaConexoes();  // frees the statements kept for reuse
   void Fecha();            // closes the connection; aliases and passwords stay configured
   void Abre();             // raises EBancoDados when the store cannot be reached at all
+  // The pause between attempts to open a held store (a real sleep unless replaced).
+  void DefineEspera(TEspera espera) { FEspera = std::move(espera); }
   bool Ativa() const { return FConexao != nullptr; }
 
   void DefineSomenteSessao(bool somenteSessao) { FSomenteSessao = somenteSessao; }
@@ -72,7 +82,10 @@ class TSessao {
  private:
   const TAliasBanco* Alias(const QString& nome) const;
 
+  void AnexaAoAbrir(TConexaoBanco& conexao, const TAliasBanco& alias, int& pausas);
+
   TFabricaConexao FFabrica;
+  TEspera FEspera;
   std::unique_ptr<TConexaoBanco> FConexao;
   std::vector<TAliasBanco> FAliases;
   std::vector<QString> FSenhas;

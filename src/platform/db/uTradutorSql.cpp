@@ -22,8 +22,6 @@ bool EncerraReferencia(const TToken& t) {
   return t.Tipo != TTipoToken::Palavra || palavras.contains(t.Texto.toUpper());
 }
 
-QString Aspas(const QString& nome) { return u'"' + nome + u'"'; }
-
 bool NomeSimples(const QString& nome) {
   static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   return re.match(nome).hasMatch();
@@ -151,7 +149,8 @@ class TTraducao {
     } else {
       Recusa(FK, QStringLiteral("referência de tabela esperada"));
     }
-    const QString qualificada = Aspas(tabela.Alias) + u'.' + Aspas(tabela.Base);
+    const QString qualificada =
+        TTradutorSql::Identificador(tabela.Alias) + u'.' + TTradutorSql::Identificador(tabela.Base);
     const bool temCorrelacao =
         Existe(FK + 1) && (Sig(FK + 1).EhPalavra(u"AS") || !EncerraReferencia(Sig(FK + 1)));
     if (temCorrelacao) {
@@ -224,6 +223,10 @@ class TTraducao {
 };
 
 }  // namespace
+
+QString TTradutorSql::Identificador(const QString& nome) {
+  return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
 
 TTraducaoSql TTradutorSql::Traduz(const QString& sqlLocal, const QString& aliasPadrao) {
   return TTraducao(sqlLocal, aliasPadrao).Executa();

@@ -32,4 +32,7 @@ class TTradutorSql {
   // `aliasPadrao` is the statement's database: a table written bare ("FROM TBPRCAB")
   // belongs to it, as in the suite's engine. Without it a bare table is refused.
   static TTraducaoSql Traduz(const QString& sqlLocal, const QString& aliasPadrao = {});
+  // A name as a quoted identifier ("N_VENDAS"); a quote inside is doubled, so that any name
+  // stays one identifier for the store and for every scanner of the translated text.
+  static QString Identificador(const QString& nome);
 };

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "uEBancoDados.h"
+#include "uSessao.h"
 #include "uTokenizadorSql.h"
 #include "uTradutorSql.h"
 
@@ -140,6 +145,46 @@ TEST(TTokenizadorSql, DevolveOTextoIntacto) {
   const auto tokens = TTokenizadorSql::Divide(QStringLiteral("\"a \"\"b\"\"\""));
   ASSERT_EQ(tokens.size(), 1u);
   EXPECT_EQ(tokens[0].SemAspas(), "a \"b\"");
+}
+
+// A statement's database name is written as a quoted identifier with any quote inside it doubled:
+// the name stays one identifier, and the session's cached translation (literals emptied, then put
+// back) equals the direct one.
+TEST(TTradutorSql, AliasComAspasTraduzIgualComESemCache) {
+  // every name of up to four characters made of a letter, a quote and an apostrophe, with each
+  // statement; and a pair a fuzzer found, where the cached translation put a literal elsewhere
+  QStringList aliases{QString()};
+  for (int tamanho = 0; tamanho < 4; ++tamanho)
+    for (const QString& a : QStringList(aliases))
+      if (a.size() == tamanho)
+        for (QChar c : {u'A', u'"', u'\''}) aliases << a + c;
+  aliases.removeFirst();
+  const char* const comandos[] = {
+      R"(select T.* from TBPRCAB T where T."x" = 'v' and T."y" = 'w''z')",
+      R"(insert into TBPRCAB ("a", "b") values ('1', '"'))",
+      R"(update TBPRCAB set "a" = 'x' where "b" = 'y')",
+      R"(select A.* from TBPRCAB A, TBPRITE B, ITENS C where A.x = 'v' and B.y = 'w' and C.z = '')",
+  };
+  std::vector<std::pair<QString, QString>> casos;
+  for (const QString& alias : aliases)
+    for (const char* comando : comandos) casos.emplace_back(alias, QString::fromUtf8(comando));
+  casos.emplace_back(QStringLiteral("N_= 'v'rom TBA\"BP"),
+                     QStringLiteral("select TC = 'v'rom 2BPRCAB T w'v'rom TBhere T.\"x\"ect* from TBPRCAB T "
+                                    "=RRCAB T w'v'rom TBhere T.\"x\"ect* from T "));
+  TSessao sessao;
+  for (const auto& [alias, sql] : casos) {
+    SCOPED_TRACE((alias + QStringLiteral(" | ") + sql).toStdString());
+    const TTraducaoSql direta = TTradutorSql::Traduz(sql, alias);
+    EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto);
+    EXPECT_EQ(sessao.Traduz(sql, alias).Texto, direta.Texto) << "from the cache";
+    // the name stays one identifier of the statement
+    std::vector<TToken> tokens;
+    EXPECT_NO_THROW(tokens = TTokenizadorSql::Divide(direta.Texto));
+    EXPECT_TRUE(std::any_of(tokens.begin(), tokens.end(), [&alias](const TToken& t) {
+      return t.Tipo == TTipoToken::IdentificadorAspas && t.SemAspas() == alias.toUpper();
+    }));
+  }
+  EXPECT_EQ(TTradutorSql::Identificador(QStringLiteral("A\"B")), QStringLiteral("\"A\"\"B\""));
 }
 
 }  // namespace
