@@ -60,6 +60,21 @@ double ParaDouble(const QVariant& valor) {
   return valor.toDouble();
 }
 
+// Characters of a UTF-8 text.
+qsizetype CaracteresUtf8(std::string_view texto) {
+  qsizetype n = 0;
+  for (const char c : texto)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// "Codigo da Tabela "00001" e Codigo do Item "A1"": a row as a person finds it in the suite.
+QString NomeiaLinha(const QList<QPair<QString, QString>>& colunas) {
+  QStringList partes;
+  for (const auto& [coluna, valor] : colunas) partes << coluna + " \"" + valor + "\"";
+  return partes.join(QStringLiteral(" e "));
+}
+
 // A load of cdsTabela that always ends, also when a value fails to convert.
 class TCargaDados {
  public:
@@ -73,30 +88,73 @@ class TCargaDados {
 }  // namespace
 
 const QStringList& TDaoBDE::ZeroComoNulo() {
-  static const QStringList lista{
-      "ABC_SUBSTITUICAO_DESTINAT",  "AVR_SUBSTITUICAO_DESTINAT",  "AALIQUOTA_DE_ICMS",
-      "AALIQUOTA_DE_IPI",           "AALIQUOTA_DE_ISSQN",         "AALIQUOTA_REDUZIDA_BCICMS",
-      "AALIQUOTA_REDUZIDA_BCIPI",   "ACODIGO_SERVICO",            "ACOFINS_ALIQUOTA",
-      "ACOFINS_BC",                 "ACOFINS_VALOR",              "ACOMISSAO_DO_ITEM",
-      "ACOMISSAO_DO_REPRESENTANTE", "ACUSTO_MEDIO_UNITARIO",      "AFATOR_DE_CONVERSAO",
-      "AICMS_BC",                   "AICMS_ST_ALIQUOTA",          "AICMS_ST_BC",
-      "AICMS_ST_VALOR",             "AICMS_UF_DESTINO",           "AICMS_UF_ORIGEM",
-      "AINDICE_PRECO_DE_VENDA",     "AIPI_BC",                    "AISSQN_BC",
-      "AISSQN_MUNICIPIO",           "AITEM_DA_OC",                "AMVA",
-      "APIS_ALIQUOTA",              "APIS_BC",                    "APIS_VALOR",
-      "APRECO_TOTAL",               "APRECO_UNITARIO",            "APRECO_UNITARIO_TABELA",
-      "APRECO_VENDA",               "AQUANTIDADE",                "AQUANTIDADE_CONVERTIDA",
-      "ASALDO_DA_COMISSAO",         "ASALDO_DO_DOCUMENTO",        "ASEQUENCIA_DO_LANCAMENTO",
-      "ASOMA_ITENS_SUBSTITUICAO",   "ATAXA_DESCONTO_UNITARIO",    "AVALOR_ACRESCIMO_TOTAL",
-      "AVALOR_ACRESCIMOS_DESCTOS",  "AVALOR_BCICMS",              "AVALOR_BCISSQN",
-      "AVALOR_BCSUBSTITUICAO_ICMS", "AVALOR_DESCONTO",            "AVALOR_DESCONTO_TOTAL",
-      "AVALOR_DESCONTO_UNITARIO",   "AVALOR_DESPESAS_ACESSORIAS", "AVALOR_DO_FRETE",
-      "AVALOR_DO_ICMS",             "AVALOR_DO_IPI",              "AVALOR_DO_ISSQN",
-      "AVALOR_DO_SEGURO",           "AVALOR_FRETE_TOTAL",         "AVALOR_ICMS",
-      "AVALOR_ICMS_FRETE",          "AVALOR_IPI",                 "AVALOR_ISSQN",
-      "AVALOR_MERCADORIA",          "AVALOR_MERCADORIA_LIQUIDO",  "AVALOR_NOTA_FISCAL",
-      "AVALOR_OUTDESP_TOTAL",       "AVALOR_SEGURO_TOTAL",        "AVALOR_SERVICO",
-      "AVALOR_SUBSTITUICAO_ICMS"};
+  static const QStringList lista{"ABC_SUBSTITUICAO_DESTINAT",
+                                 "AVR_SUBSTITUICAO_DESTINAT",
+                                 "AALIQUOTA_DE_ICMS",
+                                 "AALIQUOTA_DE_IPI",
+                                 "AALIQUOTA_DE_ISSQN",
+                                 "AALIQUOTA_REDUZIDA_BCICMS",
+                                 "AALIQUOTA_REDUZIDA_BCIPI",
+                                 "ACODIGO_SERVICO",
+                                 "ACOFINS_ALIQUOTA",
+                                 "ACOFINS_BC",
+                                 "ACOFINS_VALOR",
+                                 "ACOMISSAO_DO_ITEM",
+                                 "ACOMISSAO_DO_REPRESENTANTE",
+                                 "ACUSTO_MEDIO_UNITARIO",
+                                 "AFATOR_DE_CONVERSAO",
+                                 "AICMS_BC",
+                                 "AICMS_ST_ALIQUOTA",
+                                 "AICMS_ST_BC",
+                                 "AICMS_ST_VALOR",
+                                 "AICMS_UF_DESTINO",
+                                 "AICMS_UF_ORIGEM",
+                                 "AINDICE_PRECO_DE_VENDA",
+                                 "AIPI_BC",
+                                 "AISSQN_BC",
+                                 "AISSQN_MUNICIPIO",
+                                 "AITEM_DA_OC",
+                                 "AMVA",
+                                 "APIS_ALIQUOTA",
+                                 "APIS_BC",
+                                 "APIS_VALOR",
+                                 "APRECO_TOTAL",
+                                 "APRECO_UNITARIO",
+                                 "APRECO_UNITARIO_TABELA",
+                                 "APRECO_VENDA",
+                                 "AQUANTIDADE",
+                                 "AQUANTIDADE_CONVERTIDA",
+                                 "ASALDO_DA_COMISSAO",
+                                 "ASALDO_DO_DOCUMENTO",
+                                 "ASEQUENCIA_DO_LANCAMENTO",
+                                 "ASOMA_ITENS_SUBSTITUICAO",
+                                 "ATAXA_DESCONTO_UNITARIO",
+                                 "AVALOR_ACRESCIMO_TOTAL",
+                                 "AVALOR_ACRESCIMOS_DESCTOS",
+                                 "AVALOR_BCICMS",
+                                 "AVALOR_BCISSQN",
+                                 "AVALOR_BCSUBSTITUICAO_ICMS",
+                                 "AVALOR_DESCONTO",
+                                 "AVALOR_DESCONTO_TOTAL",
+                                 "AVALOR_DESCONTO_UNITARIO",
+                                 "AVALOR_DESPESAS_ACESSORIAS",
+                                 "AVALOR_DO_FRETE",
+                                 "AVALOR_DO_ICMS",
+                                 "AVALOR_DO_IPI",
+                                 "AVALOR_DO_ISSQN",
+                                 "AVALOR_DO_SEGURO",
+                                 "AVALOR_FRETE_TOTAL",
+                                 "AVALOR_ICMS",
+                                 "AVALOR_ICMS_FRETE",
+                                 "AVALOR_IPI",
+                                 "AVALOR_ISSQN",
+                                 "AVALOR_MERCADORIA",
+                                 "AVALOR_MERCADORIA_LIQUIDO",
+                                 "AVALOR_NOTA_FISCAL",
+                                 "AVALOR_OUTDESP_TOTAL",
+                                 "AVALOR_SEGURO_TOTAL",
+                                 "AVALOR_SERVICO",
+                                 "AVALOR_SUBSTITUICAO_ICMS"};
   return lista;
 }
 
@@ -165,22 +223,35 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   FLtEstruturaTabela << campo.Nome + "=" + valor;
   const int indice = static_cast<int>(FColunas.size());
   const QString identificador = NomeIdentificador(campo.Nome);
-  FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador, EhZeroComoNulo("a" + identificador)});
+  FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador,
+                      EhZeroComoNulo("a" + identificador), letra == u'S' ? campo.Tamanho : 0});
   FCondicoes.clear();  // a condition column may now exist
   FColunaDoCampo.clear();
   const TColuna& coluna = FColunas.back();
-  if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
-  if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper())) FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
+  if (!FPorIdentificador.contains(coluna.Identificador))
+    FPorIdentificador.insert(coluna.Identificador, indice);
+  if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper()))
+    FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
   if (cdsTabela->ProcuraCampo(coluna.Identificador)) return;
   switch (letra.unicode()) {
-    case 'S': AdicionaCampoString(*cdsTabela, coluna.Identificador, campo.Tamanho); break;
-    case 'I': AdicionaCampoInteiro(*cdsTabela, coluna.Identificador); break;
-    case 'F': AdicionaCampoFloat(*cdsTabela, coluna.Identificador); break;
-    case 'D': AdicionaCampoData(*cdsTabela, coluna.Identificador); break;
+    case 'S':
+      AdicionaCampoString(*cdsTabela, coluna.Identificador, campo.Tamanho);
+      break;
+    case 'I':
+      AdicionaCampoInteiro(*cdsTabela, coluna.Identificador);
+      break;
+    case 'F':
+      AdicionaCampoFloat(*cdsTabela, coluna.Identificador);
+      break;
+    case 'D':
+      AdicionaCampoData(*cdsTabela, coluna.Identificador);
+      break;
   }
 }
 
-int TDaoBDE::IndiceColuna(const QString& identificador) const { return FPorIdentificador.value(identificador, -1); }
+int TDaoBDE::IndiceColuna(const QString& identificador) const {
+  return FPorIdentificador.value(identificador, -1);
+}
 
 QString TDaoBDE::NomeColuna(const QString& identificador) const {
   const int indice = IndiceColuna(identificador);
@@ -214,7 +285,8 @@ void TDaoBDE::GaranteLinhas() {
   for (std::size_t i = FLinhas.size(); i < FColunas.size(); ++i) {
     const TColuna& coluna = FColunas[i];
     const QString nome = base + "." + Q + coluna.Nome + Q;
-    FLinhas.push_back({nome + ", ", nome + " =:" + coluna.ParametroEscrito + ", ", ":" + coluna.ParametroEscrito + ", "});
+    FLinhas.push_back(
+        {nome + ", ", nome + " =:" + coluna.ParametroEscrito + ", ", ":" + coluna.ParametroEscrito + ", "});
   }
 }
 
@@ -259,10 +331,18 @@ void TDaoBDE::MontaWhere(const QStringList& Campos, const QVariantList& Valores)
     TParametroConsulta& p = Query->ParamByName(condicao.Parametro);
     const QVariant& valor = Valores[i];
     switch (coluna->Letra.toUpper().unicode()) {
-      case 'I': p.DefineInteiro(valor.toInt()); break;
-      case 'F': p.DefineFloat(ParaDouble(valor)); break;
-      case 'D': p.DefineData(Modelo::ParaDataHora(valor, "Valores")); break;
-      default: p.DefineTexto(valor.toString()); break;
+      case 'I':
+        p.DefineInteiro(valor.toInt());
+        break;
+      case 'F':
+        p.DefineFloat(ParaDouble(valor));
+        break;
+      case 'D':
+        p.DefineData(Modelo::ParaDataHora(valor, "Valores"));
+        break;
+      default:
+        p.DefineTexto(valor.toString());
+        break;
     }
   }
 }
@@ -282,7 +362,8 @@ std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
   for (int i = 0; i < cdsTabela->QuantidadeCampos(); ++i) {
     const TCampo& campo = cdsTabela->Campo(i);
     if (campo.Pesquisa()) continue;
-    if (FColunaDoCampo.size() <= static_cast<std::size_t>(i)) FColunaDoCampo.resize(static_cast<std::size_t>(i) + 1);
+    if (FColunaDoCampo.size() <= static_cast<std::size_t>(i))
+      FColunaDoCampo.resize(static_cast<std::size_t>(i) + 1);
     auto& [nome, conhecida] = FColunaDoCampo[static_cast<std::size_t>(i)];
     if (nome.isNull() || nome.constData() != campo.Nome().constData() || nome.size() != campo.Nome().size()) {
       nome = campo.Nome();
@@ -474,16 +555,127 @@ void TDaoBDE::MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList
 }
 
 bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   MontaAtualizacaoDoRegistro(Campos, Valores);
   return ExecutaQuery();
 }
 
 bool TDaoBDE::Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   MontaAtualizacaoDoObjeto(Obj, Campos, Valores);
   return ExecutaQuery();
 }
 
+QString TDaoBDE::DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const {
+  QList<QPair<QString, QString>> colunas;
+  for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i)
+    colunas.append({Campos[i], Valores[i].toString()});
+  return "Tabela " + Base() + ", linha de " + NomeiaLinha(colunas);
+}
+
+bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const {
+  if (Campos.isEmpty() || Campos.first().isEmpty()) return true;
+  for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i) {
+    const TColuna* coluna = ColunaSemCaixa(Campos[i]);
+    if (!coluna || coluna->Tamanho <= 0) continue;
+    const qsizetype caracteres = Valores[i].toString().size();
+    if (caracteres <= coluna->Tamanho) continue;
+    EscreveErroLog(DescreveLinha(Campos, Valores) + ": não gravada. O valor da coluna \"" + coluna->Nome +
+                   "\" tem " + QString::number(caracteres) + " caracteres, mais que os " +
+                   QString::number(coluna->Tamanho) + " da coluna; cortado, ele indicaria outra linha.");
+    return false;
+  }
+  return true;
+}
+
+QVariantList TDaoBDE::ValoresDoRegistro() const {
+  QVariantList valores;
+  const TDadosMemoria& dados = *cdsTabela;
+  valores.reserve(dados.QuantidadeCampos());
+  for (int i = 0; i < dados.QuantidadeCampos(); ++i) {
+    const TCampo& campo = dados.Campo(i);
+    if (campo.Pesquisa() || campo.Nulo()) {
+      valores.append(QVariant());
+      continue;
+    }
+    switch (campo.Tipo()) {
+      case TTipoCampo::Texto:
+        valores.append(campo.ComoTexto());
+        break;
+      case TTipoCampo::Inteiro:
+      case TTipoCampo::Logico:
+        valores.append(campo.ComoInteiro());
+        break;
+      case TTipoCampo::Real:
+        valores.append(campo.ComoReal());
+        break;
+      case TTipoCampo::Data:
+        valores.append(QVariant::fromValue(campo.ComoDataHora()));
+        break;
+    }
+  }
+  return valores;
+}
+
+// One more condition per written column: its stored value is still the expected one, NULL
+// included. Texts are compared as they were read, not upper-cased.
+void TDaoBDE::AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados) {
+  const bool semWhere = !Query->SQL.contains(QStringLiteral("where "));
+  if (semWhere) Query->SQL << QStringLiteral("where (1=1) ");
+  for (const TGravacao& g : gravados) {
+    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
+    const QString parametro = "o" + coluna.Identificador;
+    const QString nome = Base() + "." + Q + coluna.Nome + Q;
+    Query->SQL << " and ((" + nome + " = :" + parametro + ") or (" + nome + " is null and :" + parametro +
+                      " is null))";
+    TParametroConsulta& p = Query->ParamByName(parametro);
+    const QVariant valor = esperados.value(g.first);
+    switch (coluna.Letra.toUpper().unicode()) {
+      case 'I':
+        if (valor.isValid())
+          p.DefineInteiro(static_cast<std::int32_t>(valor.toLongLong()));
+        else
+          p.DefineNulo(TTipoParametro::SmallInt);
+        break;
+      case 'F':
+        if (valor.isValid())
+          p.DefineFloat(ParaDouble(valor));
+        else
+          p.DefineNulo(TTipoParametro::Float);
+        break;
+      case 'D':
+        if (valor.isValid())
+          p.DefineDataHora(valor.value<TDataHora>());
+        else
+          p.DefineNulo(TTipoParametro::DataHora);
+        break;
+      default:
+        if (valor.isValid())
+          p.DefineTexto(valor.toString());
+        else
+          p.DefineNulo(TTipoParametro::Texto);
+        break;
+    }
+  }
+}
+
+TDaoBDE::TResultadoAtualizacao TDaoBDE::AtualizarSeInalterado(const QStringList& Campos,
+                                                              const QVariantList& Valores,
+                                                              const QVariantList& esperados) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return TResultadoAtualizacao::Falhou;
+  PreparaTexto();
+  const std::vector<TGravacao> gravados = CamposGravados();
+  MontaAtualizacao(gravados, Campos, Valores);
+  for (const TGravacao& g : gravados)
+    AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
+  AcrescentaConferencia(gravados, esperados);
+  if (!ExecutaQuery()) return TResultadoAtualizacao::Falhou;
+  return Query->LinhasAfetadas() > 0 ? TResultadoAtualizacao::Gravado
+                                     : TResultadoAtualizacao::AlteradoPorOutro;
+}
+
 bool TDaoBDE::Excluir(const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   std::exception_ptr erro;
   try {
     PreparaTexto();
@@ -555,7 +747,8 @@ int TDaoBDE::NextNum(const QString& FieldName) {
 // --- Reading ------------------------------------------------------------------------------------
 
 std::unique_ptr<TClasseBase> TDaoBDE::BuscaValor(const QStringList& Campos, const QVariantList& Valores) {
-  std::unique_ptr<TClasseBase> objeto = RegistroModelos::CriaObjeto("T" + PrefixoDiretorio(FDataBase) + Base());
+  std::unique_ptr<TClasseBase> objeto =
+      RegistroModelos::CriaObjeto("T" + PrefixoDiretorio(FDataBase) + Base());
   try {
     AbreSelecao(Campos, Valores);
     if (!Query->Eof()) {
@@ -567,7 +760,9 @@ std::unique_ptr<TClasseBase> TDaoBDE::BuscaValor(const QStringList& Campos, cons
         const int c = Query->IndiceCampo(coluna);
         if (c < 0 || Query->Nulo(c)) continue;
         switch (propriedade.Tipo) {
-          case TTipoPropriedade::Texto: objeto->GravaPropriedade(i, Query->Texto(c)); break;
+          case TTipoPropriedade::Texto:
+            objeto->GravaPropriedade(i, Query->Texto(c));
+            break;
           case TTipoPropriedade::Moeda:
             objeto->GravaPropriedade(i, QVariant::fromValue(TMoeda::DeDouble(Query->Float(c))));
             break;
@@ -625,8 +820,10 @@ void TDaoBDE::SetClientDataSetValues() {
     int coluna;
     int campo;
     TTipoCampo tipo;
+    int tamanho;  // of a text column; 0: not checked
   };
   TDadosMemoria& dados = *cdsTabela;
+  QStringList longos;  // texts longer than their column: read whole, named in the log
   dados.SuspendeControles();
   try {
     if (!dados.Ativo())
@@ -636,7 +833,9 @@ void TDaoBDE::SetClientDataSetValues() {
     std::vector<TCopia> copias;
     for (int c = 0; c < Query->FieldCount(); ++c) {
       const TCampo* campo = dados.ProcuraCampo(NomeIdentificador(Query->Campo(c).Nome));
-      if (campo && !campo->Pesquisa()) copias.push_back({c, campo->Indice(), campo->Tipo()});
+      if (campo && !campo->Pesquisa())
+        copias.push_back({c, campo->Indice(), campo->Tipo(),
+                          Query->Campo(c).Tipo == TTipoColuna::Texto ? Query->Campo(c).Tamanho : 0});
     }
     {
       TCargaDados carga(dados);
@@ -645,11 +844,28 @@ void TDaoBDE::SetClientDataSetValues() {
         for (const TCopia& copia : copias) {
           if (Query->Nulo(copia.coluna)) continue;
           switch (copia.tipo) {
-            case TTipoCampo::Texto: dados.CargaTexto(copia.campo, Query->TextoUtf8(copia.coluna)); break;
-            case TTipoCampo::Inteiro: dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna)); break;
-            case TTipoCampo::Real: dados.CargaReal(copia.campo, Query->Float(copia.coluna)); break;
-            case TTipoCampo::Data: dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna)); break;
-            case TTipoCampo::Logico: dados.CargaLogico(copia.campo, Query->Inteiro(copia.coluna) != 0); break;
+            case TTipoCampo::Texto: {
+              const std::string_view texto = Query->TextoUtf8(copia.coluna);
+              // bytes first: a text no longer in bytes than the size fits in characters too
+              if (copia.tamanho > 0 && static_cast<qsizetype>(texto.size()) > copia.tamanho) {
+                const qsizetype caracteres = CaracteresUtf8(texto);
+                if (caracteres > copia.tamanho) longos << LinhaTextoLongo(copia.coluna, caracteres);
+              }
+              dados.CargaTexto(copia.campo, texto);
+              break;
+            }
+            case TTipoCampo::Inteiro:
+              dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna));
+              break;
+            case TTipoCampo::Real:
+              dados.CargaReal(copia.campo, Query->Float(copia.coluna));
+              break;
+            case TTipoCampo::Data:
+              dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna));
+              break;
+            case TTipoCampo::Logico:
+              dados.CargaLogico(copia.campo, Query->Inteiro(copia.coluna) != 0);
+              break;
           }
         }
       }
@@ -661,6 +877,18 @@ void TDaoBDE::SetClientDataSetValues() {
   }
   Query->Close();
   dados.RetomaControles();
+  for (const QString& linha : longos) EscreveErroLog(linha);
+}
+
+QString TDaoBDE::LinhaTextoLongo(int coluna, qsizetype caracteres) const {
+  QList<QPair<QString, QString>> identificacao;
+  for (int c = 0; c < Query->FieldCount() && identificacao.size() < 2; ++c)
+    if (Query->Campo(c).Visivel()) identificacao.append({Query->Campo(c).Nome, Query->Texto(c)});
+  const TCampoConsulta& campo = Query->Campo(coluna);
+  return "Tabela " + Base() + ", linha de " + NomeiaLinha(identificacao) + ": a coluna \"" + campo.Nome +
+         "\" tem " + QString::number(caracteres) + " caracteres, mais que os " +
+         QString::number(campo.Tamanho) +
+         " do seu tamanho. O valor foi lido inteiro, sem corte; corrija-o no programa que o gravou.";
 }
 
 void TDaoBDE::FreeQuery(const QString& aSQL) {
@@ -680,10 +908,18 @@ void TDaoBDE::Add(const TClasseBase& Obj) {
     if (!campo || campo->Pesquisa()) continue;
     const QVariant valor = propriedade.Le(Obj);
     switch (propriedade.Tipo) {
-      case TTipoPropriedade::Texto: campo->DefineTexto(valor.toString()); break;
-      case TTipoPropriedade::Moeda: campo->DefineMoeda(valor.value<TMoeda>()); break;
-      case TTipoPropriedade::DataHora: campo->DefineDataHora(valor.value<TDataHora>()); break;
-      case TTipoPropriedade::Inteiro: campo->DefineInteiro(valor.toInt()); break;
+      case TTipoPropriedade::Texto:
+        campo->DefineTexto(valor.toString());
+        break;
+      case TTipoPropriedade::Moeda:
+        campo->DefineMoeda(valor.value<TMoeda>());
+        break;
+      case TTipoPropriedade::DataHora:
+        campo->DefineDataHora(valor.value<TDataHora>());
+        break;
+      case TTipoPropriedade::Inteiro:
+        campo->DefineInteiro(valor.toInt());
+        break;
     }
   }
 }

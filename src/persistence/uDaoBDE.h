@@ -54,13 +54,26 @@ class TDaoBDE {
   // Replaces the rows of cdsTabela by the matching rows; with CriaCampos, fields of the result that
   // cdsTabela lacks are added first. The second form also hands out the packed content.
   void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos = false);
-  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos,
-                    QVariant& Dados);
+  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos, QVariant& Dados);
 
-  bool Inserir();                       // the current record of cdsTabela
+  bool Inserir();                        // the current record of cdsTabela
   bool Inserir(const TClasseBase& Obj);  // the object's properties
   bool Atualizar(const QStringList& Campos, const QVariantList& Valores);
   bool Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores);
+
+  // What a checked update found.
+  enum class TResultadoAtualizacao { Gravado, AlteradoPorOutro, Falhou };
+  // The values of the current record of cdsTabela by field index (NULL as an invalid QVariant),
+  // taken when a row is shown or before the program changes it in memory: what the stored row is
+  // expected to hold when it is written back.
+  QVariantList ValoresDoRegistro() const;
+  // Atualizar from cdsTabela, done only while the stored row still holds `esperados` (from
+  // ValoresDoRegistro) in every column it writes, checked by the update itself: a row that another
+  // program changed or deleted since it was read is left as that program left it.
+  TResultadoAtualizacao AtualizarSeInalterado(const QStringList& Campos, const QVariantList& Valores,
+                                              const QVariantList& esperados);
+  // The row as a person names it in a message: its first two columns with their values.
+  QString DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const;
   virtual bool Excluir(const QStringList& Campos, const QVariantList& Valores);
 
   // Maximum of a column over the whole table (the conditions do not narrow it); NULL when empty.
@@ -110,6 +123,7 @@ class TDaoBDE {
     QChar Letra;               // S, I, F, D
     QString ParametroEscrito;  // "aCodigo_da_Tabela"
     bool ZeroComoNulo;         // the written parameter is one of ZeroComoNulo()
+    int Tamanho = 0;           // characters of a text column, 0 for the other kinds
   };
   // Statement lines of one column on the current table (they name Base(), which SetTabela changes).
   struct TLinhasColuna {
@@ -156,14 +170,20 @@ class TDaoBDE {
   void AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna);
   void RecriaDados();
   QVariant MaximoDaColuna(const QString& texto);
+  // False, with a line in the log, when a condition's text is longer than its column: the suite's
+  // programs cut such a key to the size, and the cut key names another row.
+  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const;
+  void AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados);
+  // The log line for a text of the current row of Query longer than its column.
+  QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 
   QStringList FLtEstruturaTabela;
-  std::vector<TColuna> FColunas;                   // the structure list, parsed
-  QHash<QString, int> FPorIdentificador;           // first line of each identifier
-  QHash<QString, int> FPorNomeSemCaixa;            // first line of each upper-cased column
+  std::vector<TColuna> FColunas;          // the structure list, parsed
+  QHash<QString, int> FPorIdentificador;  // first line of each identifier
+  QHash<QString, int> FPorNomeSemCaixa;   // first line of each upper-cased column
   // Statement pieces made once per table instead of once per row (a price adjustment writes
   // tens of thousands of rows through one object).
-  std::vector<TLinhasColuna> FLinhas;              // parallel to FColunas
+  std::vector<TLinhasColuna> FLinhas;  // parallel to FColunas
   TTabelas FTabelaDasLinhas = ttbVEN_TBPRCAB;
   TDiretorios FDataBaseDasLinhas = tdVENDAS;
   bool FLinhasValidas = false;

@@ -151,8 +151,9 @@ void TConsulta::Prepara() {
   Traduz();
   for (const TParametroConsulta& p : FParametros)
     if (!p.Definido())
-      throw EBancoDados(QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
-                        QStringLiteral("Comando: ") + TextoLocal().simplified());
+      throw EBancoDados(
+          QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
+          QStringLiteral("Comando: ") + TextoLocal().simplified());
   Sessao().GaranteTabelas(FTraducao);
   // literals passed as values: one prepared statement for every value written out; where the
   // store takes no value in a literal's place, the text as written is prepared instead
@@ -233,6 +234,7 @@ void TConsulta::Open() {
 }
 
 std::int64_t TConsulta::ExecSQL() {
+  FLinhasAfetadas = 0;
   Prepara();
   try {
     while (FComando->Passo()) {
@@ -242,6 +244,7 @@ std::int64_t TConsulta::ExecSQL() {
     throw;
   }
   const std::int64_t linhas = FTraducao.Selecao ? 0 : FComando->LinhasAfetadas();
+  FLinhasAfetadas = linhas;
   Close();
   return linhas;
 }

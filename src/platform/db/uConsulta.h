@@ -42,7 +42,8 @@ class TConsulta {
 
   void Open();             // runs a SELECT; the first row (if any) is current
   std::int64_t ExecSQL();  // runs any other statement; rows affected
-  void Close();            // keeps text and parameter values
+  std::int64_t LinhasAfetadas() const { return FLinhasAfetadas; }  // of the last ExecSQL that ran
+  void Close();                                                    // keeps text and parameter values
   bool Active() const { return FComando != nullptr; }
 
   // Navigation over the result, forward only; First runs the statement again.
@@ -99,5 +100,6 @@ class TConsulta {
   std::unique_ptr<TComandoBanco> FComando;
   std::uint64_t FGeracao = 0;
   bool FEof = true;
+  std::int64_t FLinhasAfetadas = 0;
   bool FLiteraisComoValores = false;  // FComando was prepared from FTraducao.TextoPreparado
 };
