@@ -54,9 +54,10 @@ class TDaoBDE {
   // Replaces the rows of cdsTabela by the matching rows; with CriaCampos, fields of the result that
   // cdsTabela lacks are added first. The second form also hands out the packed content.
   void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos = false);
-  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos, QVariant& Dados);
+  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos,
+                    QVariant& Dados);
 
-  bool Inserir();                        // the current record of cdsTabela
+  bool Inserir();                       // the current record of cdsTabela
   bool Inserir(const TClasseBase& Obj);  // the object's properties
   bool Atualizar(const QStringList& Campos, const QVariantList& Valores);
   bool Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores);
@@ -72,7 +73,7 @@ class TDaoBDE {
   // program changed or deleted since it was read is left as that program left it.
   TResultadoAtualizacao AtualizarSeInalterado(const QStringList& Campos, const QVariantList& Valores,
                                               const QVariantList& esperados);
-  // The row as a person names it in a message: its first two columns with their values.
+  // The row as a person names it in a message: "Tabela TBPRITE, linha de Codigo da Tabela "00001" e ...".
   QString DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const;
   virtual bool Excluir(const QStringList& Campos, const QVariantList& Valores);
 
@@ -178,12 +179,12 @@ class TDaoBDE {
   QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 
   QStringList FLtEstruturaTabela;
-  std::vector<TColuna> FColunas;          // the structure list, parsed
-  QHash<QString, int> FPorIdentificador;  // first line of each identifier
-  QHash<QString, int> FPorNomeSemCaixa;   // first line of each upper-cased column
+  std::vector<TColuna> FColunas;                   // the structure list, parsed
+  QHash<QString, int> FPorIdentificador;           // first line of each identifier
+  QHash<QString, int> FPorNomeSemCaixa;            // first line of each upper-cased column
   // Statement pieces made once per table instead of once per row (a price adjustment writes
   // tens of thousands of rows through one object).
-  std::vector<TLinhasColuna> FLinhas;  // parallel to FColunas
+  std::vector<TLinhasColuna> FLinhas;              // parallel to FColunas
   TTabelas FTabelaDasLinhas = ttbVEN_TBPRCAB;
   TDiretorios FDataBaseDasLinhas = tdVENDAS;
   bool FLinhasValidas = false;

@@ -151,9 +151,8 @@ void TConsulta::Prepara() {
   Traduz();
   for (const TParametroConsulta& p : FParametros)
     if (!p.Definido())
-      throw EBancoDados(
-          QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
-          QStringLiteral("Comando: ") + TextoLocal().simplified());
+      throw EBancoDados(QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
+                        QStringLiteral("Comando: ") + TextoLocal().simplified());
   Sessao().GaranteTabelas(FTraducao);
   // literals passed as values: one prepared statement for every value written out; where the
   // store takes no value in a literal's place, the text as written is prepared instead

@@ -42,8 +42,9 @@ class TConsulta {
 
   void Open();             // runs a SELECT; the first row (if any) is current
   std::int64_t ExecSQL();  // runs any other statement; rows affected
-  std::int64_t LinhasAfetadas() const { return FLinhasAfetadas; }  // of the last ExecSQL that ran
-  void Close();                                                    // keeps text and parameter values
+  void Close();            // keeps text and parameter values
+  // Rows affected by the last ExecSQL that ran.
+  std::int64_t LinhasAfetadas() const { return FLinhasAfetadas; }
   bool Active() const { return FComando != nullptr; }
 
   // Navigation over the result, forward only; First runs the statement again.
