@@ -552,18 +552,32 @@ QVariantList TDaoBDE::ValoresDoRegistro() const {
   return valores;
 }
 
-// One more condition per written column: its stored value is still the expected one, NULL
-// included. Texts are compared as they were read, not upper-cased.
+// One more condition per written column: its stored value is still the expected one. NULL, an
+// empty text and a zero count as one value, and a text as read or as this program writes it (upper
+// case): both are what the rules of writing make of the same value.
 void TDaoBDE::AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados) {
-  const bool semWhere = !Query->SQL.contains(QStringLiteral("where "));
-  if (semWhere) Query->SQL << QStringLiteral("where (1=1) ");
+  if (!Query->SQL.contains(QStringLiteral("where "))) Query->SQL << QStringLiteral("where (1=1) ");
   for (const TGravacao& g : gravados) {
     const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
-    const QString parametro = "o" + coluna.Identificador;
     const QString nome = Base() + "." + Q + coluna.Nome + Q;
-    Query->SQL << " and ((" + nome + " = :" + parametro + ") or (" + nome + " is null and :" + parametro +
-                      " is null))";
-    TParametroConsulta& p = Query->ParamByName(parametro);
+    const QString o = ":o" + coluna.Identificador;
+    switch (coluna.Letra.toUpper().unicode()) {
+      case 'I':
+      case 'F':
+        Query->SQL << " and (coalesce(" + nome + ", 0) = coalesce(" + o + ", 0))";
+        break;
+      case 'D':
+        Query->SQL << " and (coalesce(" + nome + ", '') = coalesce(" + o + ", ''))";
+        break;
+      default:
+        Query->SQL << " and ((coalesce(" + nome + ", '') = coalesce(" + o + ", '')) or (" + nome + " = :u" +
+                          coluna.Identificador + "))";
+        break;
+    }
+  }
+  for (const TGravacao& g : gravados) {
+    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
+    TParametroConsulta& p = Query->ParamByName("o" + coluna.Identificador);
     const QVariant valor = esperados.value(g.first);
     switch (coluna.Letra.toUpper().unicode()) {
       case 'I':
@@ -579,17 +593,22 @@ void TDaoBDE::AcrescentaConferencia(const std::vector<TGravacao>& gravados, cons
           p.DefineNulo(TTipoParametro::Float);
         break;
       case 'D':
-        if (valor.isValid())
+        if (valor.isValid() && valor.value<TDataHora>().Dias() > 0)
           p.DefineDataHora(valor.value<TDataHora>());
         else
           p.DefineNulo(TTipoParametro::DataHora);
         break;
-      default:
-        if (valor.isValid())
+      default: {
+        TParametroConsulta& maiusculo = Query->ParamByName("u" + coluna.Identificador);
+        if (valor.isValid()) {
           p.DefineTexto(valor.toString());
-        else
+          maiusculo.DefineTexto(valor.toString().toUpper());
+        } else {
           p.DefineNulo(TTipoParametro::Texto);
+          maiusculo.DefineNulo(TTipoParametro::Texto);
+        }
         break;
+      }
     }
   }
 }

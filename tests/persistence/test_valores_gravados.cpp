@@ -130,6 +130,8 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
       {"data",
        "UPDATE TBPRITE SET \"Data Ultimo Reajuste\" = '2024-03-16 00:00:00' WHERE \"Codigo do Item\" = 'A1'",
        "A1", R::AlteradoPorOutro},
+      {"mesma descricao em maiusculas, como este programa a grava",
+       "UPDATE TBPRITE SET \"Descricao do Item\" = 'CAMISA' WHERE \"Codigo do Item\" = 'A1'", "A1", R::Gravado},
       {"linha excluida", "DELETE FROM TBPRITE WHERE \"Codigo do Item\" = 'A2'", "A2", R::AlteradoPorOutro},
       {"outra linha", "UPDATE TBPRITE SET \"Descricao do Item\" = 'X' WHERE \"Codigo do Item\" = 'A2'", "A1",
        R::Gravado},
