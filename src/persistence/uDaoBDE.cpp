@@ -164,6 +164,7 @@ void TDaoBDE::MontaEstrutura() {
   Query->SQL << "select " + Base() + ".* " + "from " + ReferenciaTabela() + " " + "where " + "(1=2)";
   try {
     Query->Open();
+    ConfereEstrutura();
     cdsTabela = std::make_unique<TDadosMemoria>();
     for (const TCampoConsulta& campo : Query->Campos()) AdicionaColuna(campo);
   } catch (...) {
@@ -171,6 +172,52 @@ void TDaoBDE::MontaEstrutura() {
     throw;
   }
   Query->Close();
+}
+
+// The table as it is in the store against its model class: every property needs its column, of
+// the kind the property carries. A column renamed or retyped by another program would otherwise
+// read as empty values (tables without codes, "no items") instead of failing; a column of a kind
+// the framework does not see (BOOLEAN, TIMESTAMP) stays accepted, as it is never read.
+void TDaoBDE::ConfereEstrutura() const {
+  const TClasseModelo* classe = RegistroModelos::Procura("T" + PrefixoDiretorio(FDataBase) + Base());
+  if (!classe) return;
+  const std::unique_ptr<TClasseBase> modelo = classe->Cria();
+  QHash<QString, const TCampoConsulta*> colunas;
+  for (const TCampoConsulta& campo : Query->Campos()) colunas.insert(NomeIdentificador(campo.Nome), &campo);
+  for (const TPropriedade& propriedade : modelo->Propriedades()) {
+    QString tipo;
+    QString letras;
+    switch (propriedade.Tipo) {
+      case TTipoPropriedade::Texto:
+        tipo = QStringLiteral("texto"), letras = QStringLiteral("S");
+        break;
+      case TTipoPropriedade::Moeda:
+        tipo = QStringLiteral("valor"), letras = QStringLiteral("FI");
+        break;
+      case TTipoPropriedade::DataHora:
+        tipo = QStringLiteral("data"), letras = QStringLiteral("D");
+        break;
+      case TTipoPropriedade::Inteiro:
+        tipo = QStringLiteral("inteiro"), letras = QStringLiteral("I");
+        break;
+    }
+    const TCampoConsulta* campo = colunas.value(propriedade.Nome);
+    const QString& coluna = propriedade.Campo.Name();
+    const QString onde = "A tabela " + Base() + " do banco de dados " + Alias();
+    if (!campo)
+      throw EBancoDados(
+          onde + " não tem a coluna \"" + coluna + "\" (" + tipo +
+              "), de que o programa precisa. Confira a estrutura da tabela.",
+          "Colunas da tabela: " + [&] {
+            QStringList nomes;
+            for (const TCampoConsulta& c : Query->Campos()) nomes << c.Nome;
+            return nomes.join(QStringLiteral(", "));
+          }());
+    if (campo->Visivel() && !letras.contains(campo->Letra()))
+      throw EBancoDados(onde + " tem a coluna \"" + campo->Nome + "\" declarada como " +
+                        campo->TipoDeclarado + "; o programa precisa dela como " + tipo +
+                        ". Confira a estrutura da tabela.");
+  }
 }
 
 void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {

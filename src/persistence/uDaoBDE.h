@@ -148,6 +148,9 @@ class TDaoBDE {
   QString ReferenciaTabela() const;
   void PreparaTexto();
   void MontaEstrutura();
+  // EBancoDados naming table and column when a column of the model class is missing or of
+  // another kind.
+  void ConfereEstrutura() const;
   void AdicionaColuna(const TCampoConsulta& campo);
   int IndiceColuna(const QString& identificador) const;
   void GaranteLinhas();

@@ -2,6 +2,7 @@
 
 #include "uBasePersistencia.h"
 #include "uControllers.h"
+#include "uEBancoDados.h"
 #include "uEsquemaBase.h"
 #include "uModelos.h"
 #include "uRotinasDados.h"
@@ -131,7 +132,8 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
        "UPDATE TBPRITE SET \"Data Ultimo Reajuste\" = '2024-03-16 00:00:00' WHERE \"Codigo do Item\" = 'A1'",
        "A1", R::AlteradoPorOutro},
       {"mesma descricao em maiusculas, como este programa a grava",
-       "UPDATE TBPRITE SET \"Descricao do Item\" = 'CAMISA' WHERE \"Codigo do Item\" = 'A1'", "A1", R::Gravado},
+       "UPDATE TBPRITE SET \"Descricao do Item\" = 'CAMISA' WHERE \"Codigo do Item\" = 'A1'", "A1",
+       R::Gravado},
       {"linha excluida", "DELETE FROM TBPRITE WHERE \"Codigo do Item\" = 'A2'", "A2", R::AlteradoPorOutro},
       {"outra linha", "UPDATE TBPRITE SET \"Descricao do Item\" = 'X' WHERE \"Codigo do Item\" = 'A2'", "A1",
        R::Gravado},
@@ -176,5 +178,64 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
   }
   EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
 }
+
+}  // namespace
+
+namespace {
+
+// A store whose layout another program changed: the table fails when it is first opened, with one
+// message naming table and column, instead of reading empty codes or no rows.
+struct TCasoEstrutura {
+  const char* Nome;
+  const char* Modulo;
+  const char* Alteracao;
+  const char* Mensagem;  // empty: the table opens
+};
+
+class EstruturaDaBase : public BasePersistencia, public ::testing::WithParamInterface<TCasoEstrutura> {
+ protected:
+  void AntesDeAbrir() override {
+    TConexaoAlheia(ArquivoModulo(GetParam().Modulo)).Executa(GetParam().Alteracao);
+  }
+};
+
+TEST_P(EstruturaDaBase, ConferidaAoAbrirATabela) {
+  const TCasoEstrutura& c = GetParam();
+  QString mensagem;
+  try {
+    if (QLatin1String(c.Modulo) == QLatin1String("ESTOQUE"))
+      TEST_ITENSController controller;
+    else if (QString::fromLatin1(c.Alteracao).contains("TBPRCAB"))
+      TVEN_TBPRCABController controller;
+    else
+      TVEN_TBPRITEController controller;
+  } catch (const EBancoDados& e) {
+    mensagem = e.Mensagem();
+  }
+  EXPECT_EQ(mensagem, QString::fromUtf8(c.Mensagem));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EstruturaDaBase,
+    ::testing::Values(
+        TCasoEstrutura{
+            "ItensCodigoRenomeado", "ESTOQUE",
+            "ALTER TABLE ITENS RENAME COLUMN \"Codigo do Item\" TO \"Cod Item\"",
+            "A tabela ITENS do banco de dados N_ESTOQUE não tem a coluna \"Codigo do Item\" (texto), de "
+            "que o programa precisa. Confira a estrutura da tabela."},
+        TCasoEstrutura{
+            "CabecalhoChaveRenomeada", "VENDAS",
+            "ALTER TABLE TBPRCAB RENAME COLUMN \"Codigo da Tabela\" TO \"Codigo_Tabela\"",
+            "A tabela TBPRCAB do banco de dados N_VENDAS não tem a coluna \"Codigo da Tabela\" (texto), "
+            "de que o programa precisa. Confira a estrutura da tabela."},
+        TCasoEstrutura{
+            "PrecoComoTexto", "VENDAS",
+            "ALTER TABLE TBPRITE RENAME COLUMN \"Preco Unitario\" TO \"Preco Antigo\"; "
+            "ALTER TABLE TBPRITE ADD COLUMN \"Preco Unitario\" VARCHAR(15)",
+            "A tabela TBPRITE do banco de dados N_VENDAS tem a coluna \"Preco Unitario\" declarada como "
+            "VARCHAR(15); o programa precisa dela como valor. Confira a estrutura da tabela."},
+        TCasoEstrutura{"ColunaAMaisEAceita", "VENDAS",
+                       "ALTER TABLE TBPRITE ADD COLUMN \"Observacao\" VARCHAR(40)", ""}),
+    [](const ::testing::TestParamInfo<TCasoEstrutura>& info) { return std::string(info.param.Nome); });
 
 }  // namespace
