@@ -234,10 +234,15 @@ void TConsulta::Open() {
 
 std::int64_t TConsulta::ExecSQL() {
   FLinhasAfetadas = 0;
+  FBloqueada = false;
   Prepara();
   try {
     while (FComando->Passo()) {
     }
+  } catch (const EBancoBloqueado&) {
+    FBloqueada = true;
+    Close();
+    throw;
   } catch (...) {
     Close();
     throw;
