@@ -4,6 +4,7 @@
 
 #include "uControllers.h"
 #include "uDados.h"
+#include "uDaoBDE.h"
 #include "uInterfacePersistencia.h"
 #include "uItensTabela.h"
 #include "uModelos.h"
@@ -113,13 +114,37 @@ void TItensComIndice::AtualizaPrecoProprio(const TTabela& tabela, const std::arr
   if (!p || *p <= TMoeda() || base <= TMoeda()) return;
   const TMoeda proprio = TRegrasPreco::Eleva(base, *p);
   if (proprio == FPrecos[0]->ComoMoeda()) return;
+  // The whole row is written back from memory: it must still be in the store as it was loaded.
+  const QVariantList lidos = FItens.daoTBPRITE->ValoresDoRegistro();
   if (!FDados.Editando()) Lembra();
   FPrecos[0]->DefineMoeda(proprio);
   const QString item = FCampoItem->ComoTexto();
-  if (!FItens.daoTBPRITE->Atualizar(ChaveItem, {FCampoTabela->ComoTexto(), item})) {
-    FItemComErro = item;
-    throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item).toStdString());
+  switch (FItens.daoTBPRITE->AtualizarSeInalterado(ChaveItem, {FCampoTabela->ComoTexto(), item}, lidos)) {
+    case TDaoBDE::TResultadoAtualizacao::Gravado:
+      break;
+    case TDaoBDE::TResultadoAtualizacao::AlteradoPorOutro:
+      FAlteradosPorOutro << item;
+      break;
+    case TDaoBDE::TResultadoAtualizacao::Falhou:
+      FItemComErro = item;
+      throw EFalhaGravacao(("Não foi possível gravar o preço do item " + item).toStdString());
   }
+}
+
+// A run that met rows changed by another program since the load keeps nothing: going on would
+// put this window's old values beside that program's new ones.
+void TItensComIndice::ConfereAlteradosPorOutro() const {
+  if (FAlteradosPorOutro.isEmpty()) return;
+  constexpr qsizetype Nomeados = 20;
+  QString itens = FAlteradosPorOutro.mid(0, Nomeados).join(QStringLiteral(", "));
+  if (FAlteradosPorOutro.size() > Nomeados)
+    itens += QStringLiteral(" e mais %1").arg(FAlteradosPorOutro.size() - Nomeados);
+  const QString texto = QStringLiteral(
+                            "%1 item(ns) da tabela %2 foram alterados por outro programa depois que "
+                            "esta janela os carregou (%3); atualize a janela (F5) e repita")
+                            .arg(FAlteradosPorOutro.size())
+                            .arg(FCampoTabela->ComoTexto(), itens);
+  throw EFalhaGravacao(texto.toStdString());
 }
 
 void TItensComIndice::CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs,
@@ -151,6 +176,7 @@ void TItensComIndice::RecalculaLinhas(const TTabela& tabela) {
     CalculaPrecosIndice(tabela, porcs, TVariante::NaoZero);
   }
   if (FDados.Editando()) FDados.Grava();
+  ConfereAlteradosPorOutro();
 }
 
 bool TItensComIndice::RecalculaItens() {
@@ -158,6 +184,7 @@ bool TItensComIndice::RecalculaItens() {
   const bool externa = !TTransacao::EmAndamento();
   if (externa) FDesfazer.clear();
   FItemComErro.clear();
+  FAlteradosPorOutro.clear();
   const TMarcador atual = FDados.Marcador();
   FDados.SuspendeControles();
   bool ok = true;
@@ -275,6 +302,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
     if (FProcessaEventos) FProcessaEventos();
   }
   if (FDados.Editando()) FDados.Grava();
+  ConfereAlteradosPorOutro();
   transacao.Confirma();
 }
 
@@ -282,6 +310,7 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   LocalizaCampos();
   FDesfazer.clear();
   FItemComErro.clear();
+  FAlteradosPorOutro.clear();
   FDados.SuspendeControles();
   bool ok = true;
   try {
@@ -289,6 +318,7 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
                             [&] {
                               Desfaz();
                               FItemComErro.clear();
+                              FAlteradosPorOutro.clear();
                             });
   } catch (const std::exception& erro) {
     FDados.Cancela();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <functional>
@@ -47,7 +48,9 @@ class TItensComIndice {
 
   // Own prices written for every visible item whose stored price differs from it, then the index
   // prices (a non-zero percentage counts). False when a write failed: nothing of this run is kept
-  // and ItemComErro names the item whose write failed.
+  // and ItemComErro names the item whose write failed. A row is written back only while the store
+  // still holds it as it was loaded; when another program changed any, nothing is kept and the log
+  // names them (ItemComErro empty).
   bool RecalculaItens();
   const QString& ItemComErro() const { return FItemComErro; }
 
@@ -107,6 +110,7 @@ class TItensComIndice {
   void AplicaTodosNaTransacao(TBarraProgresso* progresso);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);
+  void ConfereAlteradosPorOutro() const;
   void Desfaz();
   void RegistraFalha(const QString& operacao, const std::exception& erro);
 
@@ -117,6 +121,7 @@ class TItensComIndice {
   TDadosMemoria& FDados;  // the items' dataset
   std::function<void()> FProcessaEventos;
   QString FItemComErro;
+  QStringList FAlteradosPorOutro;  // items of this run whose stored row was not as loaded
   std::vector<TDesfazer> FDesfazer;
   // Columns read for every row, found by name once per run (LocalizaCampos).
   void LocalizaCampos();

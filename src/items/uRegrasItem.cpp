@@ -136,10 +136,14 @@ QString TRegrasItem::VerificaSalvar() const {
 bool TRegrasItem::Grava(const QString& codigoOriginal) {
   TDadosMemoria& itens = Itens();
   if (!itens.Editando()) return false;
-  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  MarcaReajuste();
   return itens.Estado() == TEstadoDados::Insercao
              ? FDaoItens.Inserir()
              : FDaoItens.Atualizar(ChaveGravada, {Texto("Codigo_da_Tabela"), codigoOriginal});
+}
+
+void TRegrasItem::MarcaReajuste() {
+  Campo(Itens(), "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
 }
 
 bool TRegrasItem::Salva(const QString& codigoOriginal) {

@@ -60,6 +60,8 @@ class TRegrasItem {
   bool Salva(const QString& codigoOriginal);
   // The write of Salva without the post (a window that posts itself).
   bool Grava(const QString& codigoOriginal);
+  // The adjustment date that every save stamps on the row being edited.
+  void MarcaReajuste();
 
  private:
   std::unique_ptr<TVEN_TBPRITE> ItemGravado() const;

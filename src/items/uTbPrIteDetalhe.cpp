@@ -171,7 +171,14 @@ bool TfrmTbPrIteDetalhe::ValidaRegras(TValida& valida) {
   return false;
 }
 
-bool TfrmTbPrIteDetalhe::GravaRegistro(bool) { return FRegras->Grava(FCodigo_do_Item); }
+// An edited row goes through the window's checked update: it is written only while the store
+// still holds it as it was shown.
+bool TfrmTbPrIteDetalhe::GravaRegistro(bool inserindo) {
+  if (inserindo) return FRegras->Grava(FCodigo_do_Item);
+  if (!Dados() || !Dados()->Editando()) return false;
+  FRegras->MarcaReajuste();
+  return TJanelaBaseDetalhe::GravaRegistro(false);
+}
 
 void TfrmTbPrIteDetalhe::AposSalvar() {
   FCodigo_do_Item.clear();

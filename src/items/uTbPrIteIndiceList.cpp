@@ -156,7 +156,7 @@ void TfrmTbPrIteIndiceList::RecalculaItens() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const bool ok = FItens->RecalculaItens();
   QApplication::restoreOverrideCursor();
-  if (!ok) DefineTextoPainel(1, "Erro item " + FItens->ItemComErro());
+  if (!ok && !FItens->ItemComErro().isEmpty()) DefineTextoPainel(1, "Erro item " + FItens->ItemComErro());
 }
 
 // --- Commands ------------------------------------------------------------------------------------

@@ -61,6 +61,21 @@ double ParaDouble(const QVariant& valor) {
   return valor.toDouble();
 }
 
+// Characters of a UTF-8 text.
+qsizetype CaracteresUtf8(std::string_view texto) {
+  qsizetype n = 0;
+  for (const char c : texto)
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// "Codigo da Tabela "00001" e Codigo do Item "A1"": a row as a person finds it in the suite.
+QString NomeiaLinha(const QList<QPair<QString, QString>>& colunas) {
+  QStringList partes;
+  for (const auto& [coluna, valor] : colunas) partes << coluna + " \"" + valor + "\"";
+  return partes.join(QStringLiteral(" e "));
+}
+
 // A load of cdsTabela that always ends, also when a value fails to convert.
 class TCargaDados {
  public:
@@ -150,6 +165,7 @@ void TDaoBDE::MontaEstrutura() {
   Query->SQL << "select " + Base() + ".* " + "from " + ReferenciaTabela() + " " + "where " + "(1=2)";
   try {
     Query->Open();
+    ConfereEstrutura();
     cdsTabela = std::make_unique<TDadosMemoria>();
     for (const TCampoConsulta& campo : Query->Campos()) AdicionaColuna(campo);
   } catch (...) {
@@ -159,6 +175,52 @@ void TDaoBDE::MontaEstrutura() {
   Query->Close();
 }
 
+// The table as it is in the store against its model class: every property needs its column, of
+// the kind the property carries. A column renamed or retyped by another program would otherwise
+// read as empty values (tables without codes, "no items") instead of failing; a column of a kind
+// the framework does not see (BOOLEAN, TIMESTAMP) stays accepted, as it is never read.
+void TDaoBDE::ConfereEstrutura() const {
+  const TClasseModelo* classe = RegistroModelos::Procura("T" + PrefixoDiretorio(FDataBase) + Base());
+  if (!classe) return;
+  const std::unique_ptr<TClasseBase> modelo = classe->Cria();
+  QHash<QString, const TCampoConsulta*> colunas;
+  for (const TCampoConsulta& campo : Query->Campos()) colunas.insert(NomeIdentificador(campo.Nome), &campo);
+  for (const TPropriedade& propriedade : modelo->Propriedades()) {
+    QString tipo;
+    QString letras;
+    switch (propriedade.Tipo) {
+      case TTipoPropriedade::Texto:
+        tipo = QStringLiteral("texto"), letras = QStringLiteral("S");
+        break;
+      case TTipoPropriedade::Moeda:
+        tipo = QStringLiteral("valor"), letras = QStringLiteral("FI");
+        break;
+      case TTipoPropriedade::DataHora:
+        tipo = QStringLiteral("data"), letras = QStringLiteral("D");
+        break;
+      case TTipoPropriedade::Inteiro:
+        tipo = QStringLiteral("inteiro"), letras = QStringLiteral("I");
+        break;
+    }
+    const TCampoConsulta* campo = colunas.value(propriedade.Nome);
+    const QString& coluna = propriedade.Campo.Name();
+    const QString onde = "A tabela " + Base() + " do banco de dados " + Alias();
+    if (!campo)
+      throw EBancoDados(
+          onde + " não tem a coluna \"" + coluna + "\" (" + tipo +
+              "), de que o programa precisa. Confira a estrutura da tabela.",
+          "Colunas da tabela: " + [&] {
+            QStringList nomes;
+            for (const TCampoConsulta& c : Query->Campos()) nomes << c.Nome;
+            return nomes.join(QStringLiteral(", "));
+          }());
+    if (campo->Visivel() && !letras.contains(campo->Letra()))
+      throw EBancoDados(onde + " tem a coluna \"" + campo->Nome + "\" declarada como " +
+                        campo->TipoDeclarado + "; o programa precisa dela como " + tipo +
+                        ". Confira a estrutura da tabela.");
+  }
+}
+
 void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   if (!campo.Visivel()) return;
   const QChar letra = campo.Letra();
@@ -166,7 +228,8 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   FLtEstruturaTabela << campo.Nome + "=" + valor;
   const int indice = static_cast<int>(FColunas.size());
   const QString identificador = NomeIdentificador(campo.Nome);
-  FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador, EhZeroComoNulo("a" + identificador)});
+  FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador,
+                      EhZeroComoNulo("a" + identificador), letra == u'S' ? campo.Tamanho : 0});
   FCondicoes.clear();  // a condition column may now exist
   FColunaDoCampo.clear();
   const TColuna& coluna = FColunas.back();
@@ -475,16 +538,146 @@ void TDaoBDE::MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList
 }
 
 bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   MontaAtualizacaoDoRegistro(Campos, Valores);
   return ExecutaQuery();
 }
 
 bool TDaoBDE::Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   MontaAtualizacaoDoObjeto(Obj, Campos, Valores);
   return ExecutaQuery();
 }
 
+QString TDaoBDE::DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const {
+  QList<QPair<QString, QString>> colunas;
+  for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i)
+    colunas.append({Campos[i], Valores[i].toString()});
+  return "Tabela " + Base() + ", linha de " + NomeiaLinha(colunas);
+}
+
+bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const {
+  if (Campos.isEmpty() || Campos.first().isEmpty()) return true;
+  for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i) {
+    const TColuna* coluna = ColunaSemCaixa(Campos[i]);
+    if (!coluna || coluna->Tamanho <= 0) continue;
+    const qsizetype caracteres = Valores[i].toString().size();
+    if (caracteres <= coluna->Tamanho) continue;
+    EscreveErroLog(DescreveLinha(Campos, Valores) + ": não gravada. O valor da coluna \"" + coluna->Nome +
+                   "\" tem " + QString::number(caracteres) + " caracteres, mais que os " +
+                   QString::number(coluna->Tamanho) + " da coluna; cortado, ele indicaria outra linha.");
+    return false;
+  }
+  return true;
+}
+
+QVariantList TDaoBDE::ValoresDoRegistro() const {
+  QVariantList valores;
+  const TDadosMemoria& dados = *cdsTabela;
+  valores.reserve(dados.QuantidadeCampos());
+  for (int i = 0; i < dados.QuantidadeCampos(); ++i) {
+    const TCampo& campo = dados.Campo(i);
+    if (campo.Pesquisa() || campo.Nulo()) {
+      valores.append(QVariant());
+      continue;
+    }
+    switch (campo.Tipo()) {
+      case TTipoCampo::Texto:
+        valores.append(campo.ComoTexto());
+        break;
+      case TTipoCampo::Inteiro:
+      case TTipoCampo::Logico:
+        valores.append(campo.ComoInteiro());
+        break;
+      case TTipoCampo::Real:
+        valores.append(campo.ComoReal());
+        break;
+      case TTipoCampo::Data:
+        valores.append(QVariant::fromValue(campo.ComoDataHora()));
+        break;
+    }
+  }
+  return valores;
+}
+
+// One more condition per written column: its stored value is still the expected one. NULL, an
+// empty text and a zero count as one value, and a text as read or as this program writes it (upper
+// case): both are what the rules of writing make of the same value.
+void TDaoBDE::AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados) {
+  if (!Query->SQL.contains(QStringLiteral("where "))) Query->SQL << QStringLiteral("where (1=1) ");
+  for (const TGravacao& g : gravados) {
+    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
+    const QString nome = Base() + "." + Q + coluna.Nome + Q;
+    const QString o = ":o" + coluna.Identificador;
+    switch (coluna.Letra.toUpper().unicode()) {
+      case 'I':
+      case 'F':
+        Query->SQL << " and (coalesce(" + nome + ", 0) = coalesce(" + o + ", 0))";
+        break;
+      case 'D':
+        Query->SQL << " and (coalesce(" + nome + ", '') = coalesce(" + o + ", ''))";
+        break;
+      default:
+        Query->SQL << " and ((coalesce(" + nome + ", '') = coalesce(" + o + ", '')) or (" + nome + " = :u" +
+                          coluna.Identificador + "))";
+        break;
+    }
+  }
+  for (const TGravacao& g : gravados) {
+    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
+    TParametroConsulta& p = Query->ParamByName("o" + coluna.Identificador);
+    const QVariant valor = esperados.value(g.first);
+    switch (coluna.Letra.toUpper().unicode()) {
+      case 'I':
+        if (valor.isValid())
+          p.DefineInteiro(static_cast<std::int32_t>(valor.toLongLong()));
+        else
+          p.DefineNulo(TTipoParametro::SmallInt);
+        break;
+      case 'F':
+        if (valor.isValid())
+          p.DefineFloat(ParaDouble(valor));
+        else
+          p.DefineNulo(TTipoParametro::Float);
+        break;
+      case 'D':
+        if (valor.isValid() && valor.value<TDataHora>().Dias() > 0)
+          p.DefineDataHora(valor.value<TDataHora>());
+        else
+          p.DefineNulo(TTipoParametro::DataHora);
+        break;
+      default: {
+        TParametroConsulta& maiusculo = Query->ParamByName("u" + coluna.Identificador);
+        if (valor.isValid()) {
+          p.DefineTexto(valor.toString());
+          maiusculo.DefineTexto(valor.toString().toUpper());
+        } else {
+          p.DefineNulo(TTipoParametro::Texto);
+          maiusculo.DefineNulo(TTipoParametro::Texto);
+        }
+        break;
+      }
+    }
+  }
+}
+
+TDaoBDE::TResultadoAtualizacao TDaoBDE::AtualizarSeInalterado(const QStringList& Campos,
+                                                              const QVariantList& Valores,
+                                                              const QVariantList& esperados) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return TResultadoAtualizacao::Falhou;
+  PreparaTexto();
+  const std::vector<TGravacao> gravados = CamposGravados();
+  MontaAtualizacao(gravados, Campos, Valores);
+  for (const TGravacao& g : gravados)
+    AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
+  AcrescentaConferencia(gravados, esperados);
+  if (!ExecutaQuery()) return TResultadoAtualizacao::Falhou;
+  return Query->LinhasAfetadas() > 0 ? TResultadoAtualizacao::Gravado
+                                     : TResultadoAtualizacao::AlteradoPorOutro;
+}
+
 bool TDaoBDE::Excluir(const QStringList& Campos, const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   std::exception_ptr erro;
   try {
     PreparaTexto();
@@ -628,8 +821,10 @@ void TDaoBDE::SetClientDataSetValues() {
     int coluna;
     int campo;
     TTipoCampo tipo;
+    int tamanho;  // of a text column; 0: not checked
   };
   TDadosMemoria& dados = *cdsTabela;
+  QStringList longos;  // texts longer than their column: read whole, named in the log
   dados.SuspendeControles();
   try {
     if (!dados.Ativo())
@@ -639,7 +834,9 @@ void TDaoBDE::SetClientDataSetValues() {
     std::vector<TCopia> copias;
     for (int c = 0; c < Query->FieldCount(); ++c) {
       const TCampo* campo = dados.ProcuraCampo(NomeIdentificador(Query->Campo(c).Nome));
-      if (campo && !campo->Pesquisa()) copias.push_back({c, campo->Indice(), campo->Tipo()});
+      if (campo && !campo->Pesquisa())
+        copias.push_back({c, campo->Indice(), campo->Tipo(),
+                          Query->Campo(c).Tipo == TTipoColuna::Texto ? Query->Campo(c).Tamanho : 0});
     }
     {
       TCargaDados carga(dados);
@@ -648,7 +845,16 @@ void TDaoBDE::SetClientDataSetValues() {
         for (const TCopia& copia : copias) {
           if (Query->Nulo(copia.coluna)) continue;
           switch (copia.tipo) {
-            case TTipoCampo::Texto: dados.CargaTexto(copia.campo, Query->TextoUtf8(copia.coluna)); break;
+            case TTipoCampo::Texto: {
+              const std::string_view texto = Query->TextoUtf8(copia.coluna);
+              // bytes first: a text no longer in bytes than the size fits in characters too
+              if (copia.tamanho > 0 && static_cast<qsizetype>(texto.size()) > copia.tamanho) {
+                const qsizetype caracteres = CaracteresUtf8(texto);
+                if (caracteres > copia.tamanho) longos << LinhaTextoLongo(copia.coluna, caracteres);
+              }
+              dados.CargaTexto(copia.campo, texto);
+              break;
+            }
             case TTipoCampo::Inteiro: dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna)); break;
             case TTipoCampo::Real: dados.CargaReal(copia.campo, Query->Float(copia.coluna)); break;
             case TTipoCampo::Data: dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna)); break;
@@ -664,6 +870,18 @@ void TDaoBDE::SetClientDataSetValues() {
   }
   Query->Close();
   dados.RetomaControles();
+  for (const QString& linha : longos) EscreveErroLog(linha);
+}
+
+QString TDaoBDE::LinhaTextoLongo(int coluna, qsizetype caracteres) const {
+  QList<QPair<QString, QString>> identificacao;
+  for (int c = 0; c < Query->FieldCount() && identificacao.size() < 2; ++c)
+    if (Query->Campo(c).Visivel()) identificacao.append({Query->Campo(c).Nome, Query->Texto(c)});
+  const TCampoConsulta& campo = Query->Campo(coluna);
+  return "Tabela " + Base() + ", linha de " + NomeiaLinha(identificacao) + ": a coluna \"" + campo.Nome +
+         "\" tem " + QString::number(caracteres) + " caracteres, mais que os " +
+         QString::number(campo.Tamanho) +
+         " do seu tamanho. O valor foi lido inteiro, sem corte; corrija-o no programa que o gravou.";
 }
 
 void TDaoBDE::FreeQuery(const QString& aSQL) {

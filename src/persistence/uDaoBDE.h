@@ -62,6 +62,20 @@ class TDaoBDE {
   bool Inserir(const TClasseBase& Obj);  // the object's properties
   bool Atualizar(const QStringList& Campos, const QVariantList& Valores);
   bool Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores);
+
+  // What a checked update found.
+  enum class TResultadoAtualizacao { Gravado, AlteradoPorOutro, Falhou };
+  // The values of the current record of cdsTabela by field index (NULL as an invalid QVariant),
+  // taken when a row is shown or before the program changes it in memory: what the stored row is
+  // expected to hold when it is written back.
+  QVariantList ValoresDoRegistro() const;
+  // Atualizar from cdsTabela, done only while the stored row still holds `esperados` (from
+  // ValoresDoRegistro) in every column it writes, checked by the update itself: a row that another
+  // program changed or deleted since it was read is left as that program left it.
+  TResultadoAtualizacao AtualizarSeInalterado(const QStringList& Campos, const QVariantList& Valores,
+                                              const QVariantList& esperados);
+  // The row as a person names it in a message: "Tabela TBPRITE, linha de Codigo da Tabela "00001" e ...".
+  QString DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const;
   virtual bool Excluir(const QStringList& Campos, const QVariantList& Valores);
 
   // Maximum of a column over the whole table (the conditions do not narrow it); NULL when empty.
@@ -111,6 +125,7 @@ class TDaoBDE {
     QChar Letra;               // S, I, F, D
     QString ParametroEscrito;  // "aCodigo_da_Tabela"
     bool ZeroComoNulo;         // the written parameter is one of ZeroComoNulo()
+    int Tamanho = 0;           // characters of a text column, 0 for the other kinds
   };
   // Statement lines of one column on the current table (they name Base(), which SetTabela changes).
   struct TLinhasColuna {
@@ -134,6 +149,9 @@ class TDaoBDE {
   QString ReferenciaTabela() const;
   void PreparaTexto();
   void MontaEstrutura();
+  // EBancoDados naming table and column when a column of the model class is missing or of
+  // another kind.
+  void ConfereEstrutura() const;
   void AdicionaColuna(const TCampoConsulta& campo);
   int IndiceColuna(const QString& identificador) const;
   void GaranteLinhas();
@@ -157,6 +175,12 @@ class TDaoBDE {
   void AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna);
   void RecriaDados();
   QVariant MaximoDaColuna(const QString& texto);
+  // False, with a line in the log, when a condition's text is longer than its column: the suite's
+  // programs cut such a key to the size, and the cut key names another row.
+  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const;
+  void AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados);
+  // The log line for a text of the current row of Query longer than its column.
+  QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 
   QStringList FLtEstruturaTabela;
   std::vector<TColuna> FColunas;                   // the structure list, parsed

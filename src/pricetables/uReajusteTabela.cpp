@@ -101,8 +101,14 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
       registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
-      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem}))
+      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem})) {
+        if (dao.Query->Bloqueada())
+          throw std::runtime_error(
+              "a tabela de itens ficou bloqueada por outro usuário ou programa em todas as tentativas; tente "
+              "de "
+              "novo quando ele terminar");
         throw std::runtime_error(("o item " + codigoItem + " não pôde ser gravado").toStdString());
+      }
       ++FReajustados;
     }
     if (progresso) progresso->DefinePosicao(++numero);

@@ -453,6 +453,10 @@ QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela) {
   QStringList linhas;
   for (const TColunaBase& coluna : tabela.Colunas) {
     QString linha = Aspas(coluna.Nome) + u' ' + TipoDeclarado(coluna);
+    // SQLite keeps any length in a VARCHAR(n): the CHECK makes the size a rule of the store, so no
+    // program can leave a value that the suite's programs would cut (a cut code names another row).
+    if (coluna.Tipo == T::Texto)
+      linha += QStringLiteral(" CHECK (length(%1) <= %2)").arg(Aspas(coluna.Nome)).arg(coluna.Tamanho);
     // A key column never holds NULL: the suite never keys a row by an empty code.
     for (const char* chave : tabela.Chave)
       if (qstrcmp(chave, coluna.Nome) == 0) linha += QStringLiteral(" NOT NULL");

@@ -6,7 +6,9 @@
 #include "uCampo.h"
 #include "uClassesUtil.h"
 #include "uDaoBDE.h"
+#include "uInterfacePersistencia.h"
 #include "uJanelas.h"
+#include "uMensagensTalmo.h"
 #include "uTratadorErros.h"
 #include "uVinculoCampos.h"
 
@@ -74,6 +76,7 @@ void TJanelaBaseDetalhe::EstadoMudou(TEstadoDados estado) {
 void TJanelaBaseDetalhe::Novo() {
   if (!FDados || FDados->Editando()) return;
   FChaveAntes.clear();
+  FLidos.clear();
   FDados->Acrescenta();
   PreencheNovo();
   FVinculo->CarregaEditores();
@@ -83,6 +86,8 @@ void TJanelaBaseDetalhe::Novo() {
 void TJanelaBaseDetalhe::Alterar() {
   if (!FDados || FDados->Editando() || FDados->Vazio()) return;
   FChaveAntes = ValoresChave();
+  // The row as it is shown: saving writes it only if no one changed it in the store meanwhile.
+  FLidos = FDao && FDao->cdsTabela.get() == FDados.data() ? FDao->ValoresDoRegistro() : QVariantList();
   FDados->Edita();
 }
 
@@ -122,7 +127,27 @@ bool TJanelaBaseDetalhe::GravaRegistro(bool inserindo) {
   if (!FDao) return true;
   if (inserindo) return FDao->Inserir();
   const QVariantList chave = FChaveAntes.isEmpty() ? ValoresChave() : FChaveAntes;
-  return FDao->Atualizar(FColunasChave, chave);
+  if (FLidos.isEmpty()) return FDao->Atualizar(FColunasChave, chave);
+  switch (FDao->AtualizarSeInalterado(FColunasChave, chave, FLidos)) {
+    case TDaoBDE::TResultadoAtualizacao::Gravado:
+      FLidos.clear();
+      return true;
+    case TDaoBDE::TResultadoAtualizacao::AlteradoPorOutro: {
+      // The typing stays in the editors and the row in edit: the person decides what to keep.
+      const QString linha = FDao->DescreveLinha(FColunasChave, chave);
+      EscreveErroLog(linha +
+                     ": não gravada, outro usuário a alterou ou excluiu depois que ela foi mostrada.");
+      TMensagens::MSG_Atencao(
+          QStringLiteral("Este registro foi alterado ou excluído por outro usuário depois que "
+                         "foi mostrado, e nada foi gravado.\n\nO que você digitou continua "
+                         "na tela: anote-o, clique em Desfazer e atualize a lista para ver "
+                         "o registro como está agora."));
+      return false;
+    }
+    case TDaoBDE::TResultadoAtualizacao::Falhou:
+      break;
+  }
+  return false;
 }
 
 void TJanelaBaseDetalhe::closeEvent(QCloseEvent* evento) {

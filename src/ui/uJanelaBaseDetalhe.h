@@ -54,7 +54,9 @@ class TJanelaBaseDetalhe : public TJanelaBase {
   // when every rule passed. All rules are checked before the result is returned.
   virtual bool ValidaRegras(TValida& valida);
   // Writes the record: update by key when editing, insert when inserting. False when the
-  // statement failed (already logged); the record then stays in edit so nothing is lost.
+  // statement failed (already logged); the record then stays in edit so nothing is lost. An edited
+  // row is written only while the store still holds it as it was shown; otherwise a message says
+  // so and the typing stays.
   virtual bool GravaRegistro(bool inserindo);
   // After a successful post.
   virtual void AposSalvar() {}
@@ -73,5 +75,6 @@ class TJanelaBaseDetalhe : public TJanelaBase {
   QPointer<QWidget> FAposChave;
   QStringList FColunasChave;
   QVariantList FChaveAntes;
+  QVariantList FLidos;  // the edited row as it was shown (TDaoBDE::ValoresDoRegistro)
   QList<QMetaObject::Connection> FLigacoes;
 };

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <algorithm>
 #include <exception>
 
 #include "uCampo.h"
@@ -144,7 +145,13 @@ void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
     e->DefineValor(temRegistro ? campo->ComoMoeda() : TMoeda());
   } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-    e->setText(temRegistro ? campo->ComoTexto() : QString());
+    const QString texto = temRegistro ? campo->ComoTexto() : QString();
+    // A stored value longer than the editor's typing limit (a store of another program) is shown
+    // whole: setText would cut it, and saving would then write the cut text back.
+    static const char* const limite = "limiteDigitacao";
+    if (!e->property(limite).isValid()) e->setProperty(limite, e->maxLength());
+    e->setMaxLength(std::max(e->property(limite).toInt(), static_cast<int>(texto.size())));
+    e->setText(texto);
     e->setCursorPosition(0);  // a long text shows from its start
   } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
     e->setValue(temRegistro ? campo->ComoReal() : 0.0);

@@ -207,4 +207,67 @@ INSTANTIATE_TEST_SUITE_P(Casos, PrecoProprioEReferencia,
                                            TCasoReferencia{"", "B", "40", "50", "0", "50.00", "40.00"},
                                            TCasoReferencia{"", "U", "40", "50", "-10", "50.00", "45.00"}));
 
+// Another program edits rows of the loaded table; a run that would write those rows back from the
+// window's memory keeps nothing, leaves that program's values and names the rows in the log.
+struct TCasoAlheio {
+  const char* Nome;
+  const char* Operacao;   // "Recalcula", "AplicarTodos", "ReplicaPrecos"
+  const char* Alteracao;  // SET clause of the other program's update; empty: none
+};
+
+class EdicaoDeOutroPrograma : public ItensComIndice, public ::testing::WithParamInterface<TCasoAlheio> {};
+
+TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
+  const TCasoAlheio& c = GetParam();
+  CriaIndice("10", "0", "0", "0", "0");
+  CriaItem("E000000001", "100", "110");
+  CriaItem("E000000002", "100", "110");
+  ASSERT_TRUE(Abre("00001"));
+  const bool alterado = *c.Alteracao != '\0';
+  if (alterado)
+    Sql(QStringLiteral("update TBPRITE set %1 where \"Codigo da Tabela\" = '00001'").arg(c.Alteracao));
+  // the index changes in the window (as its detail saves it): every row gets a new own price
+  Sql("update TBINDPR set Porc1 = 20 where \"Codigo da Marca\" = '099'");
+  TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
+  ASSERT_TRUE(indices.Localiza(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {"099", "099"}));
+  indices.Edita();
+  indices.CampoPorNome("Porc1").DefineReal(20);
+  indices.Grava();
+  const QString antes = Retrato("'00001','00002','00003','00004','00005'");
+  FLog.clear();
+  ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), QStringLiteral("E000000001")));
+  const QString operacao = QString::fromLatin1(c.Operacao);
+  const bool ok = operacao == "Recalcula"      ? FItens->RecalculaItens()
+                  : operacao == "AplicarTodos" ? FItens->AplicarTodos()
+                                               : FItens->ReplicaPrecos();
+  EXPECT_EQ(ok, !alterado);
+  for (const char* item : {"E000000001", "E000000002"}) {
+    SCOPED_TRACE(item);
+    EXPECT_EQ(Preco("00001", item), alterado ? "110.00" : "120.00");
+    EXPECT_EQ(Campo(item, "Preco_Unitario"), alterado ? "110.00" : "120.00");
+  }
+  if (alterado) {
+    EXPECT_EQ(Retrato("'00001','00002','00003','00004','00005'"), antes);  // nothing written anywhere
+    ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
+    EXPECT_TRUE(FLog[0].contains("alterados por outro programa")) << FLog[0].toStdString();
+    EXPECT_TRUE(FLog[0].contains("E000000001, E000000002")) << FLog[0].toStdString();
+    EXPECT_TRUE(FLog[0].contains("Nenhuma alteração foi gravada")) << FLog[0].toStdString();
+    EXPECT_TRUE(FItens->ItemComErro().isEmpty());
+  } else {
+    EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EdicaoDeOutroPrograma,
+    ::testing::Values(TCasoAlheio{"RecalculoSemAlteracao", "Recalcula", ""},
+                      TCasoAlheio{"RecalculoDescricao", "Recalcula",
+                                  "\"Descricao do Item\" = 'NOVA DESCRICAO'"},
+                      TCasoAlheio{"RecalculoPromocao", "Recalcula", "\"Em Promocao\" = 'S'"},
+                      TCasoAlheio{"AplicarTodosSemAlteracao", "AplicarTodos", ""},
+                      TCasoAlheio{"AplicarTodosDescricao", "AplicarTodos", "\"Descricao do Item\" = 'NOVA'"},
+                      TCasoAlheio{"AplicarTodosPromocao", "AplicarTodos", "\"Em Promocao\" = 'S'"},
+                      TCasoAlheio{"ReplicaPromocao", "ReplicaPrecos", "\"Em Promocao\" = NULL"}),
+    [](const ::testing::TestParamInfo<TCasoAlheio>& info) { return std::string(info.param.Nome); });
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 
 #include "uBaseItens.h"
@@ -338,6 +339,41 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
                                  "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
                       .arg(codigo)),
       "2.75/10");
+}
+
+// Another program puts the item on promotion after the detail showed it: saving the price keeps
+// that program's row, says so, and leaves the row in edit with what was typed.
+TEST_F(JanelasItens, DetalheNaoSobrescreveOQueOutroProgramaAlterou) {
+  const QString codigo = ItemAtivo("00001");
+  CarregaItens("00001");
+  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  TfrmTbPrIteDetalhe detalhe;
+  EsperaAtivar(detalhe);
+  detalhe.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
+  teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar
+  ASSERT_EQ(Itens().Estado(), TEstadoDados::Edicao);
+  Digita(detalhe.edPreco_Unitario, "3.5");
+  const QString linha = QStringLiteral(
+                            "select coalesce(\"Em Promocao\", '-') || '/' || \"Preco Unitario\" from "
+                            "TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+                            .arg(codigo);
+  ExecutaVendas(
+      QStringLiteral("update TBPRITE set \"Em Promocao\" = 'S' where \"Codigo da Tabela\" = '00001' "
+                     "and \"Codigo do Item\" = '%1'")
+          .arg(codigo));
+  const QString armazenado = ValorVendas(linha);
+  QString aviso;
+  teste::QuandoModalAparecer([&aviso](QWidget* modal) {
+    if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) aviso = texto->text();
+    if (auto* ok = modal->findChild<QPushButton*>("Ok")) ok->click();
+  });
+  teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ValorVendas(linha), armazenado);
+  EXPECT_TRUE(aviso.contains("alterado ou excluído por outro usuário")) << aviso.toStdString();
+  EXPECT_EQ(Itens().Estado(), TEstadoDados::Edicao);
+  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"3.5"));
+  EXPECT_FALSE(detalhe.FAlterou);
 }
 
 }  // namespace

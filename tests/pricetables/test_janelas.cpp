@@ -17,6 +17,7 @@
 #include "uGrade.h"
 #include "uLog.h"
 #include "uMarcasCampos.h"
+#include "uRotinasDados.h"
 #include "uTbPrCabDetalhe.h"
 #include "uTbPrCabList.h"
 
@@ -261,6 +262,69 @@ TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
             "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'"),
       "MUDADAN");
   EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+}
+
+// Another program changes (or deletes) the row between showing it and saving it: the save keeps
+// that program's row, says so, and leaves the typing in the editors with the row in edit.
+TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
+  struct TCaso {
+    const char* Nome;
+    const char* Alteracao;  // by the other program, after the row was shown; empty: none
+    bool Gravado;
+  };
+  const TCaso casos[] = {
+      {"nenhuma", "", true},
+      {"descricao",
+       "UPDATE TBPRCAB SET \"Descricao da Tabela\" = 'DE OUTRO' WHERE \"Codigo da Tabela\"='00004'", false},
+      {"ativa", "UPDATE TBPRCAB SET \"Ativa\" = 'N' WHERE \"Codigo da Tabela\"='00004'", false},
+      {"excluida", "DELETE FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'", false},
+  };
+  const QString linha =
+      "SELECT coalesce(\"Descricao da Tabela\",'')||'|'||coalesce(\"Ativa\",'') FROM TBPRCAB "
+      "WHERE \"Codigo da Tabela\"='00004'";
+  const QString original = Valor("VENDAS", linha);
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+    FDetalhe->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FDetalhe.get()));
+    teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar: the focus goes to the description
+    ASSERT_EQ(teste::Focado(), FDetalhe->edtDescricao);
+    teste::Tecla(Qt::Key_End);
+    teste::Digita(" digitada");
+    if (*caso.Alteracao) Sql("VENDAS", caso.Alteracao);
+    const QString armazenado = Valor("VENDAS", linha);
+    QString aviso;
+    if (!caso.Gravado)
+      teste::QuandoModalAparecer([&aviso](QWidget* modal) {
+        if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) aviso = texto->text();
+        if (auto* ok = modal->findChild<QPushButton*>("Ok")) ok->click();
+      });
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+    const QString digitado = original.section('|', 0, 0).toUpper() + " DIGITADA";
+    if (caso.Gravado) {
+      EXPECT_EQ(Valor("VENDAS", linha), digitado + "|" + original.section('|', 1));
+      EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
+    } else {
+      EXPECT_EQ(Valor("VENDAS", linha), armazenado);
+      EXPECT_TRUE(aviso.contains("alterado ou excluído por outro usuário")) << aviso.toStdString();
+      EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Edicao);
+      EXPECT_EQ(FDetalhe->edtDescricao->text(), digitado);
+      EXPECT_TRUE(LinhasLog().filter("Codigo da Tabela \"00004\": não gravada").size() +
+                      FLog.filter("Codigo da Tabela \"00004\": não gravada").size() >
+                  0)
+          << LinhasLog().join('\n').toStdString();
+      FDetalhe->Desfazer();
+    }
+    // the row back as it was, for the next case (the deleted row comes last)
+    Sql("VENDAS", "UPDATE TBPRCAB SET \"Descricao da Tabela\" = '" + original.section('|', 0, 0) +
+                      "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'");
+    ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+    EditaRegistro(Tabelas());
+    Tabelas().CampoPorNome("Descricao_da_Tabela").DefineTexto(original.section('|', 0, 0));
+    Tabelas().CampoPorNome("Ativa").DefineTexto(original.section('|', 1));
+    GravaRegistro(Tabelas());
+  }
 }
 
 TEST_F(Detalhe, FecharDuranteInclusaoDescarta) {

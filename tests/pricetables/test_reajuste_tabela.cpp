@@ -113,6 +113,10 @@ TEST_F(ReajusteTabela, BloqueioDeOutroProgramaDesfazTudo) {
   outro->Executa("ROLLBACK");
   EXPECT_EQ(Conteudo("90000"), antes);
   EXPECT_EQ(FPausas, 5);
+  // the last line names the lock, not the item that happened to be first
+  ASSERT_FALSE(FLog.isEmpty());
+  EXPECT_TRUE(FLog.last().contains("bloqueada por outro usuário ou programa")) << FLog.last().toStdString();
+  EXPECT_FALSE(FLog.last().contains("o item")) << FLog.last().toStdString();
 }
 
 TEST_F(ReajusteTabela, FiltrosEscolhemOsItensPeloItemDeEstoque) {

@@ -171,4 +171,42 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
   EXPECT_EQ(base.Coluna(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
 }
 
+// Every declared text size is a rule of the store: a value of the full size is kept (sizes count
+// characters, not bytes), one character more is refused, whatever program writes it.
+TEST(EsquemaBase, BaseNovaRecusaTextoMaiorQueAColuna) {
+  teste::TDiretorioTemporario dir;
+  CriaBase(dir.Caminho(), {});
+  for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
+    SCOPED_TRACE(tabela.NomeCompleto().toStdString());
+    const QString modulo = QLatin1String(tabela.Modulo);
+    sqlite3* banco = nullptr;
+    ASSERT_EQ(sqlite3_open(
+                  QStringLiteral("%1/Sistemas/%2/%2.sqlite3").arg(dir.Caminho(), modulo).toUtf8().constData(),
+                  &banco),
+              SQLITE_OK);
+    auto executa = [banco](const QString& comando) {
+      return sqlite3_exec(banco, comando.toUtf8().constData(), nullptr, nullptr, nullptr);
+    };
+    const QString nome = QStringLiteral("\"%1\"").arg(QLatin1String(tabela.NomeBase));
+    QStringList colunas, valores;
+    for (const TColunaBase& coluna : tabela.Colunas) {
+      colunas << QStringLiteral("\"%1\"").arg(QLatin1String(coluna.Nome));
+      valores << (coluna.Tipo == TTipoColunaBase::Texto ? u'\'' + QString(coluna.Tamanho, u'Ç') + u'\''
+                                                        : QStringLiteral("1"));
+    }
+    ASSERT_EQ(executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(nome, colunas.join(u','), valores.join(u','))),
+              SQLITE_OK)
+        << sqlite3_errmsg(banco);
+    for (const TColunaBase& coluna : tabela.Colunas) {
+      if (coluna.Tipo != TTipoColunaBase::Texto) continue;
+      SCOPED_TRACE(coluna.Nome);
+      EXPECT_EQ(executa(QStringLiteral("UPDATE %1 SET \"%2\" = '%3'")
+                            .arg(nome, QLatin1String(coluna.Nome), QString(coluna.Tamanho + 1, u'C'))),
+                SQLITE_CONSTRAINT);
+    }
+    sqlite3_close(banco);
+  }
+}
+
 }  // namespace

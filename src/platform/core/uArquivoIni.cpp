@@ -2,16 +2,31 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <optional>
 
 TArquivoIni::TArquivoIni(const QString& caminho) {
   QFile arquivo(caminho);
   if (!arquivo.open(QIODevice::ReadOnly)) return;
   FExiste = true;
-  const QByteArray bruto = arquivo.readAll();
-  QStringDecoder utf8(QStringDecoder::Utf8);
+  Interpreta(Decodifica(arquivo.readAll()));
+}
+
+// Notepad saves "Unicode" (UTF-16, little-endian) and UTF-8 with a byte-order mark as readily as
+// 8-bit text: each is read by its mark, or for UTF-16 without one by its zero bytes.
+QString TArquivoIni::Decodifica(const QByteArray& bruto) {
+  std::optional<QStringConverter::Encoding> codificacao = QStringConverter::encodingForData(bruto);
+  if (!codificacao && bruto.size() >= 2) {
+    if (bruto[0] != 0 && bruto[1] == 0) codificacao = QStringConverter::Utf16LE;
+    if (bruto[0] == 0 && bruto[1] != 0) codificacao = QStringConverter::Utf16BE;
+  }
+  if (codificacao && *codificacao != QStringConverter::Utf8) {
+    QStringDecoder decodificador(*codificacao);
+    return decodificador(bruto);
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8);  // the mark, when there is one, is skipped
   QString texto = utf8(bruto);
   if (utf8.hasError()) texto = QString::fromLatin1(bruto);  // 8-bit files from Windows tools
-  Interpreta(texto);
+  return texto;
 }
 
 void TArquivoIni::Interpreta(const QString& conteudo) {

@@ -1,11 +1,13 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
 // A Windows-style INI file read once: "[SECTION]" headers and "KEY=value" lines.
 // Sections and keys match case-insensitively; ';' and '#' start comment lines;
 // values keep their inner blanks and lose the outer ones. A missing or unreadable
-// file reads as empty. Latin-1 files are read as Windows-1252, UTF-8 as UTF-8.
+// file reads as empty. Latin-1 files are read as Windows-1252, UTF-8 as UTF-8 (with or without
+// a byte-order mark), UTF-16 of either byte order with or without a mark.
 class TArquivoIni {
  public:
   TArquivoIni() = default;
@@ -18,6 +20,7 @@ class TArquivoIni {
   QStringList Chaves(const QString& secao) const;
 
  private:
+  static QString Decodifica(const QByteArray& bruto);
   void Interpreta(const QString& conteudo);
   bool FExiste = false;
   QHash<QString, QHash<QString, QString>> FSecoes;  // upper-case section -> upper-case key -> value

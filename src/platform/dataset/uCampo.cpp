@@ -9,19 +9,6 @@
 
 namespace {
 
-// Cuts a UTF-8 text to at most `caracteres` code points.
-std::string_view CortaUtf8(std::string_view texto, int caracteres) {
-  if (caracteres <= 0 || static_cast<int>(texto.size()) <= caracteres) return texto;
-  int contados = 0;
-  for (size_t i = 0; i < texto.size(); ++i) {
-    if ((static_cast<unsigned char>(texto[i]) & 0xC0) != 0x80) {
-      if (contados == caracteres) return texto.substr(0, i);
-      ++contados;
-    }
-  }
-  return texto;
-}
-
 std::string TextoNumero(double valor) {
   char buffer[40];
   std::snprintf(buffer, sizeof buffer, "%.17g", valor);
@@ -196,8 +183,10 @@ void TCampo::GravaTextoNa(int linha, std::string_view utf8) {
     GravaValorNa(linha, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
     return;
   }
+  // Kept whole, whatever the field's size: a cut text is another value, and a cut key names
+  // another row. The size is what editors offer for typing.
   const auto i = static_cast<size_t>(linha);
-  FTextos[i].assign(CortaUtf8(utf8, FTamanho));
+  FTextos[i].assign(utf8);
   FNulos[i] = 0;
 }
 

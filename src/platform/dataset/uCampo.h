@@ -27,7 +27,9 @@ class TCampo {
   QString Rotulo() const { return FRotulo.isEmpty() ? FNome : FRotulo; }
   void DefineRotulo(const QString& rotulo) { FRotulo = rotulo; }
   TTipoCampo Tipo() const { return FTipo; }
-  int Tamanho() const { return FTamanho; }  // characters of a text field; 0 otherwise
+  // Characters of a text field (0 otherwise): what editors offer for typing. Stored texts are
+  // never cut to it.
+  int Tamanho() const { return FTamanho; }
   int Indice() const { return FIndice; }
   bool Pesquisa() const { return FPesquisa.outro != nullptr; }
   TDadosMemoria& Dados() const { return *FDados; }

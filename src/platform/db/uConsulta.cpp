@@ -233,15 +233,22 @@ void TConsulta::Open() {
 }
 
 std::int64_t TConsulta::ExecSQL() {
+  FLinhasAfetadas = 0;
+  FBloqueada = false;
   Prepara();
   try {
     while (FComando->Passo()) {
     }
+  } catch (const EBancoBloqueado&) {
+    FBloqueada = true;
+    Close();
+    throw;
   } catch (...) {
     Close();
     throw;
   }
   const std::int64_t linhas = FTraducao.Selecao ? 0 : FComando->LinhasAfetadas();
+  FLinhasAfetadas = linhas;
   Close();
   return linhas;
 }

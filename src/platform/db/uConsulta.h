@@ -43,6 +43,11 @@ class TConsulta {
   void Open();             // runs a SELECT; the first row (if any) is current
   std::int64_t ExecSQL();  // runs any other statement; rows affected
   void Close();            // keeps text and parameter values
+  // Rows affected by the last ExecSQL that ran.
+  std::int64_t LinhasAfetadas() const { return FLinhasAfetadas; }
+  // Whether the last ExecSQL failed because another connection held the store: the statement is
+  // not at fault, and a message should not blame the row it wrote.
+  bool Bloqueada() const { return FBloqueada; }
   bool Active() const { return FComando != nullptr; }
 
   // Navigation over the result, forward only; First runs the statement again.
@@ -99,5 +104,7 @@ class TConsulta {
   std::unique_ptr<TComandoBanco> FComando;
   std::uint64_t FGeracao = 0;
   bool FEof = true;
+  std::int64_t FLinhasAfetadas = 0;
+  bool FBloqueada = false;
   bool FLiteraisComoValores = false;  // FComando was prepared from FTraducao.TextoPreparado
 };

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringEncoder>
+#include <QStringEncoder>
 #include <limits>
 
-#include "uArquivoIni.h"
 #include "uAmbienteTeste.h"
+#include "uArquivoIni.h"
 #include "uDataHora.h"
 #include "uMoeda.h"
-
-#include <QFile>
 
 TEST(TMoeda, ArredondaCentavosComMetadesParaOPar) {
   struct Caso { const char* entrada; const char* esperado; };
@@ -92,6 +93,40 @@ TEST(TDataHora, ContaDiasDesde30DeDezembroDe1899) {
   EXPECT_TRUE(TDataHora().ParaTextoIso().isEmpty());
   EXPECT_FALSE(TDataHora::DeTextoIso(u"31/01/2024"));
   EXPECT_FALSE(TDataHora(1e300).ParaQDateTime().isValid());
+}
+
+// The same INI saved by Windows tools in each of their encodings reads alike.
+TEST(TArquivoIni, LidoEmCadaCodificacaoDoBlocoDeNotas) {
+  const QString conteudo = QStringLiteral("[UNIDADES]\r\nX=/dados/São Paulo\r\n[SENHAS]\r\nSENHA1=Ação\r\n");
+  auto utf16 = [&](QStringConverter::Encoding codificacao, bool marca) {
+    QStringEncoder codificador(codificacao,
+                               marca ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+    return QByteArray(codificador(conteudo));
+  };
+  struct TCaso {
+    const char* Nome;
+    QByteArray Bytes;
+  };
+  const TCaso casos[] = {
+      {"UTF-8", conteudo.toUtf8()},
+      {"UTF-8 com marca", QByteArray("\xEF\xBB\xBF") + conteudo.toUtf8()},
+      {"Windows-1252", conteudo.toLatin1()},
+      {"UTF-16LE com marca", utf16(QStringConverter::Utf16LE, true)},
+      {"UTF-16BE com marca", utf16(QStringConverter::Utf16BE, true)},
+      {"UTF-16LE sem marca", utf16(QStringConverter::Utf16LE, false)},
+  };
+  for (const TCaso& caso : casos) {
+    SCOPED_TRACE(caso.Nome);
+    teste::TDiretorioTemporario dir;
+    QFile f(dir.Arquivo("tabprecos.ini"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(caso.Bytes);
+    f.close();
+    const TArquivoIni ini(dir.Arquivo("tabprecos.ini"));
+    EXPECT_TRUE(ini.TemSecao("UNIDADES"));
+    EXPECT_EQ(ini.Valor("UNIDADES", "X"), QStringLiteral("/dados/São Paulo"));
+    EXPECT_EQ(ini.Valor("SENHAS", "SENHA1"), QStringLiteral("Ação"));
+  }
 }
 
 TEST(TArquivoIni, SecoesEChavesSemCaixaEPadroes) {

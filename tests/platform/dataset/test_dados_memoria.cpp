@@ -48,7 +48,8 @@ TEST(TDadosMemoria, ValoresTipadosEConversoes) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"Codigo_do_Item", QString("12345678901234"), QString("1234567890"), "1234567890"},  // cut to size
+      // kept whole beyond the size: a cut code would be another item's
+      {"Codigo_do_Item", QString("12345678901234"), QString("12345678901234"), "12345678901234"},
       {"Descricao_do_Item", QString("Ação ç"), QString("Ação ç"), "Ação ç"},
       {"Quantidade", QString(" 42 "), qlonglong(42), "42"},
       {"Quantidade", 7.0, qlonglong(7), "7"},
