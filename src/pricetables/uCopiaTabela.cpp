@@ -8,6 +8,7 @@
 
 #include "uControllers.h"
 #include "uDadosMemoria.h"
+#include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
 #include "uTransacao.h"
@@ -120,7 +121,7 @@ void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
     registro->SetTaxa_Ultimo_Reajuste(taxa.ComoMoeda());
     registro->SetEm_Promocao(promocao.ComoTexto());
     registro->SetValor_Base(base.ComoMoeda());
-    if (!dao.Inserir(*registro)) Falha("o item " + item.ComoTexto() + " não pôde ser copiado");
+    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, item.ComoTexto(), QStringLiteral("copiado")));
     ++FCopiados;
     if (progresso) progresso->DefinePosicao(++numero);
   }

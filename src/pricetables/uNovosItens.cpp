@@ -8,6 +8,7 @@
 
 #include "uControllers.h"
 #include "uEBancoDados.h"
+#include "uFalhaItem.h"
 #include "uModelos.h"
 #include "uTransacao.h"
 
@@ -81,9 +82,8 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
       novo.SetTipo_do_Item(tipo->TextoNa(linha));
       if (!dao.Inserir(novo))
         throw ENovosItens(
-            QStringLiteral("Novos itens da tabela %1 não incluídos: falha ao incluir o item %2; "
-                           "nenhum item foi incluído.")
-                .arg(codigoTabela, codigo->TextoNa(linha)));
+            QStringLiteral("Novos itens da tabela %1 não incluídos: %2; nenhum item foi incluído.")
+                .arg(codigoTabela, MotivoFalhaItem(dao, codigo->TextoNa(linha), QStringLiteral("incluído"))));
       ++incluidos;
     }
     if (progresso) progresso->DefinePosicao(i + 1);

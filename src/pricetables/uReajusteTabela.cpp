@@ -7,6 +7,7 @@
 
 #include "uControllers.h"
 #include "uDadosMemoria.h"
+#include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
 #include "uTransacao.h"
@@ -101,14 +102,8 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
       registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
-      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem})) {
-        if (dao.Query->Bloqueada())
-          throw std::runtime_error(
-              "a tabela de itens ficou bloqueada por outro usuário ou programa em todas as tentativas; tente "
-              "de "
-              "novo quando ele terminar");
-        throw std::runtime_error(("o item " + codigoItem + " não pôde ser gravado").toStdString());
-      }
+      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem}))
+        throw std::runtime_error(MotivoFalhaItem(dao, codigoItem, QStringLiteral("gravado")).toStdString());
       ++FReajustados;
     }
     if (progresso) progresso->DefinePosicao(++numero);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
@@ -93,16 +94,20 @@ TEST_F(InicializacaoComModuloDefeituoso, OProgramaIniciaSemOModulo) {
     // an error dialog would be answered and counted; the answer is switched off afterwards
     auto ativo = std::make_shared<bool>(true);
     auto mensagens = std::make_shared<QStringList>();
-    teste::QuandoModalAparecer([ativo, mensagens](QWidget* modal) {
-      if (!*ativo) return;
-      for (auto* rotulo : modal->findChildren<QLabel*>()) *mensagens << rotulo->text();
-      modal->close();
-    });
+    constexpr int EsperaDialogoMs = 1000;
+    teste::QuandoModalAparecer(
+        [ativo, mensagens](QWidget* modal) {
+          if (!*ativo) return;
+          for (auto* rotulo : modal->findChildren<QLabel*>()) *mensagens << rotulo->text();
+          modal->close();
+        },
+        EsperaDialogoMs);
     TSessao sessao;
     TInicializacao inicio(sessao, {FPrograma, 0, 0});
     auto janela = std::make_unique<QWidget>();
     EXPECT_TRUE(inicio.Executa(QString(), janela));
     *ativo = false;
+    QTest::qWait(EsperaDialogoMs + 100);  // the unused answer ends and frees what it holds
     EXPECT_TRUE(mensagens->isEmpty()) << mensagens->join(u'|').toStdString();
     EXPECT_TRUE(sessao.Ativa());
     EXPECT_TRUE(sessao.Anexado("N_VENDAS"));

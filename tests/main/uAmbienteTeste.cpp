@@ -5,25 +5,29 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 
 namespace teste {
 
 TDiretorioTemporario::TDiretorioTemporario() { FDir.setAutoRemove(true); }
 
 void QuandoModalAparecer(std::function<void(QWidget*)> acao, int esperaMaximaMs) {
-  // The timer belongs to the application: one still waiting when the program ends is freed with
-  // it, so an answer that was never needed leaks nothing.
-  auto* timer = new QTimer(qApp);
-  QElapsedTimer relogio;
-  relogio.start();
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, acao, relogio, esperaMaximaMs]() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal && relogio.elapsed() <= esperaMaximaMs) return;
-    timer->stop();
-    timer->deleteLater();
-    if (modal) acao(modal);
-  });
-  timer->start(10);
+  auto relogio = std::make_shared<QElapsedTimer>();
+  relogio->start();
+  auto tentativa = std::make_shared<std::function<void()>>();
+  *tentativa = [acao, relogio, tentativa, esperaMaximaMs]() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      acao(modal);
+      *tentativa = nullptr;  // break the self-reference
+      return;
+    }
+    if (relogio->elapsed() > esperaMaximaMs) {
+      *tentativa = nullptr;
+      return;
+    }
+    QTimer::singleShot(10, *tentativa);
+  };
+  QTimer::singleShot(0, *tentativa);
 }
 
 QWidget* Focado() {

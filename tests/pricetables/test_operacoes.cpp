@@ -2,6 +2,7 @@
 // the missing stock items to a table, on real store files.
 #include <QRegularExpression>
 
+#include "uBasePrecos.h"
 #include "uBaseTabelas.h"
 #include "uCargaTabelas.h"
 #include "uControllers.h"
@@ -162,10 +163,31 @@ TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
   Sql("VENDAS",
       "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
       "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
-  EXPECT_THROW(Executa(), ENovosItens);
+  try {
+    Executa();
+    ADD_FAILURE() << "no failure";
+  } catch (const ENovosItens& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("o item 0000000004")) << e.what();
+  }
   EXPECT_EQ(Incluidos(), "");
   EXPECT_EQ(FPausas, 5);
   EXPECT_EQ(ControllerTBPRITE, nullptr);
+}
+
+// Another program holds the store for the whole run: the failure names the lock, not the item
+// that happened to come first.
+TEST_F(NovosItens, BloqueioDeOutroProgramaNaoCulpaUmItem) {
+  TConexaoPrecos outro(FDir.Caminho() + "/Sistemas/VENDAS/VENDAS.sqlite3");
+  outro.Executa("BEGIN IMMEDIATE");
+  try {
+    Executa();
+    ADD_FAILURE() << "no failure";
+  } catch (const ENovosItens& e) {
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("bloqueada por outro usuário ou programa")) << e.what();
+    EXPECT_FALSE(QString::fromUtf8(e.what()).contains("o item")) << e.what();
+  }
+  outro.Executa("ROLLBACK");
+  EXPECT_EQ(Incluidos(), "");
 }
 
 TEST_F(NovosItens, EstoqueVazioNaoIncluiNada) {
