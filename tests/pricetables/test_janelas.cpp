@@ -26,7 +26,8 @@ namespace {
 // Answers the next question dialog with the button of that name ("Sim", "Nao"), keeping its text.
 void Responde(const char* botao, QString* pergunta = nullptr) {
   // The previous question's dialog must be gone first, or it would get this answer.
-  QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000);
+  EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000))
+      << "a question dialog is still open";
   teste::QuandoModalAparecer([botao, pergunta](QWidget* modal) {
     if (pergunta)
       if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) *pergunta = texto->text();
