@@ -131,7 +131,7 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
     editando = Indices().Estado() == TEstadoDados::Edicao;
     EXPECT_FALSE(detalhe->cbMarca()->isEnabled());
     EXPECT_FALSE(detalhe->cbFamilia()->isEnabled());
-    detalhe->edPorc(2)->DefineValor(*TMoeda::DeTexto(u"8"));
+    teste::DigitaNoCampo(detalhe->edPorc(2), "8");
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });
@@ -224,7 +224,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Novo();
   Escolhe(detalhe.cbMarca(), "001");
   Escolhe(detalhe.cbFamilia(), "002");
-  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"12.5"));
+  teste::DigitaNoCampo(detalhe.edPorc(3), "12,5");
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
@@ -237,7 +237,7 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.cbMarca()->isEnabled());
   EXPECT_FALSE(detalhe.cbFamilia()->isEnabled());
-  detalhe.edPorc(3)->DefineValor(*TMoeda::DeTexto(u"-3"));
+  teste::DigitaNoCampo(detalhe.edPorc(3), "-3");
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
       Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
@@ -261,7 +261,7 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
     EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(), "099");
     EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Familia").ComoTexto(), "099");
-    detalhe->edPorc(1)->DefineValor(*TMoeda::DeTexto(u"20"));
+    teste::DigitaNoCampo(detalhe->edPorc(1), "20");
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
   });

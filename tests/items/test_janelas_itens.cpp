@@ -41,13 +41,7 @@ class JanelasItens : public BaseItens {
     TItensTabela::BuscaItens(*ControllerTBPRITE->daoTBPRITE, tabela);
     TItensTabela::ComplementaItens(*ControllerTBPRITE->daoTBPRITE, *ControllerITENS->daoITENS->cdsTabela);
   }
-  static void Digita(QWidget* editor, const QString& texto) {
-    if (auto* e = qobject_cast<TEditorNumero*>(editor))
-      e->DefineValor(*TMoeda::DeTexto(texto));
-    else if (auto* e = qobject_cast<QLineEdit*>(editor))
-      e->setText(texto);
-    QMetaObject::invokeMethod(editor, "editingFinished");
-  }
+  static void Digita(QWidget* editor, const QString& texto) { teste::DigitaNoCampo(editor, texto); }
 };
 
 TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {

@@ -52,4 +52,14 @@ void Digita(const QString& texto) {
   }
 }
 
+void DigitaNoCampo(QWidget* campo, const QString& texto) {
+  QWidget* janela = campo->window();
+  janela->activateWindow();
+  QTest::qWaitForWindowActive(janela, 2000);  // keys go to the active window only
+  campo->setFocus(Qt::TabFocusReason);
+  QTest::qWaitFor([campo] { return Focado() == campo || campo->isAncestorOf(Focado()); }, 2000);
+  Digita(texto);
+  Tecla(Qt::Key_Tab);
+}
+
 }  // namespace teste

@@ -26,6 +26,9 @@ void QuandoModalAparecer(std::function<void(class QWidget*)> acao, int esperaMax
 // shortcuts and parsing take part. Events are processed after each key.
 void Digita(const QString& texto);
 void Tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// A person reaching `campo` (the focus as a Tab gives it, so a text field selects its text),
+// typing `texto` there key by key and leaving it with Tab.
+void DigitaNoCampo(class QWidget* campo, const QString& texto);
 // The widget keys go to now.
 class QWidget* Focado();
 

@@ -66,7 +66,7 @@ TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtPercentual),
               "O percentual de reajuste não pode ser 0(Zero)");
     EXPECT_TRUE(d.isVisible());
-    d.edtPercentual->DefineValor(TMoeda::DeInteiro(10));
+    teste::DigitaNoCampo(d.edtPercentual, "10");
     d.BotaoOk()->click();
     EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
   }));
@@ -122,7 +122,7 @@ TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
     ASSERT_GT(d.cxcbFamilia->currentIndex(), 0);
     d.edtData->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(d.edtData->text(), "01/03/2026");
-    d.edtPercentual->DefineValor(TMoeda::DeInteiro(10));
+    teste::DigitaNoCampo(d.edtPercentual, "10");
     d.BotaoOk()->click();
   }));
   // family F1 only: items 1 to 3 (the zero price stays), at midnight of the chosen day

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QDateTimeEdit>
+#include <QTest>
 
+#include "uAmbienteTeste.h"
 #include "uDadosMemoria.h"
 #include "uVinculoCampos.h"
 
@@ -23,9 +25,14 @@ TEST(VinculoCampos, DataSemHoraMantemAHoraDoRegistro) {
   vinculo.Liga(&editor, QStringLiteral("Data"));
   vinculo.DefineDados(&dados);
   dados.Edita();
-  ASSERT_TRUE(vinculo.GravaEditores());
+  editor.show();
+  ASSERT_TRUE(vinculo.GravaEditores());  // as a save hands every editor over
   EXPECT_EQ(dados.CampoPorNome("Data").ComoDataHora().ParaQDateTime(), comHora);
-  editor.setDate(QDate(2026, 3, 2));
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  editor.setFocus(Qt::TabFocusReason);
+  teste::Tecla(Qt::Key_Home);  // the day section
+  teste::Tecla(Qt::Key_Up);    // one day later
   ASSERT_TRUE(vinculo.GravaEditores());
   EXPECT_EQ(dados.CampoPorNome("Data").ComoDataHora().ParaQDateTime(), QDateTime(QDate(2026, 3, 2), QTime()));
 }
