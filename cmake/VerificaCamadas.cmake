@@ -1,0 +1,133 @@
+# Holds the source tree to its layers. Run as a test: cmake -DRAIZ=<source dir> -P VerificaCamadas.cmake
+#
+# The libraries are read from the tabprecos_biblioteca() calls of the top CMakeLists.txt, in order.
+# It fails when
+#  - the README's "Source layout" table does not list the same folders and libraries in the same order;
+#  - a library links one that is declared after it;
+#  - a library's folder lies inside another library's folder;
+#  - a source file includes a header of a library that its library does not reach through its links;
+#  - a library links a library of ours whose headers it never includes.
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT RAIZ)
+  message(FATAL_ERROR "usage: cmake -DRAIZ=<source dir> -P VerificaCamadas.cmake")
+endif()
+
+set(falhas "")
+macro(falha texto)
+  string(APPEND falhas "  ${texto}\n")
+endmacro()
+
+# --- the libraries, as CMakeLists.txt declares them ---------------------------------------
+file(READ "${RAIZ}/CMakeLists.txt" cmake_texto)
+string(REGEX MATCHALL "\ntabprecos_biblioteca\\([^)]*\\)" declaracoes "${cmake_texto}")
+set(bibliotecas "")
+foreach(declaracao IN LISTS declaracoes)
+  string(REGEX REPLACE "^\ntabprecos_biblioteca\\(|\\)$" "" corpo "${declaracao}")
+  string(REGEX REPLACE "[ \t\n]+" ";" partes "${corpo}")
+  list(POP_FRONT partes nome pasta)
+  list(APPEND bibliotecas ${nome})
+  set(pasta_${nome} ${pasta})
+  set(ligacoes_${nome} "")
+  foreach(parte IN LISTS partes)
+    if(NOT parte MATCHES "::")
+      list(APPEND ligacoes_${nome} ${parte})
+    endif()
+  endforeach()
+endforeach()
+if(NOT bibliotecas)
+  message(FATAL_ERROR "no tabprecos_biblioteca() call found in ${RAIZ}/CMakeLists.txt")
+endif()
+
+# --- the README's table ------------------------------------------------------------------
+file(READ "${RAIZ}/README.md" readme)
+string(FIND "${readme}" "## Source layout" inicio)
+if(inicio EQUAL -1)
+  message(FATAL_ERROR "README.md has no \"## Source layout\" section")
+endif()
+string(SUBSTRING "${readme}" ${inicio} -1 secao)
+string(FIND "${secao}" "\n## " fim)
+if(NOT fim EQUAL -1)
+  string(SUBSTRING "${secao}" 0 ${fim} secao)
+endif()
+string(REGEX MATCHALL "\n\\| `[^`]+` \\| `[^`]+` \\|" linhas "${secao}")
+set(tabela "")
+foreach(linha IN LISTS linhas)
+  string(REGEX REPLACE "^\n\\| `([^`]+)` \\| `([^`]+)` \\|$" "\\2=\\1" entrada "${linha}")
+  list(APPEND tabela ${entrada})
+endforeach()
+set(esperado "")
+foreach(nome IN LISTS bibliotecas)
+  list(APPEND esperado "${nome}=${pasta_${nome}}")
+endforeach()
+if(NOT tabela STREQUAL esperado)
+  string(REPLACE ";" "\n    " t "${tabela}")
+  string(REPLACE ";" "\n    " e "${esperado}")
+  falha("README's source layout lists\n    ${t}\n  but CMakeLists.txt declares\n    ${e}")
+endif()
+
+# --- links point down, folders do not nest ------------------------------------------------
+set(declaradas "")
+foreach(nome IN LISTS bibliotecas)
+  foreach(ligada IN LISTS ligacoes_${nome})
+    if(NOT ligada IN_LIST declaradas)
+      falha("${nome} links ${ligada}, which is not declared before it")
+    endif()
+  endforeach()
+  foreach(outra IN LISTS bibliotecas)
+    if(NOT outra STREQUAL nome AND "${pasta_${nome}}/" MATCHES "^${pasta_${outra}}/")
+      falha("${nome} (${pasta_${nome}}) lies inside the folder of ${outra} (${pasta_${outra}})")
+    endif()
+  endforeach()
+  list(APPEND declaradas ${nome})
+endforeach()
+
+# --- who owns each header ----------------------------------------------------------------
+foreach(nome IN LISTS bibliotecas)
+  file(GLOB cabecalhos RELATIVE "${RAIZ}/${pasta_${nome}}" "${RAIZ}/${pasta_${nome}}/*.h")
+  foreach(cabecalho IN LISTS cabecalhos)
+    set(dono_${cabecalho} ${nome})
+  endforeach()
+endforeach()
+
+# --- what each library reaches through its links -------------------------------------------
+foreach(nome IN LISTS bibliotecas)
+  set(alcance_${nome} ${nome})
+  foreach(ligada IN LISTS ligacoes_${nome})
+    list(APPEND alcance_${nome} ${alcance_${ligada}})
+  endforeach()
+  list(REMOVE_DUPLICATES alcance_${nome})
+endforeach()
+
+# --- includes against links ----------------------------------------------------------------
+foreach(nome IN LISTS bibliotecas)
+  file(GLOB fontes "${RAIZ}/${pasta_${nome}}/*.h" "${RAIZ}/${pasta_${nome}}/*.cpp")
+  set(usadas "")
+  foreach(fonte IN LISTS fontes)
+    file(STRINGS "${fonte}" inclusoes REGEX "^#include \"[^\"]+\"")
+    foreach(inclusao IN LISTS inclusoes)
+      string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" cabecalho "${inclusao}")
+      if(NOT DEFINED dono_${cabecalho})
+        continue()
+      endif()
+      set(dono ${dono_${cabecalho}})
+      list(APPEND usadas ${dono})
+      if(NOT dono IN_LIST alcance_${nome})
+        file(RELATIVE_PATH relativo "${RAIZ}" "${fonte}")
+        falha("${relativo} includes ${cabecalho} of ${dono}, which ${nome} does not link")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(ligada IN LISTS ligacoes_${nome})
+    if(NOT ligada IN_LIST usadas)
+      falha("${nome} links ${ligada} but includes none of its headers")
+    endif()
+  endforeach()
+endforeach()
+
+if(falhas)
+  message(FATAL_ERROR "The source tree breaks its layers:\n${falhas}")
+endif()
+list(LENGTH bibliotecas quantas)
+message(STATUS "${quantas} libraries in layer order; README and includes agree with CMakeLists.txt")
