@@ -38,7 +38,7 @@ TEST_F(Controllers, FalhaNaConstrucaoNaoEntregaController) {
   InterfacePersistencia().Sessao = &semModulos;
   EXPECT_THROW(CriaController(ControllerTBPRITE), EBancoDados);
   EXPECT_EQ(ControllerTBPRITE, nullptr);
-  InterfacePersistencia().Sessao = FSessao.get();
+  InterfacePersistencia().Sessao = &Base().Sessao();
 }
 
 TEST_F(Controllers, TransacaoConfirmaOuDesfazTudo) {
@@ -54,7 +54,7 @@ TEST_F(Controllers, TransacaoConfirmaOuDesfazTudo) {
     ASSERT_TRUE(grava(1));
     ASSERT_TRUE(grava(2));
   }  // left without Confirma
-  EXPECT_EQ(Alheia()->Valor("select count(*) from TBPRCPG"), "0");
+  EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRCPG"), "0");
   {
     TTransacao t;
     ASSERT_TRUE(grava(1));
@@ -65,48 +65,48 @@ TEST_F(Controllers, TransacaoConfirmaOuDesfazTudo) {
     }
     t.Confirma();
   }
-  EXPECT_EQ(Alheia()->Valor("select count(*) from TBPRCPG"), "2");
+  EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRCPG"), "2");
   {
     TTransacao t;
     ASSERT_TRUE(c.daoTBPRCPG->Excluir({""}, {QVariant()}));
     { TTransacao interna; }  // an inner part gives up
     EXPECT_THROW(t.Confirma(), EBancoDados);
   }
-  EXPECT_EQ(Alheia()->Valor("select count(*) from TBPRCPG"), "2");
+  EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRCPG"), "2");
   EXPECT_FALSE(TTransacao::EmAndamento());
 }
 
 using Dados = BasePersistencia;
 
 TEST_F(Dados, SetComandoTentaCincoVezesComQuatroPausas) {
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   const QString comando = "delete from TBPRCAB";
   for (int liberaApos : {4, 0}) {
     outro->Executa("BEGIN IMMEDIATE");
-    FPausas = 0;
-    FAoPausar = [&](int pausas) {
+    Base().Pausas.clear();
+    Base().AoPausar = [&](int pausas) {
       if (pausas == liberaApos) outro->Executa("COMMIT");
     };
     EXPECT_EQ(TDados::SetComando(tdVENDAS, comando), liberaApos != 0);
-    EXPECT_EQ(FPausas, 4);
+    EXPECT_EQ(Base().Pausas.size(), 4);
     if (liberaApos == 0) outro->Executa("ROLLBACK");
   }
-  EXPECT_TRUE(FLog.isEmpty());
-  EXPECT_TRUE(FErros.isEmpty());
+  EXPECT_TRUE(Base().Log.isEmpty());
+  EXPECT_TRUE(Base().Erros.isEmpty());
 }
 
 TEST_F(Dados, GetMaxEGetDados) {
   EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", "Sequencia"), "1");
-  Alheia()->Executa("insert into TBPRCPG (\"Codigo da Tabela\", Sequencia) values ('00001', 41)");
+  Base().Alheia()->Executa("insert into TBPRCPG (\"Codigo da Tabela\", Sequencia) values ('00001', 41)");
   EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", "Sequencia"), "42");
   TDados dados(tdVENDAS, "select * from TBPRCPG");
   EXPECT_TRUE(dados.GetDados()->Active());
   TDados falha(tdVENDAS, "select * from NAOEXISTE");
   EXPECT_FALSE(falha.GetDados()->Active());
-  ASSERT_EQ(FErros.size(), 1);
-  EXPECT_TRUE(FErros[0].startsWith("Não foi possível carregar a Query\r\n"));
+  ASSERT_EQ(Base().Erros.size(), 1);
+  EXPECT_TRUE(Base().Erros[0].startsWith("Não foi possível carregar a Query\r\n"));
   EXPECT_EQ(TDados::GetMax(tdVENDAS, "NAOEXISTE", "X"), "");
-  EXPECT_EQ(FErros.last(), "Não foi possível realizar a pesquisa");
+  EXPECT_EQ(Base().Erros.last(), "Não foi possível realizar a pesquisa");
 }
 
 using GeraCodigo = BasePersistencia;
@@ -134,7 +134,7 @@ TEST_F(GeraCodigo, CasosDoGerador) {
       {"S", "", "", {"0000"}, "0001", false},  // empty start: the interval 0000..0001
       {"S", "", "", {"0000", "0001"}, "0000", true},
   };
-  auto cadastro = Alheia("CADASTRO");
+  auto cadastro = Base().Alheia("CADASTRO");
   for (const auto& caso : casos) {
     cadastro->Executa("delete from DESTINAT");
     cadastro->Executa("delete from P_DEST");
@@ -143,10 +143,10 @@ TEST_F(GeraCodigo, CasosDoGerador) {
                                *caso.fim ? QString("'%1'").arg(caso.fim) : "NULL"));
     for (const QString& codigo : caso.parceiros)
       cadastro->Executa("insert into DESTINAT (Codigo) values ('" + codigo + "')");
-    FAvisos.clear();
+    Base().Avisos.clear();
     TCAD_DESTINATController destinat;
     EXPECT_EQ(destinat.daoDESTINAT->GeraId(pcCliente), caso.esperado) << caso.parceiros.join(",").toStdString();
-    EXPECT_EQ(FAvisos, caso.aviso ? QStringList{"Fim dos códigos disponíveis!"} : QStringList{});
+    EXPECT_EQ(Base().Avisos, caso.aviso ? QStringList{"Fim dos códigos disponíveis!"} : QStringList{});
   }
 }
 

@@ -112,7 +112,7 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   obj.SetData_Ultimo_Reajuste(TDataHora(45000.5));
   ASSERT_TRUE(dao.Inserir(obj));
 
-  auto alheia = Alheia();
+  auto alheia = Base().Alheia();
   auto valor = [&](const QString& item, const QString& coluna) {
     return alheia->Valor("select \"" + coluna + "\" from TBPRITE where \"Codigo do Item\" = '" + item + "'");
   };
@@ -146,7 +146,7 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   TCAD_DESTINAT parceiro;
   parceiro.SetCodigo("0002");
   ASSERT_TRUE(parceiros.daoDESTINAT->Inserir(parceiro));
-  EXPECT_EQ(Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"), "2");
+  EXPECT_EQ(Base().Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"), "2");
 
   // conditions travel unchanged in case: a lower-case code finds nothing written by the framework
   auto achado = dao.BuscaValor({"Codigo do Item"}, {"abc"});
@@ -157,7 +157,7 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   // a text typed by a user is only ever a parameter
   achado = dao.BuscaValor({"Codigo do Item"}, {"X' OR '1'='1"});
   EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Codigo_do_Item(), "");
-  EXPECT_TRUE(FLog.isEmpty());
+  EXPECT_TRUE(Base().Log.isEmpty());
 }
 
 TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
@@ -178,36 +178,36 @@ TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
 TEST_F(Dao, TresFalhasEDepoisSucessoDeixamTresLinhasNoLog) {
   TVEN_TBPRCABController c;
   InsereCabecalho(*c.daoTBPRCAB, "00001", "A");
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   outro->Executa("BEGIN IMMEDIATE");  // another program holds the store
-  FAoPausar = [&](int pausas) {
+  Base().AoPausar = [&](int pausas) {
     if (pausas == 3) outro->Executa("COMMIT");
   };
   EditaRegistro(*c.daoTBPRCAB->cdsTabela);
   c.daoTBPRCAB->cdsTabela->CampoPorNome("Descricao_da_Tabela").DefineTexto("b");
   EXPECT_TRUE(c.daoTBPRCAB->Atualizar({"Codigo da Tabela"}, {"00001"}));
-  ASSERT_EQ(FLog.size(), 3);
-  for (int n = 0; n < 3; ++n) EXPECT_TRUE(FLog[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " ")) << FLog[n].toStdString();
-  EXPECT_EQ(FPausas, 3);
+  ASSERT_EQ(Base().Log.size(), 3);
+  for (int n = 0; n < 3; ++n) EXPECT_TRUE(Base().Log[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " ")) << Base().Log[n].toStdString();
+  EXPECT_EQ(Base().Pausas.size(), 3);
   EXPECT_EQ(outro->Valor("select \"Descricao da Tabela\" from TBPRCAB"), "B");
 }
 
 TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
   TVEN_TBPRCABController c;
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   outro->Executa("BEGIN IMMEDIATE");
   TVEN_TBPRCAB obj;
   obj.SetCodigo_da_Tabela("00009");
-  TRegistroTecnico::DefineArquivo(FDir.Arquivo("Logs/tabprecos.log"));
+  TRegistroTecnico::DefineArquivo(Base().Raiz() + "/Logs/tabprecos.log");
   EXPECT_FALSE(c.daoTBPRCAB->Inserir(obj));
   TRegistroTecnico::DefineArquivo(QString());
-  EXPECT_EQ(FLog.size(), 5);
+  EXPECT_EQ(Base().Log.size(), 5);
   // The log says what happened in a person's words; the statement and the store's own message
   // go to the technical log file only.
-  EXPECT_EQ(FLog.last(), "Executar comando: Tentativa 4 Os dados estão em uso por outro programa. "
+  EXPECT_EQ(Base().Log.last(), "Executar comando: Tentativa 4 Os dados estão em uso por outro programa. "
                          "Tente novamente em instantes.");
-  for (const QString& linha : FLog) EXPECT_FALSE(linha.contains("INSERT", Qt::CaseInsensitive));
-  QFile tecnico(FDir.Arquivo("Logs/tabprecos.log"));
+  for (const QString& linha : Base().Log) EXPECT_FALSE(linha.contains("INSERT", Qt::CaseInsensitive));
+  QFile tecnico(Base().Raiz() + "/Logs/tabprecos.log");
   ASSERT_TRUE(tecnico.open(QIODevice::ReadOnly));
   const QString detalhe = QString::fromUtf8(tecnico.readAll());
   EXPECT_EQ(detalhe.count("Executar comando: Tentativa"), 5);
@@ -248,7 +248,7 @@ TEST_F(Dao, MaximoNumaTabelaVaziaENaPreenchida) {
 TEST_F(Dao, CondicaoSobreColunaDesconhecidaFalhaAoExecutar) {
   TVEN_TBPRCABController c;
   EXPECT_FALSE(c.daoTBPRCAB->Excluir({"Nao Existe"}, {"1"}));
-  EXPECT_EQ(FLog.size(), 5);
+  EXPECT_EQ(Base().Log.size(), 5);
   EXPECT_THROW(c.daoTBPRCAB->BuscaValores({"Nao Existe"}, {"1"}), EBancoDados);
 }
 
@@ -291,8 +291,8 @@ TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
 class DaoColunaLogica : public BasePersistencia {
  protected:
   void AntesDeAbrir() override {
-    TConexaoAlheia(ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
-    TConexaoAlheia(ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
+    TConexaoAlheia(Base().ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
+    TConexaoAlheia(Base().ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
   }
 };
 
@@ -307,7 +307,7 @@ TEST_F(DaoColunaLogica, ColunaLogicaEInvisivel) {
   d.CampoPorNome("Codigo_da_Tabela").DefineTexto("00001");
   d.CampoPorNome("Usa_Web").DefineLogico(true);
   ASSERT_TRUE(c.daoTBPRCAB->Inserir());
-  EXPECT_EQ(Alheia()->Valor("select \"Usa Web\" from TBPRCAB"), "<NULL>");
+  EXPECT_EQ(Base().Alheia()->Valor("select \"Usa Web\" from TBPRCAB"), "<NULL>");
   EXPECT_FALSE(c.daoTBPRCAB->Query->SQL.join("").contains("Usa Web"));
 }
 

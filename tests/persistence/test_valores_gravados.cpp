@@ -20,13 +20,13 @@ class ValoresLongos : public BasePersistencia {
   void AntesDeAbrir() override {
     QString criacao = TEsquemaBase::ComandoCriacao(*TEsquemaBase::Tabela("VEN_TBPRITE"));
     criacao.remove(QRegularExpression(QStringLiteral(" CHECK \\(length\\([^)]*\\) <= \\d+\\)")));
-    auto alheia = Alheia();
+    auto alheia = Base().Alheia();
     alheia->Executa("DROP TABLE TBPRITE");
     alheia->Executa(criacao);
   }
   void SetUp() override {
     BasePersistencia::SetUp();
-    auto alheia = Alheia();
+    auto alheia = Base().Alheia();
     alheia->Executa("PRAGMA ignore_check_constraints = 1");
     alheia->Executa(
         "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Descricao do Item\", "
@@ -37,7 +37,7 @@ class ValoresLongos : public BasePersistencia {
         DescricaoLonga + "', 30)");
   }
   QString Armazenado(const QString& coluna, const QString& item) {
-    return Alheia()->Valor("SELECT \"" + coluna + "\" FROM TBPRITE WHERE \"Codigo do Item\" = '" + item +
+    return Base().Alheia()->Valor("SELECT \"" + coluna + "\" FROM TBPRITE WHERE \"Codigo do Item\" = '" + item +
                            "'");
   }
 };
@@ -50,11 +50,11 @@ TEST_F(ValoresLongos, SaoLidosInteirosENomeadosNoLog) {
   EXPECT_EQ(d.CampoPorNome("Descricao_do_Item").ComoTexto(), "LONGO");
   ASSERT_TRUE(d.Localiza("Codigo_do_Item", "X1"));
   EXPECT_EQ(d.CampoPorNome("Descricao_do_Item").ComoTexto(), DescricaoLonga);
-  ASSERT_EQ(FLog.size(), 2) << FLog.join('\n').toStdString();
-  EXPECT_TRUE(FLog.filter("Codigo do Item \"" + CodigoLongo + "\"").size() == 1);
-  EXPECT_TRUE(FLog.filter("a coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10").size() == 1);
-  EXPECT_TRUE(FLog.filter("a coluna \"Descricao do Item\" tem 75 caracteres, mais que os 60").size() == 1);
-  EXPECT_TRUE(FLog.filter("Codigo do Item \"X1\"").size() == 1);
+  ASSERT_EQ(Base().Log.size(), 2) << Base().Log.join('\n').toStdString();
+  EXPECT_TRUE(Base().Log.filter("Codigo do Item \"" + CodigoLongo + "\"").size() == 1);
+  EXPECT_TRUE(Base().Log.filter("a coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10").size() == 1);
+  EXPECT_TRUE(Base().Log.filter("a coluna \"Descricao do Item\" tem 75 caracteres, mais que os 60").size() == 1);
+  EXPECT_TRUE(Base().Log.filter("Codigo do Item \"X1\"").size() == 1);
 }
 
 // Writing a loaded row back: an over-long key is refused (cut, it names another row); an over-long
@@ -68,13 +68,13 @@ TEST_F(ValoresLongos, GravacaoDeVoltaNuncaCortaNemAlcancaOutraLinha) {
   const TCaso casos[] = {{CodigoLongo, false, "LONGO"}, {"X1", true, DescricaoLonga}};
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.Item.toStdString());
-    FLog.clear();
+    Base().Log.clear();
     TVEN_TBPRITEController c;
     TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
     dao.BuscaValores({"Codigo da Tabela"}, {"00001"});
     TDadosMemoria& d = *dao.cdsTabela;
     ASSERT_TRUE(d.Localiza("Codigo_do_Item", caso.Item));
-    FLog.clear();
+    Base().Log.clear();
     EditaRegistro(d);
     d.CampoPorNome("Preco_Unitario").DefineReal(99);
     EXPECT_EQ(dao.Atualizar(ChaveItem, {"00001", caso.Item}), caso.Gravado);
@@ -84,12 +84,12 @@ TEST_F(ValoresLongos, GravacaoDeVoltaNuncaCortaNemAlcancaOutraLinha) {
     EXPECT_EQ(Armazenado("Descricao do Item", CodigoCortado), "CURTO");
     EXPECT_EQ(Armazenado("Preco Unitario", CodigoCortado), "20");
     if (!caso.Gravado) {
-      ASSERT_EQ(FLog.size(), 1);
-      EXPECT_TRUE(FLog[0].contains("Codigo do Item \"" + CodigoLongo + "\": não gravada"));
-      EXPECT_TRUE(FLog[0].contains("coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10"));
-      EXPECT_EQ(FPausas, 0);  // refused at once, not retried
+      ASSERT_EQ(Base().Log.size(), 1);
+      EXPECT_TRUE(Base().Log[0].contains("Codigo do Item \"" + CodigoLongo + "\": não gravada"));
+      EXPECT_TRUE(Base().Log[0].contains("coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10"));
+      EXPECT_EQ(Base().Pausas.size(), 0);  // refused at once, not retried
     } else {
-      EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+      EXPECT_TRUE(Base().Log.isEmpty()) << Base().Log.join('\n').toStdString();
     }
   }
 }
@@ -99,7 +99,7 @@ class AtualizacaoConferida : public BasePersistencia {
  protected:
   void SetUp() override {
     BasePersistencia::SetUp();
-    Alheia()->Executa(
+    Base().Alheia()->Executa(
         "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Descricao do Item\", \"Em "
         "Promocao\", "
         "\"Preco Unitario\", \"Data Ultimo Reajuste\") VALUES "
@@ -140,7 +140,7 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
   };
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
-    auto alheia = Alheia();
+    auto alheia = Base().Alheia();
     alheia->Executa("BEGIN");
     TVEN_TBPRITEController c;
     TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
@@ -157,11 +157,11 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
     d.CampoPorNome("Preco_Unitario").DefineReal(77);
     EXPECT_EQ(dao.AtualizarSeInalterado(ChaveItem, {"00001", caso.Item}, lidos), caso.Esperado);
     CancelaRegistro(d);
-    const QString depois = Alheia()->Valor(
+    const QString depois = Base().Alheia()->Valor(
         "SELECT group_concat(\"Descricao do Item\" || '/' || "
         "coalesce(\"Em Promocao\", '-') || '/' || \"Preco Unitario\") FROM TBPRITE");
     if (caso.Esperado == R::Gravado) {
-      EXPECT_EQ(Alheia()->Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\" = '" +
+      EXPECT_EQ(Base().Alheia()->Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\" = '" +
                                 caso.Item + "'"),
                 "77");
     } else {
@@ -176,7 +176,7 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
         "('00001', 'A1', 'camisa', NULL, 10, '2024-03-15 00:00:00'), ('00001', 'A2', 'CALCA', 'N', 20.5, "
         "NULL)");
   }
-  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(Base().Log.isEmpty()) << Base().Log.join('\n').toStdString();
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ struct TCasoEstrutura {
 class EstruturaDaBase : public BasePersistencia, public ::testing::WithParamInterface<TCasoEstrutura> {
  protected:
   void AntesDeAbrir() override {
-    TConexaoAlheia(ArquivoModulo(GetParam().Modulo)).Executa(GetParam().Alteracao);
+    TConexaoAlheia(Base().ArquivoModulo(GetParam().Modulo)).Executa(GetParam().Alteracao);
   }
 };
 

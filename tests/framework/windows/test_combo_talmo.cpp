@@ -1,36 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <QComboBox>
 #include <QDate>
-#include <memory>
 
-#include "uAmbienteTeste.h"
 #include "uComboBoxTalmo.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
-#include "uSessao.h"
+#include "uTesteComBase.h"
 
 namespace {
 
 // The demo data tree and a session of the persistence layer on it.
-class ComboBoxTalmo : public ::testing::Test {
+class ComboBoxTalmo : public TesteComDemo {
  protected:
-  void SetUp() override {
-    TOpcoesCriaBase opcoes;
-    opcoes.Demo = true;
-    CriaBase(FDir.Caminho(), opcoes);
-    FSessao = std::make_unique<TSessao>();
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FDir.Caminho() + "/Sistemas/" + modulo);
-    FSessao->Abre();
-    InterfacePersistencia().Sessao = FSessao.get();
-  }
-  void TearDown() override {
-    RestauraInterfacePersistencia();
-    FSessao.reset();
-  }
-  teste::TDiretorioTemporario FDir;
-  std::unique_ptr<TSessao> FSessao;
   QComboBox FLista;
   TComboBoxTalmo FCombo{&FLista};
 };

@@ -1,14 +1,14 @@
 // The data work of the items-with-index window on a real demo store.
 #include <QLocale>
 
-#include "uBaseIndices.h"
+#include "uBaseItens.h"
 #include "uControllers.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
 
 namespace {
 
-class ItensComIndice : public BaseIndices {
+class ItensComIndice : public BaseItens {
  protected:
   // Opens the table as the window does: controllers, in-memory columns, reload with RecalculaItens.
   bool Abre(const QString& tabela) {
@@ -62,9 +62,9 @@ TEST(ComandoPropagacao, LiteraisComAspasDobradasEPrecoCurtoComPonto) {
 TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   CriaItem("T000000001", "100", "90");
   CriaIndice("10", "-5", "0", "20", "7.5");
-  Sql("delete from TBPRITE where \"Codigo do Item\" = 'T000000001' and \"Codigo da Tabela\" <> '00001'");
+  Base().Executa("delete from TBPRITE where \"Codigo do Item\" = 'T000000001' and \"Codigo da Tabela\" <> '00001'");
   for (const char* t : {"00002", "00003", "00005"})
-    Sql(QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
+    Base().Executa(QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
                        "values ('%1', 'T000000001', 1)")
             .arg(t));
   ASSERT_TRUE(Abre("00001"));
@@ -83,7 +83,7 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   // The item missing from "00004" is inserted with the other columns of the "00001" row.
   EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
   EXPECT_EQ(
-      Valor("select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
+      Base().Valor("select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
             "\"Em Promocao\" || '|' || Valor_Base || '|' || \"Taxa Ultimo Reajuste\" || '|' || "
             "\"Data Ultimo Reajuste\" from TBPRITE where \"Codigo da Tabela\" = '00004' and "
             "\"Codigo do Item\" = 'T000000001'"),
@@ -93,7 +93,7 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   ASSERT_TRUE(FItens->ReplicaPrecos());
   EXPECT_EQ(Preco("00002", "T000000001"), "95.00");
   EXPECT_EQ(Dados().CampoPorNome("Codigo_do_Item").ComoTexto(), "T000000001");
-  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
 
 TEST_F(ItensComIndice, AplicarTodosEmOutraTabelaNadaMuda) {
@@ -110,24 +110,24 @@ TEST_F(ItensComIndice, AplicarTodosAtomico) {
   CriaIndice("10", "20", "30", "40", "50");
   CriaItem("A000000001", "100", "110");
   CriaItem("Z000000001", "100", "110");  // after the first in the brand/family order
-  Sql("create trigger falha before insert on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' and "
+  Base().Executa("create trigger falha before insert on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' and "
       "new.\"Codigo da Tabela\" = '00004' begin select raise(abort, 'gravação recusada'); end");
   ASSERT_TRUE(Abre("00001"));
   ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "Z000000001"));
   const QString todas = "'00001','00002','00003','00004','00005'";
   const QString antes = Retrato(todas);
   EXPECT_EQ(Campo("A000000001", "Preco2"), "120.00");
-  Sql("update TBINDPR set Porc2 = 21, Porc1 = 11");  // every price of the run changes
+  Base().Executa("update TBINDPR set Porc2 = 21, Porc1 = 11");  // every price of the run changes
   FItens->CarregaIndices();
   EXPECT_FALSE(FItens->AplicarTodos());
   EXPECT_EQ(Retrato(todas), antes);
   EXPECT_EQ(Campo("A000000001", "Preco2"), "120.00");
   EXPECT_EQ(Campo("A000000001", "Preco_Unitario"), "110.00");
-  ASSERT_FALSE(FLog.isEmpty());
-  EXPECT_TRUE(FLog.last().contains("Aplicar Todos")) << FLog.last().toStdString();
-  EXPECT_TRUE(FLog.last().contains("Z000000001")) << FLog.last().toStdString();
+  ASSERT_FALSE(Base().Mensagens.isEmpty());
+  EXPECT_TRUE(Base().Mensagens.last().contains("Aplicar Todos")) << Base().Mensagens.last().toStdString();
+  EXPECT_TRUE(Base().Mensagens.last().contains("Z000000001")) << Base().Mensagens.last().toStdString();
   // Without the trigger the same run stores everything.
-  Sql("drop trigger falha");
+  Base().Executa("drop trigger falha");
   EXPECT_TRUE(FItens->AplicarTodos());
   EXPECT_EQ(Preco("00002", "Z000000001"), "121.00");
   EXPECT_EQ(Preco("00004", "Z000000001"), "140.00");
@@ -138,9 +138,9 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
   CriaItem("A000000001", "100", "110");
   CriaItem("Z000000001", "100", "110");
   ASSERT_TRUE(Abre("00001"));
-  Sql("create trigger falha before update on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' begin "
+  Base().Executa("create trigger falha before update on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' begin "
       "select raise(abort, 'gravação recusada'); end");
-  Sql("update TBINDPR set Porc1 = Porc1 + 1");  // every own price of table "00001" changes
+  Base().Executa("update TBINDPR set Porc1 = Porc1 + 1");  // every own price of table "00001" changes
   const QString antes = Retrato("'00001'");
   FItens->CarregaIndices();
   ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "A000000001"));
@@ -148,7 +148,7 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
   EXPECT_EQ(FItens->ItemComErro(), "Z000000001");
   EXPECT_EQ(Retrato("'00001'"), antes);
   EXPECT_EQ(Campo("A000000001", "Preco_Unitario"), "110.00");
-  EXPECT_FALSE(FLog.isEmpty());
+  EXPECT_FALSE(Base().Mensagens.isEmpty());
   // ReplicaPrecos runs the same recalculation: it fails as a whole too.
   EXPECT_FALSE(FItens->ReplicaPrecos());
   EXPECT_EQ(Retrato("'00001'"), antes);
@@ -158,17 +158,17 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
 TEST_F(ItensComIndice, AspaNoCodigoDoItem) {
   CriaIndice("10", "20", "0", "0", "0");
   CriaItem("12''4", "100", "110");
-  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+  Base().Executa("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
       "'12''4', 1)");
-  Sql("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+  Base().Executa("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
       "'12', 7)");
   ASSERT_TRUE(Abre("00001"));
   ASSERT_TRUE(FItens->AplicarTodos());
   EXPECT_EQ(Preco("00002", "12''4"), "120.00");
   EXPECT_EQ(Preco("00002", "12"), "7.00");
-  EXPECT_EQ(Valor("select count(*) from TBPRITE where \"Codigo do Item\" like '12%'"),
+  EXPECT_EQ(Base().Valor("select count(*) from TBPRITE where \"Codigo do Item\" like '12%'"),
             "6");  // "12'4" added to 00003..00005
-  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
 
 // Own price and index prices by the table's column and reference.
@@ -189,7 +189,7 @@ TEST_P(PrecoProprioEReferencia, GravaPrecoProprioEMostraPrecosIndice) {
   const TCasoReferencia& c = GetParam();
   CriaIndice(c.porc1, "0", "12.5", "0", "0");
   CriaItem("C000000001", c.base, c.preco);
-  Sql(QStringLiteral(
+  Base().Executa(QStringLiteral(
           "update TBPRCAB set Coluna_Indice = %1, Campo_Vr_Referencia = '%2' where \"Codigo da Tabela\" = "
           "'00001'")
           .arg(*c.coluna ? QStringLiteral("'%1'").arg(c.coluna) : QStringLiteral("null"), c.referencia));
@@ -225,16 +225,16 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   ASSERT_TRUE(Abre("00001"));
   const bool alterado = *c.Alteracao != '\0';
   if (alterado)
-    Sql(QStringLiteral("update TBPRITE set %1 where \"Codigo da Tabela\" = '00001'").arg(c.Alteracao));
+    Base().Executa(QStringLiteral("update TBPRITE set %1 where \"Codigo da Tabela\" = '00001'").arg(c.Alteracao));
   // the index changes in the window (as its detail saves it): every row gets a new own price
-  Sql("update TBINDPR set Porc1 = 20 where \"Codigo da Marca\" = '099'");
+  Base().Executa("update TBINDPR set Porc1 = 20 where \"Codigo da Marca\" = '099'");
   TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
   ASSERT_TRUE(indices.Localiza(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {"099", "099"}));
   indices.Edita();
   indices.CampoPorNome("Porc1").DefineReal(20);
   indices.Grava();
   const QString antes = Retrato("'00001','00002','00003','00004','00005'");
-  FLog.clear();
+  Base().Mensagens.clear();
   ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), QStringLiteral("E000000001")));
   const QString operacao = QString::fromLatin1(c.Operacao);
   const bool ok = operacao == "Recalcula"      ? FItens->RecalculaItens()
@@ -248,13 +248,13 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   }
   if (alterado) {
     EXPECT_EQ(Retrato("'00001','00002','00003','00004','00005'"), antes);  // nothing written anywhere
-    ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
-    EXPECT_TRUE(FLog[0].contains("alterados por outro programa")) << FLog[0].toStdString();
-    EXPECT_TRUE(FLog[0].contains("E000000001, E000000002")) << FLog[0].toStdString();
-    EXPECT_TRUE(FLog[0].contains("Nenhuma alteração foi gravada")) << FLog[0].toStdString();
+    ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
+    EXPECT_TRUE(Base().Mensagens[0].contains("alterados por outro programa")) << Base().Mensagens[0].toStdString();
+    EXPECT_TRUE(Base().Mensagens[0].contains("E000000001, E000000002")) << Base().Mensagens[0].toStdString();
+    EXPECT_TRUE(Base().Mensagens[0].contains("Nenhuma alteração foi gravada")) << Base().Mensagens[0].toStdString();
     EXPECT_TRUE(FItens->ItemComErro().isEmpty());
   } else {
-    EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+    EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
   }
 }
 

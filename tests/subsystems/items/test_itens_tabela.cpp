@@ -35,8 +35,8 @@ TEST_F(ItensTabela, MostraSoItensDeEstoqueAtivos) {
   const QString ativo = ItemAtivo("00002");
   ASSERT_FALSE(ativo.isEmpty());
   const QString inativo = ItemAtivo("00002").left(9) + "X";  // not among the stock items
-  ExecutaEstoque(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(ativo));
-  ExecutaVendas(
+  Base().Executa(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(ativo), "ESTOQUE");
+  Base().Executa(
       QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00002', '%1')")
           .arg(inativo));
   // The stock items as the main window holds them: reload after the change.
@@ -44,7 +44,7 @@ TEST_F(ItensTabela, MostraSoItensDeEstoqueAtivos) {
   Carrega("00002");
 
   const int gravados =
-      ValorVendas("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00002'").toInt();
+      Base().Valor("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00002'").toInt();
   Itens().DefineFiltrado(false);
   EXPECT_EQ(Itens().QuantidadeRegistros(), gravados);
   Itens().DefineFiltrado(true);
@@ -87,15 +87,15 @@ TEST_F(ItensTabela, ExcluiExatamenteUmItem) {
   ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
   const int antes = Itens().QuantidadeRegistros();
   const QString contaTodos = "select count(*) from TBPRITE";
-  const int gravadosAntes = ValorVendas(contaTodos).toInt();
+  const int gravadosAntes = Base().Valor(contaTodos).toInt();
   EXPECT_EQ(TItensTabela::PerguntaExclusao(Itens()), "Confirma excluir o registro ?\r\n00001 " + codigo);
 
   EXPECT_TRUE(TItensTabela::ExcluiItemAtual(Dao()));
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
   EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", codigo));
-  EXPECT_EQ(ValorVendas(contaTodos).toInt(), gravadosAntes - 1);
+  EXPECT_EQ(Base().Valor(contaTodos).toInt(), gravadosAntes - 1);
   EXPECT_EQ(
-      ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+      Base().Valor(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
                                  "\"Codigo do Item\" = '%1'")
                       .arg(codigo)),
       "0");
@@ -105,11 +105,11 @@ TEST_F(ItensTabela, FalhaAoExcluirMantemALinha) {
   Carrega("00001");
   const int antes = Itens().QuantidadeRegistros();
   // Another program holds the store locked for writing: every attempt fails.
-  ExecutaVendas("create trigger trava before delete on TBPRITE begin select raise(fail, 'travado'); end");
+  Base().Executa("create trigger trava before delete on TBPRITE begin select raise(fail, 'travado'); end");
   EXPECT_FALSE(TItensTabela::ExcluiItemAtual(Dao()));
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes);
-  EXPECT_EQ(FPausas, 5);
-  EXPECT_FALSE(FLog.isEmpty());
+  EXPECT_EQ(Base().Pausas.size(), 5);
+  EXPECT_FALSE(Base().Mensagens.isEmpty());
 }
 
 }  // namespace

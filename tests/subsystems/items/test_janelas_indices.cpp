@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "uBaseIndices.h"
+#include "uBaseItens.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
@@ -42,7 +42,7 @@ void Ativa(TJanelaBase& janela) {
   ASSERT_TRUE(janela.Ativada());
 }
 
-class JanelasIndices : public BaseIndices {
+class JanelasIndices : public BaseItens {
  protected:
   TDadosMemoria& Indices() { return *ControllerTBINDPR->daoTBINDPR->cdsTabela; }
   TDadosMemoria& Itens() { return *ControllerTBPRITE->daoTBPRITE->cdsTabela; }
@@ -137,11 +137,11 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
   });
   janela.actAlterarIndice->trigger();
   EXPECT_TRUE(editando);
-  EXPECT_EQ(Valor("select Porc2 from TBINDPR where \"Codigo da Marca\" = '099'"), "8");
+  EXPECT_EQ(Base().Valor("select Porc2 from TBINDPR where \"Codigo da Marca\" = '099'"), "8");
   EXPECT_EQ(Preco("00002", "T000000001"), "108.00");
   ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
   EXPECT_EQ(Itens().CampoPorNome("Preco2").ComoMoeda().ParaTexto(2), "108.00");
-  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
 
 TEST_F(JanelasIndices, AplicarTodosPelaTeclaF2) {
@@ -158,16 +158,16 @@ TEST_F(JanelasIndices, AplicarTodosPelaTeclaF2) {
 }
 
 TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
-  Sql("insert into TBINDPR values ('777', '001', 1, 2, 3, 4, 5)");  // a brand the registry lacks
+  Base().Executa("insert into TBINDPR values ('777', '001', 1, 2, 3, 4, 5)");  // a brand the registry lacks
   Carrega("00001");
   TfrmTbIndPrList lista;
   Ativa(lista);
   EXPECT_EQ(lista.windowTitle(), QStringLiteral("Índice de Preço"));
   EXPECT_TRUE(MostraBarraComOpcoes(lista));
-  EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Valor("select count(*) from TBINDPR"));
+  EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Base().Valor("select count(*) from TBINDPR"));
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"001", "002"}));
   EXPECT_EQ(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto(),
-            Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
+            Base().Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
   EXPECT_FALSE(Indices().CampoPorNome("Descricao_da_Familia").ComoTexto().isEmpty());
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"777", "001"}));
   EXPECT_TRUE(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto().isEmpty());
@@ -181,14 +181,14 @@ TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
   lista.actExcluir->trigger();
   EXPECT_EQ(pergunta, "Confirma excluir o registro ?\r\n777 001");
   EXPECT_EQ(Indices().QuantidadeRegistros(), antes - 1);
-  EXPECT_EQ(Valor("select count(*) from TBINDPR where \"Codigo da Marca\" = '777'"), "0");
-  EXPECT_EQ(Valor("select count(*) from TBINDPR"), QString::number(antes - 1));
+  EXPECT_EQ(Base().Valor("select count(*) from TBINDPR where \"Codigo da Marca\" = '777'"), "0");
+  EXPECT_EQ(Base().Valor("select count(*) from TBINDPR"), QString::number(antes - 1));
 }
 
 TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   Carrega("00001");
   CarregaIndices();
-  const QString antes = Valor("select count(*) || '/' || total(Porc1) from TBINDPR");
+  const QString antes = Base().Valor("select count(*) || '/' || total(Porc1) from TBINDPR");
   TfrmTbIndPrDetalhe detalhe;
   Ativa(detalhe);
   EXPECT_EQ(detalhe.windowTitle(), "Indices detalhe");
@@ -216,11 +216,11 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
     EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
     detalhe.Desfazer();
   }
-  EXPECT_EQ(Valor("select count(*) || '/' || total(Porc1) from TBINDPR"), antes);
+  EXPECT_EQ(Base().Valor("select count(*) || '/' || total(Porc1) from TBINDPR"), antes);
   EXPECT_FALSE(detalhe.FAlterou);
 
   // A new pair is stored with its percentages; a stored one takes new percentages in its own row only.
-  Sql("delete from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'");
+  Base().Executa("delete from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'");
   detalhe.Novo();
   Escolhe(detalhe.cbMarca(), "001");
   Escolhe(detalhe.cbFamilia(), "002");
@@ -228,10 +228,10 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
-      Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
+      Base().Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
             "\"Codigo da Familia\" = '002'"),
       "0/12.5");
-  const QString outros = Valor(
+  const QString outros = Base().Valor(
       "select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
       "and \"Codigo da Familia\" = '002')");
   detalhe.Alterar();
@@ -240,9 +240,9 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   teste::DigitaNoCampo(detalhe.edPorc(3), "-3");
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
-      Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
+      Base().Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
       "-3");
-  EXPECT_EQ(Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
+  EXPECT_EQ(Base().Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
                   "and \"Codigo da Familia\" = '002')"),
             outros);
   detalhe.close();
@@ -266,7 +266,7 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
     detalhe->close();
   });
   janela.actAlterarIndice->trigger();
-  EXPECT_EQ(Valor("select Porc1 from TBINDPR where \"Codigo da Marca\" = '099'"), "20");
+  EXPECT_EQ(Base().Valor("select Porc1 from TBINDPR where \"Codigo da Marca\" = '099'"), "20");
   EXPECT_EQ(Preco("00001", "T000000001"), "120.00");
 }
 
@@ -283,7 +283,7 @@ TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
                             "\"Codigo da Familia\" = '%2'")
                             .arg(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(),
                                  Indices().CampoPorNome("Codigo_da_Familia").ComoTexto());
-  const QString antes = Valor(porc3);
+  const QString antes = Base().Valor(porc3);
   TfrmTbIndPrDetalhe detalhe;
   Ativa(detalhe);
   QApplication::setActiveWindow(&detalhe);
@@ -299,12 +299,12 @@ TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
   digitaNoCampo(QStringLiteral("1.234,5"));
   EXPECT_EQ(Indices().Estado(), TEstadoDados::Edicao) << "not saved";
   EXPECT_EQ(detalhe.edPorc(3)->Marca(), "'1,234,5' não é um número válido");
-  EXPECT_EQ(Valor(porc3), antes);
+  EXPECT_EQ(Base().Valor(porc3), antes);
   digitaNoCampo(QStringLiteral("12.75"));
   EXPECT_EQ(Indices().Estado(), TEstadoDados::Navegacao);
   EXPECT_EQ(detalhe.edPorc(3)->Marca(), "");
   EXPECT_EQ(detalhe.edPorc(3)->text(), "12,75");
-  EXPECT_EQ(Valor(porc3), "12.75");
+  EXPECT_EQ(Base().Valor(porc3), "12.75");
   detalhe.close();
   QLocale::setDefault(QLocale::system());
 }

@@ -46,8 +46,8 @@ class JanelasItens : public BaseItens {
 
 TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   const QString inativo = ItemAtivo("00001");
-  ExecutaEstoque(
-      QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo));
+  Base().Executa(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo),
+                 "ESTOQUE");
   TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
   SelecionaTabela("00002");
   TfrmTbPrIteList lista;
@@ -71,14 +71,14 @@ TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
   QLocale::setDefault(QLocale::c());
   const QString a = ItemAtivo("00001");
   const QString b = ItemForaDaTabela("00001");
-  ExecutaVendas(
+  Base().Executa(
       QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00001', '%1')")
           .arg(b));
   const QString atualiza = QStringLiteral(
       "update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = %2, "
       "\"Data Ultimo Reajuste\" = %3 where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%4'");
-  ExecutaVendas(atualiza.arg("1234567.8915", "-4.5", "'2026-12-12 15:30:00'", a));
-  ExecutaVendas(atualiza.arg("94.3", "NULL", "NULL", b));
+  Base().Executa(atualiza.arg("1234567.8915", "-4.5", "'2026-12-12 15:30:00'", a));
+  Base().Executa(atualiza.arg("94.3", "NULL", "NULL", b));
   TfrmTbPrIteList lista;
   EsperaAtivar(lista);
   const QAbstractItemModel* grade = lista.Grade()->model();
@@ -118,16 +118,16 @@ TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
   responde(Qt::Key_Escape);  // "no"
   lista.actExcluirExecute();
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes);
-  EXPECT_EQ(ValorVendas(conta), "1");
+  EXPECT_EQ(Base().Valor(conta), "1");
   EXPECT_TRUE(pergunta.contains("00001 " + codigo)) << pergunta.toStdString();
   responde(Qt::Key_Return);  // "yes"
   lista.actExcluirExecute();
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
-  EXPECT_EQ(ValorVendas(conta), "0");
+  EXPECT_EQ(Base().Valor(conta), "0");
 }
 
 TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
-  ExecutaVendas(
+  Base().Executa(
       "insert into TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") values ('00009', 'VAZIA')");
   ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
   SelecionaTabela("00009");
@@ -198,7 +198,7 @@ TEST_F(JanelasItens, CodigoNaoCadastradoLimpaOQueOAnteriorCopiou) {
   EXPECT_TRUE(detalhe.edUnidade_Fiscal->text().isEmpty());
   EXPECT_TRUE(detalhe.edTipo_do_Item->text().isEmpty());
   teste::Tecla(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(ValorVendas("select coalesce(\"Descricao do Item\", '') || '|' || coalesce(\"Unidade Fiscal\", '') || "
+  EXPECT_EQ(Base().Valor("select coalesce(\"Descricao do Item\", '') || '|' || coalesce(\"Unidade Fiscal\", '') || "
                         "'|' || coalesce(\"Tipo do Item\", '') from TBPRITE where \"Codigo da Tabela\" = '00002' "
                         "and \"Codigo do Item\" = '0000099999'"),
             "||");
@@ -219,7 +219,7 @@ TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   ASSERT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
-      ValorVendas(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
+      Base().Valor(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
                                  "\"Codigo do Item\" = '%1'")
                       .arg(novo)),
       "1");
@@ -311,7 +311,7 @@ TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
 
 TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   const QString codigo = ItemAtivo("00001");
-  ExecutaVendas(
+  Base().Executa(
       QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
                      "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
           .arg(codigo));
@@ -329,7 +329,7 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
   ASSERT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
-      ValorVendas(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
+      Base().Valor(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
                                  "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
                       .arg(codigo)),
       "2.75/10");
@@ -352,18 +352,18 @@ TEST_F(JanelasItens, DetalheNaoSobrescreveOQueOutroProgramaAlterou) {
                             "select coalesce(\"Em Promocao\", '-') || '/' || \"Preco Unitario\" from "
                             "TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
                             .arg(codigo);
-  ExecutaVendas(
+  Base().Executa(
       QStringLiteral("update TBPRITE set \"Em Promocao\" = 'S' where \"Codigo da Tabela\" = '00001' "
                      "and \"Codigo do Item\" = '%1'")
           .arg(codigo));
-  const QString armazenado = ValorVendas(linha);
+  const QString armazenado = Base().Valor(linha);
   QString aviso;
   teste::QuandoModalAparecer([&aviso](QWidget* modal) {
     if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) aviso = texto->text();
     if (auto* ok = modal->findChild<QPushButton*>("Ok")) ok->click();
   });
   teste::Tecla(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(ValorVendas(linha), armazenado);
+  EXPECT_EQ(Base().Valor(linha), armazenado);
   EXPECT_TRUE(aviso.contains("alterado ou excluído por outro usuário")) << aviso.toStdString();
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Edicao);
   EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"3.5"));

@@ -28,7 +28,7 @@ class RegrasItem : public BaseItens {
   // A stored item of table 00001 at the given price and rate 0, current and in edit state.
   QString EditaItemGravado(const char* preco) {
     const QString codigo = ItemAtivo("00001");
-    ExecutaVendas(
+    Base().Executa(
         QStringLiteral("update TBPRITE set \"Preco Unitario\" = %1, \"Taxa Ultimo Reajuste\" = 0 where "
                        "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%2'")
             .arg(preco, codigo));
@@ -144,13 +144,13 @@ class ValorBase : public RegrasItem {
   }
   // Table 00001 with this index column and reference; the current item's index with Porc<n> = p.
   void Prepara(const char* coluna, const char* referencia, int n, const char* p) {
-    ExecutaVendas(QStringLiteral("update TBPRCAB set Coluna_Indice = '%1', Campo_Vr_Referencia = '%2' where "
+    Base().Executa(QStringLiteral("update TBPRCAB set Coluna_Indice = '%1', Campo_Vr_Referencia = '%2' where "
                                  "\"Codigo da Tabela\" = '00001'")
                       .arg(coluna, referencia));
     ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
     Carrega("00001");
     ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
-    ExecutaVendas(
+    Base().Executa(
         QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
                        "values ('%2', '%3', %4)")
             .arg(n)
@@ -228,8 +228,8 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
   const QString onde =
       QStringLiteral(" from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
           .arg(novo);
-  EXPECT_EQ(ValorVendas("select \"Preco Unitario\"" + onde), "12.34");
-  EXPECT_TRUE(ValorVendas("select \"Data Ultimo Reajuste\"" + onde)
+  EXPECT_EQ(Base().Valor("select \"Preco Unitario\"" + onde), "12.34");
+  EXPECT_TRUE(Base().Valor("select \"Data Ultimo Reajuste\"" + onde)
                   .startsWith(QDate::currentDate().toString(Qt::ISODate)));
 
   // A change rewrites exactly that table's row.
@@ -237,17 +237,17 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
                              "select group_concat(\"Preco Unitario\") from TBPRITE where \"Codigo do Item\" "
                              "= '%1' and \"Codigo da Tabela\" <> '00001'")
                              .arg(ItemAtivo("00001"));
-  const QString outrasAntes = ValorVendas(outras);
+  const QString outrasAntes = Base().Valor(outras);
   ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
   Itens().Edita();
   C("Preco_Unitario").DefineMoeda(M("7.5"));
   ASSERT_TRUE(r.Salva(ItemAtivo("00001")));
-  EXPECT_EQ(ValorVendas(
+  EXPECT_EQ(Base().Valor(
                 QStringLiteral("select \"Preco Unitario\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
                                "and \"Codigo do Item\" = '%1'")
                     .arg(ItemAtivo("00001"))),
             "7.5");
-  EXPECT_EQ(ValorVendas(outras), outrasAntes);
+  EXPECT_EQ(Base().Valor(outras), outrasAntes);
 }
 
 }  // namespace

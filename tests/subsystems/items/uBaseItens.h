@@ -1,40 +1,26 @@
 #pragma once
-#include <gtest/gtest.h>
-#include <sqlite3.h>
+#include "uTesteComBase.h"
 
-#include <QString>
-#include <QStringList>
-#include <memory>
-
-#include "uAmbienteTeste.h"
-#include "uSessao.h"
-
-// The demo data tree made by the store library, a session on it, and the controllers that the main
-// window would hold: the price tables (current row on a chosen table) and the stock items, loaded.
-// The message log and the pauses of the retry policy are captured.
-class BaseItens : public ::testing::Test {
+// The demo data tree with the controllers the main window holds loaded (price tables, stock
+// items, brands, families) and "00001" the current price table; helpers that make stock items,
+// table items and price indices of brand/family 099/099, and read prices back.
+class BaseItens : public TesteComDemo {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
-  // Makes the price table with this code the current row of ControllerTBPRCAB.
-  void SelecionaTabela(const QString& codigo);
-  // A statement on the sales store, run from outside the program; Valor reads one value ("" for no
-  // row, "<NULL>" for NULL).
-  void ExecutaVendas(const QString& sql);
-  QString ValorVendas(const QString& sql);
-  void ExecutaEstoque(const QString& sql);
+  // Reloads the main window's controllers after a test changed the store, `tabela` current.
+  void Carrega(const QString& tabela) { Base().CarregaPrincipal(tabela); }
+  void SelecionaTabela(const QString& codigo) { Base().Posiciona(codigo); }
   // An item of the table whose stock item is active (the first in code order).
   QString ItemAtivo(const QString& tabela);
   // An active stock item that the table does not hold.
   QString ItemForaDaTabela(const QString& tabela);
-
-  teste::TDiretorioTemporario FDir;
-  std::unique_ptr<TSessao> FSessao;
-  QStringList FLog;
-  int FPausas = 0;
-
- private:
-  static void Executa(const QString& arquivo, const QString& sql, QString* valor);
-  QString ValorComEstoque(const QString& sql);  // on the sales store with the stock store attached as "e"
+  // A stock item of brand/family 099/099 priced in table 00001 with the base value and unit price
+  // given (amounts as SQL numbers), and that brand/family's index percentages.
+  void CriaItem(const QString& codigo, const QString& base, const QString& preco);
+  void CriaIndice(const QString& p1, const QString& p2, const QString& p3, const QString& p4,
+                  const QString& p5);
+  // Every row of tables 00002..00005 (or the tables given) as one text, to compare states.
+  QString Retrato(const QString& tabelas = "'00002','00003','00004','00005'");
+  QString Preco(const QString& tabela, const QString& item);
 };

@@ -12,7 +12,7 @@ class CopiaTabela : public BasePrecos {
   TDadosMemoria& Lista() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
   QString Atual() { return Lista().CampoPorNome("Codigo_da_Tabela").ComoTexto(); }
   QString Cabecalho(const QString& codigo) {
-    return Alheia()->Valor(
+    return Base().Alheia()->Valor(
         QStringLiteral("SELECT printf('%s|%s|%s|%s|%s|%s|%s|%s', \"Descricao da Tabela\", "
                        "\"Ativa\", \"Codigo_Cliente\", \"Codigo_Representante\", \"Usa_TLMK\", "
                        "\"Campo_Vr_Referencia\", \"Coluna_Indice\", \"Flag\") FROM TBPRCAB "
@@ -36,13 +36,13 @@ TEST_F(CopiaTabela, CopiaCabecalhoEItensETabelaNovaAtiva) {
   EXPECT_EQ(Atual(), "90000");
   EXPECT_GE(Lista().ProcuraLinha("Codigo_da_Tabela", {QStringLiteral("90001")}), 0);
   EXPECT_EQ(ControllerTBPRITE, nullptr);
-  EXPECT_TRUE(FLog.isEmpty());
+  EXPECT_TRUE(Base().Mensagens.isEmpty());
 }
 
 // Someone created the same code after the list was loaded: the header insert fails, no item is
 // written, the list does not show a table that does not exist.
 TEST_F(CopiaTabela, CabecalhoRecusadoParaSemGravarItens) {
-  Alheia()->Executa(
+  Base().Alheia()->Executa(
       "INSERT INTO TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") VALUES ('90002', 'OUTRA')");
   const int linhas = Lista().QuantidadeRegistros();
   EXPECT_FALSE(TCopiaTabela("90000", "90002", "COPIA").Executa());
@@ -50,12 +50,12 @@ TEST_F(CopiaTabela, CabecalhoRecusadoParaSemGravarItens) {
   EXPECT_EQ(Cabecalho("90002"), "OUTRA|||||||");
   EXPECT_EQ(Lista().QuantidadeRegistros(), linhas);
   EXPECT_EQ(Atual(), "90000");
-  EXPECT_EQ(FPausas, 5);
-  EXPECT_TRUE(FLog.last().contains("90002")) << FLog.last().toStdString();
+  EXPECT_EQ(Base().Pausas.size(), 5);
+  EXPECT_TRUE(Base().Mensagens.last().contains("90002")) << Base().Mensagens.last().toStdString();
 }
 
 TEST_F(CopiaTabela, FalhaNumItemDesfazCabecalhoEItens) {
-  Alheia()->Executa(
+  Base().Alheia()->Executa(
       "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN new.\"Codigo do Item\"='T000000005' "
       "BEGIN SELECT RAISE(ABORT, 'item bloqueado'); END");
   const int linhas = Lista().QuantidadeRegistros();
@@ -65,5 +65,5 @@ TEST_F(CopiaTabela, FalhaNumItemDesfazCabecalhoEItens) {
   EXPECT_EQ(Lista().QuantidadeRegistros(), linhas);
   EXPECT_EQ(Lista().ProcuraLinha("Codigo_da_Tabela", {QStringLiteral("90003")}), -1);
   EXPECT_EQ(Atual(), "90000");
-  EXPECT_TRUE(FLog.last().contains("T000000005")) << FLog.last().toStdString();
+  EXPECT_TRUE(Base().Mensagens.last().contains("T000000005")) << Base().Mensagens.last().toStdString();
 }

@@ -37,7 +37,7 @@ class FalhasDoBanco : public BasePrecos {
  public:
   // Every row of every table of the VENDAS store, as one text.
   QString Retrato() const {
-    auto vendas = Alheia();
+    auto vendas = Base().Alheia();
     sqlite3* banco = vendas->Banco();
     QStringList tabelas;
     sqlite3_stmt* c = nullptr;
@@ -68,7 +68,7 @@ class FalhasDoBanco : public BasePrecos {
   // The store rolls the transaction back on the nth write. The count is written in the same
   // transaction: a write that commits after the rollback leaves it above zero.
   void DesfazNaEscrita(int n) {
-    auto vendas = Alheia();
+    auto vendas = Base().Alheia();
     vendas->Executa("CREATE TABLE escritas (n INTEGER); INSERT INTO escritas VALUES (0)");
     for (const char* tabela : TabelasGravadas)
       for (const char* evento : {"INSERT", "UPDATE", "DELETE"})
@@ -82,8 +82,8 @@ class FalhasDoBanco : public BasePrecos {
 
   // The VENDAS file may grow by two pages only, as on a nearly full disk.
   void DiscoQuaseCheio() {
-    const int paginas = Alheia()->Valor("PRAGMA page_count").toInt();
-    dynamic_cast<TConexaoSqlite&>(FSessao->Conexao())
+    const int paginas = Base().Alheia()->Valor("PRAGMA page_count").toInt();
+    dynamic_cast<TConexaoSqlite&>(Base().Sessao().Conexao())
         .Executa(QStringLiteral("PRAGMA \"N_VENDAS\".max_page_count = %1").arg(paginas + 2));
   }
 
@@ -118,23 +118,23 @@ class FalhasDoBanco : public BasePrecos {
                                                *ControllerITENS->daoITENS->cdsTabela);
     FItens->CarregaIndices();
     FItens->CarregaItens();
-    ASSERT_TRUE(FItens->RecalculaItens()) << FLog.join('\n').toStdString();
+    ASSERT_TRUE(FItens->RecalculaItens()) << Base().Mensagens.join('\n').toStdString();
     FItens->Ordena();
   }
   // Every own price of table "00001" is due again.
   void NovosPercentuais() {
-    Alheia()->Executa("UPDATE TBINDPR SET Porc1 = Porc1 + 1");
+    Base().Alheia()->Executa("UPDATE TBINDPR SET Porc1 = Porc1 + 1");
     FItens->CarregaIndices();
   }
   // A stock item W000000001 of a brand and family of its own, priced in "00001" only, with an index
   // of 10, 20, 30, 40 and 50 %.
   void ItemComIndiceProprio() {
-    Alheia("ESTOQUE")->Executa(
+    Base().Alheia("ESTOQUE")->Executa(
         "INSERT INTO ITENS (\"Codigo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Tipo do Item\", "
         "\"Codigo da Marca\", \"Codigo da Familia\", Inativo) VALUES ('W000000001', 'ITEM W', 'UN', 'P', "
         "'099', "
         "'099', 'N')");
-    Alheia()->Executa(
+    Base().Alheia()->Executa(
         "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Preco "
         "Unitario\", "
         "Valor_Base) VALUES ('00001', 'W000000001', 'P', 110, 100); "
@@ -147,7 +147,7 @@ class FalhasDoBanco : public BasePrecos {
       execucao();
       return true;
     } catch (const std::exception& e) {
-      FLog << QString::fromUtf8(e.what());
+      Base().Mensagens << QString::fromUtf8(e.what());
       return false;
     }
   }
@@ -220,16 +220,16 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   else
     DiscoQuaseCheio();
   const QString antes = Retrato();
-  FLog.clear();
-  FPausas = 0;
+  Base().Mensagens.clear();
+  Base().Pausas.clear();
   EXPECT_FALSE(caso.executa(*this));
   EXPECT_EQ(Diferencas(antes, Retrato()), "");
-  EXPECT_EQ(FPausas, 0);
-  ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
+  EXPECT_EQ(Base().Pausas.size(), 0);
+  ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
   const char* motivo =
       caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
-  EXPECT_TRUE(FLog[0].contains(QString::fromUtf8(motivo))) << FLog[0].toStdString();
-  EXPECT_TRUE(FLog[0].contains(caso.tabela)) << FLog[0].toStdString();  // which run it was
+  EXPECT_TRUE(Base().Mensagens[0].contains(QString::fromUtf8(motivo))) << Base().Mensagens[0].toStdString();
+  EXPECT_TRUE(Base().Mensagens[0].contains(caso.tabela)) << Base().Mensagens[0].toStdString();  // which run it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,18 +265,18 @@ class ConflitoComOutroPrograma : public FalhasDoBanco, public ::testing::WithPar
 TEST_P(ConflitoComOutroPrograma, ExecucaoRecomecaComLeituraNova) {
   const TCasoConflito& caso = GetParam();
   if (caso.prepara) caso.prepara(*this);
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   outro->Executa("BEGIN IMMEDIATE");
   outro->Executa(QString::fromUtf8(caso.alteracao));
-  FLog.clear();
-  FPausas = 0;
-  InterfacePersistencia().Espera = [&](int) {
-    if (++FPausas == 1) outro->Executa("COMMIT");
+  Base().Mensagens.clear();
+  Base().Pausas.clear();
+  Base().AoPausar = [&](int pausas) {
+    if (pausas == 1) outro->Executa("COMMIT");
   };
-  EXPECT_TRUE(caso.executa(*this)) << FLog.join('\n').toStdString();
-  EXPECT_EQ(Alheia()->Valor(QString::fromUtf8(caso.consulta)), QString::fromUtf8(caso.esperado));
-  EXPECT_EQ(FPausas, 1);
-  for (const QString& linha : FLog)  // at most the wait for the other program
+  EXPECT_TRUE(caso.executa(*this)) << Base().Mensagens.join('\n').toStdString();
+  EXPECT_EQ(Base().Alheia()->Valor(QString::fromUtf8(caso.consulta)), QString::fromUtf8(caso.esperado));
+  EXPECT_EQ(Base().Pausas.size(), 1);
+  for (const QString& linha : Base().Mensagens)  // at most the wait for the other program
     EXPECT_TRUE(linha.startsWith("Executar comando: Tentativa 0 ")) << linha.toStdString();
 }
 
@@ -330,7 +330,7 @@ struct TProgressoComAlteracao : TBarraProgresso {
 // Another program commits between each read of the run and its first write: after the restarts
 // the run gives up, keeps nothing, and says what happened.
 TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   TProgressoComAlteracao progresso;
   progresso.AoLer = [&] {
     outro->Executa(
@@ -339,13 +339,13 @@ TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
   };
   EXPECT_FALSE(TReajusteTabela("90000", Simples()).Executa(&progresso));
   EXPECT_EQ(progresso.Leituras, 1 + TTransacao::ReiniciosPorConflito);
-  EXPECT_EQ(FPausas, 0);
-  EXPECT_EQ(Alheia()->Valor(PrecoDoPrimeiro), "15.34");  // 12.34 and the other program's three changes
-  EXPECT_EQ(Alheia()->Valor("SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
+  EXPECT_EQ(Base().Pausas.size(), 0);
+  EXPECT_EQ(Base().Alheia()->Valor(PrecoDoPrimeiro), "15.34");  // 12.34 and the other program's three changes
+  EXPECT_EQ(Base().Alheia()->Valor("SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
             "0");
-  ASSERT_EQ(FLog.size(), 1) << FLog.join('\n').toStdString();
-  EXPECT_TRUE(FLog[0].contains("Outro programa alterou os dados durante a operação"))
-      << FLog[0].toStdString();
+  ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
+  EXPECT_TRUE(Base().Mensagens[0].contains("Outro programa alterou os dados durante a operação"))
+      << Base().Mensagens[0].toStdString();
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "uBaseTabelas.h"
+#include "uBasePrecos.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
 #include "uDM_Style.h"
@@ -90,7 +90,7 @@ TEST_F(JanelaPrincipal, CarregaOsQuatroCadastrosELigaOsComandosDeLinha) {
 }
 
 TEST_F(JanelaPrincipal, ListaVaziaDeixaSoOsComandosSemLinha) {
-  Sql("VENDAS", "DELETE FROM TBPRCAB");
+  Base().Executa("DELETE FROM TBPRCAB", "VENDAS");
   Abre();
   for (QAction* a : DeLinha()) EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
   for (QAction* a : SempreDisponiveis()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
@@ -100,7 +100,7 @@ TEST_F(JanelaPrincipal, ListaVaziaDeixaSoOsComandosSemLinha) {
 
 TEST_F(JanelaPrincipal, AtualizarReleAsTabelas) {
   Abre();
-  Sql("VENDAS", "INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00077','NOVA')");
+  Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00077','NOVA')", "VENDAS");
   Tecla(Qt::Key_F5);
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
   EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
@@ -132,7 +132,7 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
 }
 
 TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
-  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
   Abre();
   ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00001"));
   const int itens = LinhasDaTabela("TBPRITE", "00001");
@@ -151,7 +151,7 @@ TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
 
 TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   Abre();
-  Sql("VENDAS", "DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='00003'");
+  Base().Executa("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='00003'", "VENDAS");
   ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00003"));
   QString pergunta;
   Responde("Nao", &pergunta);
@@ -162,9 +162,8 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   Responde("Sim");
   Tecla(Qt::Key_F3);
   const int incluidos = LinhasDaTabela("TBPRITE", "00003");
-  EXPECT_EQ(incluidos, Conta("ESTOQUE",
-                             "SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
-                             "AND coalesce(\"Inativo\",'')<>'S'"));
+  EXPECT_EQ(incluidos, Base().Valor("SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+                             "AND coalesce(\"Inativo\",'')<>'S'", "ESTOQUE").toInt());
   Responde("Sim");
   Tecla(Qt::Key_F3);
   EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), incluidos);
@@ -222,7 +221,7 @@ TEST_F(Detalhe, AmbosVaziosMarcamOsDoisENadaGrava) {
   EXPECT_FALSE(FDetalhe->Salvar());
   EXPECT_EQ(Marca(FDetalhe->edtCodigo), "Informe o código da tabela");
   EXPECT_EQ(Marca(FDetalhe->edtDescricao), "Informe a descrição da tabela");
-  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+  EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB", "VENDAS").toInt(), 5);
   EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Insercao);
 }
 
@@ -233,7 +232,7 @@ TEST_F(Detalhe, CodigoExistenteEMarcado) {
   EXPECT_FALSE(FDetalhe->Salvar());
   EXPECT_EQ(Marca(FDetalhe->edtCodigo), "Código já existente");
   EXPECT_EQ(Marca(FDetalhe->edtDescricao), "");
-  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB WHERE \"Descricao da Tabela\"='OUTRA'"), 0);
+  EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB WHERE \"Descricao da Tabela\"='OUTRA'", "VENDAS").toInt(), 0);
 }
 
 TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
@@ -242,9 +241,8 @@ TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
   Digita(FDetalhe->edtDescricao, "nova tabela");
   FDetalhe->cbxColunaIndice->setCurrentIndex(2);
   ASSERT_TRUE(FDetalhe->Salvar());
-  EXPECT_EQ(Valor("VENDAS",
-                  "SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
-                  "WHERE \"Codigo da Tabela\"='00009'"),
+  EXPECT_EQ(Base().Valor("SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
+                  "WHERE \"Codigo da Tabela\"='00009'", "VENDAS"),
             "NOVA TABELA|S|3");
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
   EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
@@ -259,10 +257,9 @@ TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
   FDetalhe->chkAtiva->setChecked(false);
   ASSERT_TRUE(FDetalhe->Salvar());
   EXPECT_EQ(
-      Valor("VENDAS",
-            "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'"),
+      Base().Valor("SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'", "VENDAS"),
       "MUDADAN");
-  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+  EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB", "VENDAS").toInt(), 5);
 }
 
 // Another program changes (or deletes) the row between showing it and saving it: the save keeps
@@ -283,7 +280,7 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
   const QString linha =
       "SELECT coalesce(\"Descricao da Tabela\",'')||'|'||coalesce(\"Ativa\",'') FROM TBPRCAB "
       "WHERE \"Codigo da Tabela\"='00004'";
-  const QString original = Valor("VENDAS", linha);
+  const QString original = Base().Valor(linha, "VENDAS");
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
     ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
@@ -293,8 +290,8 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
     ASSERT_EQ(teste::Focado(), FDetalhe->edtDescricao);
     teste::Tecla(Qt::Key_End);
     teste::Digita(" digitada");
-    if (*caso.Alteracao) Sql("VENDAS", caso.Alteracao);
-    const QString armazenado = Valor("VENDAS", linha);
+    if (*caso.Alteracao) Base().Executa(caso.Alteracao, "VENDAS");
+    const QString armazenado = Base().Valor(linha, "VENDAS");
     QString aviso;
     if (!caso.Gravado)
       teste::QuandoModalAparecer([&aviso](QWidget* modal) {
@@ -304,22 +301,22 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
     teste::Tecla(Qt::Key_S, Qt::ControlModifier);
     const QString digitado = original.section('|', 0, 0).toUpper() + " DIGITADA";
     if (caso.Gravado) {
-      EXPECT_EQ(Valor("VENDAS", linha), digitado + "|" + original.section('|', 1));
+      EXPECT_EQ(Base().Valor(linha, "VENDAS"), digitado + "|" + original.section('|', 1));
       EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
     } else {
-      EXPECT_EQ(Valor("VENDAS", linha), armazenado);
+      EXPECT_EQ(Base().Valor(linha, "VENDAS"), armazenado);
       EXPECT_TRUE(aviso.contains("alterado ou excluído por outro usuário")) << aviso.toStdString();
       EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Edicao);
       EXPECT_EQ(FDetalhe->edtDescricao->text(), digitado);
       EXPECT_TRUE(LinhasLog().filter("Codigo da Tabela \"00004\": não gravada").size() +
-                      FLog.filter("Codigo da Tabela \"00004\": não gravada").size() >
+                      Base().Mensagens.filter("Codigo da Tabela \"00004\": não gravada").size() >
                   0)
           << LinhasLog().join('\n').toStdString();
       FDetalhe->Desfazer();
     }
     // the row back as it was, for the next case (the deleted row comes last)
-    Sql("VENDAS", "UPDATE TBPRCAB SET \"Descricao da Tabela\" = '" + original.section('|', 0, 0) +
-                      "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'");
+    Base().Executa("UPDATE TBPRCAB SET \"Descricao da Tabela\" = '" + original.section('|', 0, 0) +
+                      "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'", "VENDAS");
     ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
     EditaRegistro(Tabelas());
     Tabelas().CampoPorNome("Descricao_da_Tabela").DefineTexto(original.section('|', 0, 0));
@@ -335,7 +332,7 @@ TEST_F(Detalhe, FecharDuranteInclusaoDescarta) {
   FDetalhe->close();
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
   EXPECT_FALSE(Tabelas().Localiza("Codigo_da_Tabela", "00008"));
-  EXPECT_EQ(Conta("VENDAS", "SELECT count(*) FROM TBPRCAB"), 5);
+  EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB", "VENDAS").toInt(), 5);
 }
 
 TEST_F(Detalhe, EnterAvancaEscVoltaENaoFecha) {

@@ -49,7 +49,7 @@ TEST_F(JanelasOperacao, CopiaRecusaCodigoExistenteEDepoisCopia) {
     ASSERT_NE(d.Valida(), nullptr);
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtTabela), "Código já cadastrado no sistema");
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtDescricao), "Informe a descrição da tabela");
-    EXPECT_EQ(FLog, QStringList({"Informe a descrição da tabela", "Código já cadastrado no sistema"}));
+    EXPECT_EQ(Base().Mensagens, QStringList({"Informe a descrição da tabela", "Código já cadastrado no sistema"}));
     EXPECT_TRUE(d.isVisible());
     d.edtTabela->setText("90009");
     d.edtDescricao->setText("NOVA");

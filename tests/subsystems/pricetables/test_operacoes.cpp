@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "uBasePrecos.h"
-#include "uBaseTabelas.h"
+#include "uBasePrecos.h"
 #include "uCargaTabelas.h"
 #include "uControllers.h"
 #include "uExclusaoTabela.h"
@@ -43,7 +43,7 @@ class Exclusao : public BaseTabelas {
   void PreencheDependentes() {
     for (const char* tabela : {"00001", "00002"}) {
       const QString t = QString::fromLatin1(tabela);
-      for (const char* comando : Insercoes) Sql("VENDAS", QString::fromLatin1(comando).arg(t));
+      for (const char* comando : Insercoes) Base().Executa(QString::fromLatin1(comando).arg(t), "VENDAS");
     }
   }
   QList<int> Contagens(const QString& codigo) {
@@ -67,7 +67,7 @@ TEST_F(Exclusao, ApagaATabelaDasSeteTabelasEmOrdemENadaDasOutras) {
 
 TEST_F(Exclusao, UmaFalhaNoMeioNaoApagaNada) {
   // Another program of the suite refuses deleting representative items: the cascade stops there.
-  Sql("VENDAS", "CREATE TRIGGER recusa BEFORE DELETE ON TBPRRIT BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRRIT BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
   const QList<int> antes = Contagens("00001");
   try {
     TExclusaoTabela::Executa("00001");
@@ -76,7 +76,7 @@ TEST_F(Exclusao, UmaFalhaNoMeioNaoApagaNada) {
     EXPECT_TRUE(e.Mensagem().contains("VEN_TBPRRIT")) << e.what();
   }
   EXPECT_EQ(Contagens("00001"), antes);
-  EXPECT_EQ(FPausas, 5);  // the data access object's retries
+  EXPECT_EQ(Base().Pausas.size(), 5);  // the data access object's retries
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerTBPRRIT, nullptr);
 }
@@ -87,21 +87,20 @@ class NovosItens : public BaseTabelasVazia {
  protected:
   void SetUp() override {
     BaseTabelasVazia::SetUp();
-    Sql("VENDAS", "INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')");
+    Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')", "VENDAS");
     // type P, T, D, a two-letter type beginning with P, empty, and an inactive P.
-    Sql("ESTOQUE",
-        "INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do "
+    Base().Executa("INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do "
         "Item\",\"Inativo\") "
         "VALUES "
         "('0000000001','UM','PC','P','N'),('0000000002','DOIS','KG','T','N'),('0000000003','TRES','PC','D','"
         "N'),"
         "('0000000004','QUATRO','PC','PA',NULL),('0000000005','CINCO','PC',NULL,'N'),"
-        "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')");
+        "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')", "ESTOQUE");
   }
   void Sistema(const QString& cliente, const QString& confeccao) {
     // the suite's own site records may hold a code padded beyond its size ("0003 ")
-    Sql("CADASTRO", QStringLiteral("PRAGMA ignore_check_constraints = 1; INSERT INTO SYSTABLE VALUES ('%1','%2')")
-                        .arg(cliente, confeccao));
+    Base().Executa(QStringLiteral("PRAGMA ignore_check_constraints = 1; INSERT INTO SYSTABLE VALUES ('%1','%2')")
+                        .arg(cliente, confeccao), "CADASTRO");
   }
   int Executa() {
     TCargaTabelas::CriaControllers();
@@ -109,9 +108,8 @@ class NovosItens : public BaseTabelasVazia {
     return TNovosItens::Executa("00001");
   }
   QString Incluidos() {
-    return Valor("VENDAS",
-                 "SELECT group_concat(substr(\"Codigo do Item\",10),'') FROM "
-                 "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)");
+    return Base().Valor("SELECT ifnull(group_concat(substr(\"Codigo do Item\",10),''), '') FROM "
+                 "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)", "VENDAS");
   }
 };
 
@@ -124,8 +122,8 @@ TEST_F(NovosItens, RegrasDeTipoEInativo) {
                {"0003", "", "2"},         {"0001", "0171", "2"},   {"0003 ", "020", "124"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado + std::string(" ") + (caso.cliente ? caso.cliente : "-"));
-    Sql("VENDAS", "DELETE FROM TBPRITE");
-    Sql("CADASTRO", "DELETE FROM SYSTABLE");
+    Base().Executa("DELETE FROM TBPRITE", "VENDAS");
+    Base().Executa("DELETE FROM SYSTABLE", "CADASTRO");
     if (caso.cliente) Sistema(caso.cliente, caso.confeccao);
     Executa();
     EXPECT_EQ(Incluidos(), QString::fromLatin1(caso.esperado));
@@ -140,29 +138,26 @@ TEST_F(NovosItens, NovoItemSemPrecoComOsDadosDoEstoque) {
   EXPECT_EQ(TNovosItens::Executa("00001", &progresso), 3);
   EXPECT_EQ(progresso.maximo, 7);
   EXPECT_EQ(progresso.posicoes, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Valor("VENDAS",
-                  "SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
-                  "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'"),
+  EXPECT_EQ(Base().Valor("SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
+                  "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'", "VENDAS"),
             "DOIS|KG|T|0");
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerSYSTABLE, nullptr);
 }
 
 TEST_F(NovosItens, SegundaExecucaoNaoIncluiNadaENaoMexeNosExistentes) {
-  Sql("VENDAS",
-      "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
-      "VALUES ('00001','0000000001',12.5)");
+  Base().Executa("INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
+      "VALUES ('00001','0000000001',12.5)", "VENDAS");
   EXPECT_EQ(Executa(), 2);
   EXPECT_EQ(TNovosItens::Executa("00001"), 0);
   EXPECT_EQ(Incluidos(), "124");
-  EXPECT_EQ(Valor("VENDAS", "SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'"),
+  EXPECT_EQ(Base().Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'", "VENDAS"),
             "12.5");
 }
 
 TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
-  Sql("VENDAS",
-      "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
-      "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+  Base().Executa("CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
+      "BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
   try {
     Executa();
     ADD_FAILURE() << "no failure";
@@ -170,14 +165,14 @@ TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
     EXPECT_TRUE(QString::fromUtf8(e.what()).contains("o item 0000000004")) << e.what();
   }
   EXPECT_EQ(Incluidos(), "");
-  EXPECT_EQ(FPausas, 5);
+  EXPECT_EQ(Base().Pausas.size(), 5);
   EXPECT_EQ(ControllerTBPRITE, nullptr);
 }
 
 // Another program holds the store for the whole run: the failure names the lock, not the item
 // that happened to come first.
 TEST_F(NovosItens, BloqueioDeOutroProgramaNaoCulpaUmItem) {
-  TConexaoPrecos outro(FDir.Caminho() + "/Sistemas/VENDAS/VENDAS.sqlite3");
+  TConexaoAlheia outro(Base().ArquivoModulo("VENDAS"));
   outro.Executa("BEGIN IMMEDIATE");
   try {
     Executa();
@@ -191,7 +186,7 @@ TEST_F(NovosItens, BloqueioDeOutroProgramaNaoCulpaUmItem) {
 }
 
 TEST_F(NovosItens, EstoqueVazioNaoIncluiNada) {
-  Sql("ESTOQUE", "DELETE FROM ITENS");
+  Base().Executa("DELETE FROM ITENS", "ESTOQUE");
   EXPECT_EQ(Executa(), 0);
   EXPECT_EQ(Incluidos(), "");
 }

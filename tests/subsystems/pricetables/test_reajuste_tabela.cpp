@@ -66,7 +66,7 @@ TEST_F(ReajusteTabela, DezPorCentoSobePrecoEValorBaseDosItensComPreco) {
             "22.0000|0.0000|10.0000|2026-03-01 10:11:12");  // base value 0 stays 0 (stored as NULL)
   EXPECT_EQ(Alterados(), QStringList({"1", "4", "5", "6"}));
   EXPECT_EQ(ControllerTBPRITE, nullptr);
-  EXPECT_TRUE(FLog.isEmpty()) << FLog.join('\n').toStdString();
+  EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
 
 TEST_F(ReajusteTabela, MenosDezPorCentoBaixa) {
@@ -90,33 +90,33 @@ TEST_F(ReajusteTabela, TabelaSemItensTerminaSemErro) {
 
 // A trigger of the store refuses the fourth item: the retries are spent, the run is undone.
 TEST_F(ReajusteTabela, FalhaNoMeioDeixaATabelaComoEstava) {
-  Alheia()->Executa(
+  Base().Alheia()->Executa(
       "CREATE TRIGGER recusa BEFORE UPDATE ON TBPRITE WHEN old.\"Codigo do Item\"='T000000004' "
       "BEGIN SELECT RAISE(ABORT, 'item bloqueado'); END");
   const QString antes = Conteudo("90000");
   TReajusteTabela reajuste("90000", Simples("10"));
   EXPECT_FALSE(reajuste.Executa());
   EXPECT_EQ(Conteudo("90000"), antes);
-  EXPECT_EQ(FPausas, 5);
-  ASSERT_EQ(FLog.size(), 6);
-  EXPECT_TRUE(FLog[0].startsWith("Executar comando: Tentativa 0")) << FLog[0].toStdString();
-  EXPECT_TRUE(FLog[5].contains("T000000004")) << FLog[5].toStdString();
+  EXPECT_EQ(Base().Pausas.size(), 5);
+  ASSERT_EQ(Base().Mensagens.size(), 6);
+  EXPECT_TRUE(Base().Mensagens[0].startsWith("Executar comando: Tentativa 0")) << Base().Mensagens[0].toStdString();
+  EXPECT_TRUE(Base().Mensagens[5].contains("T000000004")) << Base().Mensagens[5].toStdString();
   EXPECT_EQ(ControllerTBPRITE, nullptr);
 }
 
 // Another program holds the write lock for the whole run: nothing is written.
 TEST_F(ReajusteTabela, BloqueioDeOutroProgramaDesfazTudo) {
-  auto outro = Alheia();
+  auto outro = Base().Alheia();
   outro->Executa("BEGIN IMMEDIATE");
   const QString antes = Conteudo("90000");
   EXPECT_FALSE(TReajusteTabela("90000", Simples("10")).Executa());
   outro->Executa("ROLLBACK");
   EXPECT_EQ(Conteudo("90000"), antes);
-  EXPECT_EQ(FPausas, 5);
+  EXPECT_EQ(Base().Pausas.size(), 5);
   // the last line names the lock, not the item that happened to be first
-  ASSERT_FALSE(FLog.isEmpty());
-  EXPECT_TRUE(FLog.last().contains("bloqueada por outro usuário ou programa")) << FLog.last().toStdString();
-  EXPECT_FALSE(FLog.last().contains("o item")) << FLog.last().toStdString();
+  ASSERT_FALSE(Base().Mensagens.isEmpty());
+  EXPECT_TRUE(Base().Mensagens.last().contains("bloqueada por outro usuário ou programa")) << Base().Mensagens.last().toStdString();
+  EXPECT_FALSE(Base().Mensagens.last().contains("o item")) << Base().Mensagens.last().toStdString();
 }
 
 TEST_F(ReajusteTabela, FiltrosEscolhemOsItensPeloItemDeEstoque) {
@@ -136,7 +136,7 @@ TEST_F(ReajusteTabela, FiltrosEscolhemOsItensPeloItemDeEstoque) {
   for (const TCaso& c : casos) {
     RestauraItens();
     ASSERT_TRUE(TReajusteTabela("90000", ComFiltros("10", c.filtros)).Executa())
-        << c.nome << FLog.join('\n').toStdString();
+        << c.nome << Base().Mensagens.join('\n').toStdString();
     EXPECT_EQ(Alterados(), c.alterados) << c.nome;
   }
 }

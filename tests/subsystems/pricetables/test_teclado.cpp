@@ -62,7 +62,7 @@ void ConfereTabulacao(const std::function<QList<QWidget*>(T&)>& ordem) {
   });
 }
 
-QString DescricaoDaTabela(TConexaoPrecos& vendas, const QString& codigo) {
+QString DescricaoDaTabela(TConexaoAlheia& vendas, const QString& codigo) {
   return vendas.Valor(
       QStringLiteral("SELECT \"Descricao da Tabela\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='%1'")
           .arg(codigo));
@@ -82,7 +82,7 @@ TEST_F(Teclado, CopiaInteiraSoComTeclasLogoAoAbrir) {
     EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 10000));
   }));
   EXPECT_EQ(Conteudo("90009"), origem);
-  EXPECT_EQ(DescricaoDaTabela(*Alheia(), "90009"), "COPIA PELO TECLADO");
+  EXPECT_EQ(DescricaoDaTabela(*Base().Alheia(), "90009"), "COPIA PELO TECLADO");
 }
 
 TEST_F(Teclado, ReajusteInteiroSoComTeclasLogoAoAbrir) {
@@ -134,5 +134,5 @@ TEST_F(Teclado, AtalhosDosComandosValemDentroDosCampos) {
     EXPECT_EQ(d.edtDescricao->text(), "TABELA DE TESTE");
   });
   EXPECT_EQ(tabelas.CampoPorNome("Descricao_da_Tabela").ComoTexto(), "TABELA DE TESTE");
-  EXPECT_EQ(DescricaoDaTabela(*Alheia(), "90000"), "TABELA DE TESTE");
+  EXPECT_EQ(DescricaoDaTabela(*Base().Alheia(), "90000"), "TABELA DE TESTE");
 }

@@ -1,41 +1,10 @@
 #include "uBasePrecos.h"
 
-#include "uControllers.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
-
-TConexaoPrecos::TConexaoPrecos(const QString& arquivo) {
-  EXPECT_EQ(sqlite3_open_v2(arquivo.toUtf8().constData(), &FBanco, SQLITE_OPEN_READWRITE, nullptr),
-            SQLITE_OK);
-}
-
-TConexaoPrecos::~TConexaoPrecos() { sqlite3_close(FBanco); }
-
-void TConexaoPrecos::Executa(const QString& sql) {
-  char* erro = nullptr;
-  const int rc = sqlite3_exec(FBanco, sql.toUtf8().constData(), nullptr, nullptr, &erro);
-  EXPECT_EQ(rc, SQLITE_OK) << (erro ? erro : "") << " in " << sql.toStdString();
-  sqlite3_free(erro);
-}
-
-QString TConexaoPrecos::Valor(const QString& sql) {
-  sqlite3_stmt* c = nullptr;
-  EXPECT_EQ(sqlite3_prepare_v2(FBanco, sql.toUtf8().constData(), -1, &c, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(FBanco);
-  QString valor;
-  if (sqlite3_step(c) == SQLITE_ROW)
-    valor = sqlite3_column_type(c, 0) == SQLITE_NULL
-                ? QStringLiteral("<NULL>")
-                : QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
-  sqlite3_finalize(c);
-  return valor;
-}
-
 namespace {
 
 // Items of table 90000: code, type, price, base value. Their stock items (all but the last)
 // carry family, brand, colour and group.
-void CriaItensConhecidos(TConexaoPrecos& vendas) {
+void CriaItensConhecidos(TConexaoAlheia& vendas) {
   vendas.Executa("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='90000'");
   struct TLinha {
     const char* item;
@@ -54,7 +23,7 @@ void CriaItensConhecidos(TConexaoPrecos& vendas) {
                        .arg(l.item, l.preco, l.base));
 }
 
-void CriaTabelaConhecida(TConexaoPrecos& vendas, TConexaoPrecos& estoque) {
+void CriaTabelaConhecida(TConexaoAlheia& vendas, TConexaoAlheia& estoque) {
   vendas.Executa(
       "INSERT INTO TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\", \"Ativa\", \"Codigo_Cliente\", "
       "\"Usa_TLMK\", \"Coluna_Indice\") VALUES ('90000', 'TABELA DE TESTE', 'N', '0007', 'S', '3')");
@@ -77,45 +46,17 @@ void CriaTabelaConhecida(TConexaoPrecos& vendas, TConexaoPrecos& estoque) {
 
 }  // namespace
 
+void BasePrecos::AntesDeAbrir() { CriaTabelaConhecida(*Base().Alheia("VENDAS"), *Base().Alheia("ESTOQUE")); }
+
 void BasePrecos::SetUp() {
-  TOpcoesCriaBase opcoes;
-  opcoes.Demo = true;
-  CriaBase(FDir.Caminho(), opcoes);
-  {
-    auto vendas = Alheia("VENDAS");
-    auto estoque = Alheia("ESTOQUE");
-    CriaTabelaConhecida(*vendas, *estoque);
-  }
-  FSessao = std::make_unique<TSessao>();
-  for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-    FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FDir.Caminho() + "/Sistemas/" + modulo);
-  FSessao->Abre();
-  TInterfacePersistencia& i = InterfacePersistencia();
-  i.Sessao = FSessao.get();
-  i.EscreveErro = [this](const QString& linha) { FLog << linha; };
-  i.Espera = [this](int) { ++FPausas; };
-  CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {}, true);
-  CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {}, true);
-  Posiciona(QStringLiteral("90000"));
+  BaseTabelas::SetUp();
+  Base().CarregaPrincipal(QStringLiteral("90000"));
 }
 
-void BasePrecos::RestauraItens() { CriaItensConhecidos(*Alheia()); }
-
-void BasePrecos::TearDown() {
-  LiberaController(ControllerTBPRITE);
-  LiberaController(ControllerITENS);
-  LiberaController(ControllerTBPRCAB);
-  RestauraInterfacePersistencia();
-  FSessao.reset();
-}
-
-std::unique_ptr<TConexaoPrecos> BasePrecos::Alheia(const char* modulo) const {
-  return std::make_unique<TConexaoPrecos>(
-      TCriaBase::ArquivoModulo(FDir.Caminho(), QString::fromLatin1(modulo)));
-}
+void BasePrecos::RestauraItens() { CriaItensConhecidos(*Base().Alheia()); }
 
 QString BasePrecos::Item(const QString& tabela, const QString& item) const {
-  return Alheia()->Valor(
+  return Base().Valor(
       QStringLiteral("SELECT printf('%.4f|%.4f|%.4f|%s', \"Preco Unitario\", \"Valor_Base\", "
                      "\"Taxa Ultimo Reajuste\", \"Data Ultimo Reajuste\") FROM TBPRITE "
                      "WHERE \"Codigo da Tabela\"='%1' AND \"Codigo do Item\"='%2'")
@@ -123,13 +64,11 @@ QString BasePrecos::Item(const QString& tabela, const QString& item) const {
 }
 
 int BasePrecos::ItensDaTabela(const QString& tabela) const {
-  return Alheia()
-      ->Valor(QStringLiteral("SELECT COUNT(*) FROM TBPRITE WHERE \"Codigo da Tabela\"='%1'").arg(tabela))
-      .toInt();
+  return Base().Valor(QStringLiteral("SELECT COUNT(*) FROM TBPRITE WHERE \"Codigo da Tabela\"='%1'").arg(tabela)).toInt();
 }
 
 QString BasePrecos::Conteudo(const QString& tabela) const {
-  return Alheia()->Valor(
+  return Base().Valor(
       QStringLiteral("SELECT group_concat(l, ';') FROM (SELECT printf('%s|%s|%s|%s|%s|%s|%s|%s|%s', "
                      "\"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
                      "ifnull(\"Preco Unitario\", 0), \"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", "
@@ -139,6 +78,8 @@ QString BasePrecos::Conteudo(const QString& tabela) const {
           .arg(tabela));
 }
 
-void BasePrecos::Posiciona(const QString& tabela) {
-  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), tabela));
+int BaseTabelas::LinhasDaTabela(const char* tabela, const QString& codigo) {
+  return Base()
+      .Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE \"Codigo da Tabela\"='%2'").arg(QString::fromLatin1(tabela), codigo))
+      .toInt();
 }

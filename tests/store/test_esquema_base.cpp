@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "uAmbienteTeste.h"
-#include "uBaseTeste.h"
+#include "uBaseDados.h"
 #include "uCriaBase.h"
 #include "uEsquemaBase.h"
 
@@ -133,7 +133,7 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
   teste::TDiretorioTemporario dir;
   const TResumoBase resumo = CriaBase(dir.Caminho(), {});
   ASSERT_EQ(resumo.Arquivos.size(), 3);
-  TBaseTeste base(dir.Caminho());
+  auto base = ConsultaDaArvore(dir.Caminho());
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
     SCOPED_TRACE(tabela.NomeCompleto().toStdString());
     const QString esquema = QStringLiteral("N_%1.").arg(QLatin1String(tabela.Modulo));
@@ -141,7 +141,7 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
     sqlite3_stmt* consulta = nullptr;
     const QString info =
         QStringLiteral("PRAGMA %1table_info(\"%2\")").arg(prefixo, QLatin1String(tabela.NomeBase));
-    ASSERT_EQ(sqlite3_prepare_v2(base.Handle(), info.toUtf8().constData(), -1, &consulta, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(base->Banco(), info.toUtf8().constData(), -1, &consulta, nullptr),
               SQLITE_OK);
     size_t n = 0;
     QStringList chave;
@@ -163,12 +163,12 @@ TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
     for (const char* coluna : tabela.Chave) esperada << QLatin1String(coluna);
     EXPECT_EQ(chave, esperada);
     EXPECT_EQ(
-        base.Numero(
+        base->Numero(
             QStringLiteral("SELECT count(*) FROM %1\"%2\"").arg(prefixo, QLatin1String(tabela.NomeBase))),
         0);
     EXPECT_EQ(resumo.Total(tabela.NomeCompleto()), 0);
   }
-  EXPECT_EQ(base.Coluna(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
+  EXPECT_EQ(base->Coluna(QStringLiteral("PRAGMA journal_mode")), QStringList{"wal"});
 }
 
 // Every declared text size is a rule of the store: a value of the full size is kept (sizes count

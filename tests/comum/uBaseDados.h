@@ -1,0 +1,62 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "uConexaoAlheia.h"
+#include "uCriaBase.h"
+#include "uSessao.h"
+
+// Another program's statements on a data tree's VENDAS store, with CADASTRO and ESTOQUE attached
+// as N_CADASTRO and N_ESTOQUE.
+std::unique_ptr<TConexaoAlheia> ConsultaDaArvore(const QString& raiz);
+
+// A data tree made by the store library and a session on it that the persistence layer uses, for
+// tests and benchmarks alike. The message log, the dialogs and the pauses of the retry policies are
+// captured (a pause costs no time). A test's tree lives in a temporary directory that goes with the
+// object; a benchmark names its directory and the tree is made there only when missing, so runs
+// share it. The program-wide controllers are freed when the object goes.
+class TBaseDados {
+ public:
+  explicit TBaseDados(const TOpcoesCriaBase& opcoes = {}, const QString& diretorio = {});
+  ~TBaseDados();
+  TBaseDados(const TBaseDados&) = delete;
+  TBaseDados& operator=(const TBaseDados&) = delete;
+
+  // Opens the session on the tree's modules and points the persistence layer at it; whatever a
+  // test changes in the store before this, the session meets as it would at start-up.
+  void Abre();
+  TSessao& Sessao() { return *FSessao; }
+
+  QString Raiz() const { return FRaiz; }
+  QString ArquivoModulo(const QString& modulo) const;
+
+  // Another program of the suite on a module's store; Consulta also sees CADASTRO and ESTOQUE
+  // attached as N_CADASTRO and N_ESTOQUE beside VENDAS.
+  std::unique_ptr<TConexaoAlheia> Alheia(const QString& modulo = QStringLiteral("VENDAS")) const;
+  std::unique_ptr<TConexaoAlheia> Consulta() const;
+  void Executa(const QString& sql, const QString& modulo = QStringLiteral("VENDAS")) const;
+  QString Valor(const QString& sql, const QString& modulo = QStringLiteral("VENDAS")) const;
+
+  // The program-wide controllers the main window loads (price tables, stock items, brands,
+  // families), with `tabela` the current price table.
+  void CarregaPrincipal(const QString& tabela);
+  void Posiciona(const QString& tabela);
+
+  QStringList Log;         // lines of the message log
+  QStringList Erros;       // texts of the error dialogs
+  QStringList Avisos;      // texts of the warning dialogs
+  QStringList Mensagens;   // all of the above, in the order they came
+  QList<int> Pausas;       // the pauses asked for, in ms
+  std::function<void(int)> AoPausar;  // called with the number of pauses so far
+
+ private:
+  void CapturaInterface();
+
+  std::optional<QTemporaryDir> FTemporario;
+  QString FRaiz;
+  std::unique_ptr<TSessao> FSessao;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+#include "uAmbienteTeste.h"
+#include "uBaseDados.h"
+
+// The test fixture of everything that works on a store: a fresh data tree (empty unless the
+// options say otherwise) and an open session for each test, through TBaseDados.
+class TesteComBase : public ::testing::Test {
+ protected:
+  explicit TesteComBase(const TOpcoesCriaBase& opcoes = {}) : FOpcoes(opcoes) {}
+  void SetUp() override {
+    FBase.emplace(FOpcoes);
+    AntesDeAbrir();
+    FBase->Abre();
+  }
+  void TearDown() override { FBase.reset(); }
+  // Runs before the session opens: lets a test change the store first.
+  virtual void AntesDeAbrir() {}
+
+  TBaseDados& Base() { return *FBase; }
+  const TBaseDados& Base() const { return *FBase; }
+
+ private:
+  TOpcoesCriaBase FOpcoes;
+  std::optional<TBaseDados> FBase;
+};
+
+// The demo company's data tree.
+class TesteComDemo : public TesteComBase {
+ protected:
+  TesteComDemo() : TesteComBase(TOpcoesCriaBase{.Demo = true}) {}
+};
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
