@@ -8,7 +8,7 @@ shift || true
 
 pacotes=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
          libsqlite3-dev libpq-dev postgresql libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
-         imagemagick fonts-dejavu-core ccache openbox)
+         imagemagick fonts-dejavu-core ccache openbox clang-format)
 faltam=()
 for p in "${pacotes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
