@@ -1,5 +1,6 @@
 #include "uBaseIndices.h"
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCriaBase.h"
 #include "uInterfacePersistencia.h"
@@ -64,7 +65,7 @@ QString BaseIndices::Valor(const QString& sql, const char* modulo) {
 
 void BaseIndices::Carrega(const QString& tabela) {
   CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {QVariant()}, true);
-  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), tabela));
+  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), tabela));
   CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   CriaController(ControllerMARCAS)->daoMARCAS->BuscaValores({QString()}, {QVariant()}, true);
   CriaController(ControllerFAMILIA)->daoFAMILIA->BuscaValores({QString()}, {QVariant()}, true);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCriaBase.h"
 #include "uInterfacePersistencia.h"
@@ -34,7 +35,7 @@ void BaseItens::TearDown() {
 }
 
 void BaseItens::SelecionaTabela(const QString& codigo) {
-  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza("Codigo_da_Tabela", codigo));
+  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, codigo));
 }
 
 void BaseItens::Executa(const QString& arquivo, const QString& sql, QString* valor) {

@@ -1,5 +1,6 @@
 #include "uBasePrecos.h"
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCriaBase.h"
 #include "uInterfacePersistencia.h"
@@ -140,5 +141,5 @@ QString BasePrecos::Conteudo(const QString& tabela) const {
 }
 
 void BasePrecos::Posiciona(const QString& tabela) {
-  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), tabela));
+  ASSERT_TRUE(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), tabela));
 }
