@@ -8,6 +8,7 @@
 
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
@@ -99,30 +100,15 @@ void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
 
-  TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
-  TCampo& tipo = dados.CampoPorNome(Col::TBPRITE::Tipo_do_Item.Campo());
-  TCampo& descricao = dados.CampoPorNome(Col::TBPRITE::Descricao_do_Item.Campo());
-  TCampo& unidade = dados.CampoPorNome(Col::TBPRITE::Unidade_Fiscal.Campo());
-  TCampo& preco = dados.CampoPorNome(Col::TBPRITE::Preco_Unitario.Campo());
-  TCampo& data = dados.CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Campo());
-  TCampo& taxa = dados.CampoPorNome(Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo());
-  TCampo& promocao = dados.CampoPorNome(Col::TBPRITE::Em_Promocao.Campo());
-  TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
+  // every column comes from the source row but the table's code
+  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(), {Col::TBPRITE::Codigo_da_Tabela.Campo()});
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigoNovo);
   int numero = 0;
   for (dados.Primeiro(); !dados.Fim(); dados.Proximo()) {
-    registro->SetCodigo_do_Item(item.ComoTexto());
-    registro->SetTipo_do_Item(tipo.ComoTexto());
-    registro->SetDescricao_do_Item(descricao.ComoTexto());
-    registro->SetUnidade_Fiscal(unidade.ComoTexto());
-    registro->SetPreco_Unitario(preco.ComoMoeda());
-    registro->SetData_Ultimo_Reajuste(data.ComoDataHora());
-    registro->SetTaxa_Ultimo_Reajuste(taxa.ComoMoeda());
-    registro->SetEm_Promocao(promocao.ComoTexto());
-    registro->SetValor_Base(base.ComoMoeda());
-    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, item.ComoTexto(), QStringLiteral("copiado")));
+    copia.Copia(*registro);
+    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, registro->Codigo_do_Item(), QStringLiteral("copiado")));
     ++FCopiados;
     if (progresso) progresso->DefinePosicao(++numero);
   }

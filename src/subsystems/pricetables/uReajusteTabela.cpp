@@ -7,6 +7,7 @@
 
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
@@ -76,13 +77,13 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
 
-  TCampo& tipo = dados.CampoPorNome(Col::TBPRITE::Tipo_do_Item.Campo());
   TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
-  TCampo& descricao = dados.CampoPorNome(Col::TBPRITE::Descricao_do_Item.Campo());
-  TCampo& unidade = dados.CampoPorNome(Col::TBPRITE::Unidade_Fiscal.Campo());
-  TCampo& promocao = dados.CampoPorNome(Col::TBPRITE::Em_Promocao.Campo());
   TCampo& preco = dados.CampoPorNome(Col::TBPRITE::Preco_Unitario.Campo());
   TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
+  // the row as read, but the table's code and the adjustment's date and rate; prices are set below
+  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(),
+                          {Col::TBPRITE::Codigo_da_Tabela.Campo(), Col::TBPRITE::Data_Ultimo_Reajuste.Campo(),
+                           Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo()});
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigo_da_Tabela);
@@ -95,11 +96,7 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     const bool semPreco = FOpcoes.AjustaNegativos ? precoAtual.Zero() : precoAtual <= TMoeda();
     const QString codigoItem = item.ComoTexto();
     if (!semPreco && PassaFiltros(codigoItem)) {
-      registro->SetCodigo_do_Item(codigoItem);
-      registro->SetTipo_do_Item(tipo.ComoTexto());
-      registro->SetDescricao_do_Item(descricao.ComoTexto());
-      registro->SetUnidade_Fiscal(unidade.ComoTexto());
-      registro->SetEm_Promocao(promocao.ComoTexto());
+      copia.Copia(*registro);
       registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
