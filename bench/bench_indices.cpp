@@ -10,6 +10,7 @@
 #include <QFile>
 #include <map>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCriaBase.h"
 #include "uInterfacePersistencia.h"
@@ -71,7 +72,7 @@ struct TContexto {
     LiberaController(ControllerTBPRCAB);
     LiberaController(ControllerITENS);
     CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {QVariant()}, true);
-    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), "00001");
+    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), "00001");
     CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   }
   ~TContexto() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uCriaBase.h"
@@ -47,7 +48,7 @@ void Prepara() {
     InterfacePersistencia().Sessao = s;
     CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {}, true);
     CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {}, true);
-    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), Tabela);
+    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), Tabela);
     return true;
   }();
   (void)pronto;
@@ -75,7 +76,7 @@ void ReajusteComFiltro(benchmark::State& state) {
   Prepara();
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   estoque.Primeiro();
-  const QString familia = estoque.CampoPorNome("Codigo_da_Familia").ComoTexto();
+  const QString familia = estoque.CampoPorNome(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto();
   int itens = 0;
   for (auto _ : state) {
     TOpcoesReajuste opcoes;

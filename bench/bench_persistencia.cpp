@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCriaBase.h"
 #include "uInterfacePersistencia.h"
@@ -113,14 +114,14 @@ struct TLinhaItem {
 
 void AtualizaDao(TVEN_TBPRITEDaoBDE& dao, double acrescimo) {
   TDadosMemoria& d = *dao.cdsTabela;
-  TCampo& tabela = d.CampoPorNome("Codigo_da_Tabela");
-  TCampo& item = d.CampoPorNome("Codigo_do_Item");
-  TCampo& preco = d.CampoPorNome("Preco_Unitario");
+  TCampo& tabela = d.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade);
+  TCampo& item = d.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade);
+  TCampo& preco = d.CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade);
   int n = 0;
   for (d.Primeiro(); !d.Fim() && n < ItensAtualizados; d.Proximo(), ++n) {
     EditaRegistro(d);
     preco.DefineReal(preco.ComoReal() + acrescimo);
-    if (!dao.Atualizar({"Codigo da Tabela", "Codigo do Item"}, {tabela.ComoTexto(), item.ComoTexto()}))
+    if (!dao.Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Codigo_do_Item.Nome}, {tabela.ComoTexto(), item.ComoTexto()}))
       std::abort();
     GravaRegistro(d);
   }
@@ -129,7 +130,7 @@ void AtualizaDao(TVEN_TBPRITEDaoBDE& dao, double acrescimo) {
 void BM_AtualizarItensTabela(benchmark::State& state) {
   Sessao();
   TVEN_TBPRITEController c;
-  c.daoTBPRITE->BuscaValores({"Codigo da Tabela"}, {"00001"});
+  c.daoTBPRITE->BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"});
   const bool transacao = state.range(0) != 0;
   for (auto _ : state) {
     if (transacao) {

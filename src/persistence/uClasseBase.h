@@ -35,6 +35,7 @@ struct TPropriedade {
   TCampoModel Campo;  // Name = the column, "Codigo da Tabela"
   QVariant (*Le)(const TClasseBase& objeto);
   void (*Grava)(TClasseBase& objeto, const QVariant& valor);  // raises EModelo when the value does not fit
+  int Tamanho = 0;  // characters a text column holds in the store; 0 for the other kinds
 
   // Type name as the suite's tools print it: "string", "Currency", "TDateTime", "Integer".
   QString NomeTipo() const;

@@ -1,28 +1,10 @@
 #pragma once
 #include <utility>
 
-#include "uBaseController.h"
-#include "uDaosTabelas.h"
+#include "uControllersTabelas.h"
 
-// One controller per table, T<prefix>_<base>Controller, whose public field dao<base> is the
-// table's data access object (the same object as Dao()).
-#define TABPRECOS_CONTROLLER_CLASSE(P, B, M)                  \
-  class T##P##_##B##Controller : public TBaseController {     \
-   public:                                                    \
-    T##P##_##B##Controller() { T##P##_##B##Controller::AfterConstruction(); } \
-    T##P##_##B##DaoBDE* dao##B = nullptr;                     \
-                                                              \
-   protected:                                                 \
-    void AfterConstruction() override {                       \
-      auto dao = std::make_unique<T##P##_##B##DaoBDE>();      \
-      dao##B = dao.get();                                     \
-      SetDao(std::move(dao));                                 \
-      TBaseController::AfterConstruction();                   \
-    }                                                         \
-  };
-
-TABPRECOS_TABELAS_PROGRAMA(TABPRECOS_CONTROLLER_CLASSE)
-#undef TABPRECOS_CONTROLLER_CLASSE
+// The controller classes, one per table (T<prefix>_<base>Controller), are generated into
+// uControllersTabelas.h from cmake/Tabelas.cmake.
 
 // The controllers that several windows share: nil until a window or routine creates one, and nil
 // again in the same step as it is freed (LiberaController).

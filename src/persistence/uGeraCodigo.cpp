@@ -1,5 +1,6 @@
 #include "uGeraCodigo.h"
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
@@ -76,7 +77,7 @@ QString TGeraCodigo::UltimoMaisUm() {
   TDadosMemoria& lista = *_CAD_P_DESTCtrl->daoP_DEST->cdsTabela;
   if (lista.Vazio()) return QStringLiteral("1");
   lista.Ultimo();
-  return Incrementa(lista.CampoPorNome(QStringLiteral("Codigo")).ComoTexto(), 1);
+  return Incrementa(lista.CampoPorNome(Col::DESTINAT::Codigo.Campo()).ComoTexto(), 1);
 }
 
 QString TGeraCodigo::ProcuraLivre() {
@@ -84,7 +85,7 @@ QString TGeraCodigo::ProcuraLivre() {
   QString I = FIntervaloInicio;
   const QString F = FIntervaloFim;
   if (lista.Vazio()) return I;
-  const QString campo = QStringLiteral("Codigo");
+  const QString campo = Col::DESTINAT::Codigo.Campo();
   if (!lista.Localiza(campo, Formata(I))) return I;
   TCampo& codigo = lista.CampoPorNome(campo);
   bool passou = false;

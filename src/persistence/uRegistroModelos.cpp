@@ -9,14 +9,12 @@ namespace RegistroModelos {
 
 namespace {
 
-using TClasseEstatica = const TClasseModelo& (*)();
+using Modelos::TClasseEstatica;
 
 // The classes with property lists; every other table gets a generic class.
 std::array<TClasseEstatica, QuantidadeTabelas> ClassesCompletas() {
   std::array<TClasseEstatica, QuantidadeTabelas> completas{};
-#define TABPRECOS_REGISTRO_COMPLETO(P, B) completas[ttb##P##_##B] = &T##P##_##B::ClasseEstatica;
-  TABPRECOS_MODELOS_COMPLETOS(TABPRECOS_REGISTRO_COMPLETO)
-#undef TABPRECOS_REGISTRO_COMPLETO
+  for (const Modelos::TModeloCompleto& modelo : Modelos::Completos) completas[modelo.Tabela] = modelo.Classe;
   return completas;
 }
 

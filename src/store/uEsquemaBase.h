@@ -6,6 +6,8 @@
 // embedded store: one SQLite file per module directory (Sistemas/VENDAS/VENDAS.sqlite3), one table per
 // base name, the real column names (blanks included) in record order, declared types that carry the
 // column kinds, and the row identities the windows rely on as primary keys.
+// The tables themselves are declared in cmake/Tabelas.cmake, which writes uTabelasEsquema.* (and the
+// model classes of src/persistence) from the same lines.
 
 // Column kinds as the framework sees them through the declared type.
 enum class TTipoColunaBase {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <stdexcept>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uInterfacePersistencia.h"
 #include "uRegistroModelos.h"
@@ -111,6 +112,6 @@ void TBaseDados::CarregaPrincipal(const QString& tabela) {
 }
 
 void TBaseDados::Posiciona(const QString& tabela) {
-  if (!ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(QStringLiteral("Codigo_da_Tabela"), tabela))
+  if (!ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), tabela))
     throw std::runtime_error("no price table " + tabela.toStdString());
 }

@@ -1,4 +1,5 @@
 #include "uBasePersistencia.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uDados.h"
 #include "uEBancoDados.h"
@@ -96,9 +97,9 @@ TEST_F(Dados, SetComandoTentaCincoVezesComQuatroPausas) {
 }
 
 TEST_F(Dados, GetMaxEGetDados) {
-  EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", "Sequencia"), "1");
+  EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", Col::TBPRCPG::Sequencia.Nome), "1");
   Base().Alheia()->Executa("insert into TBPRCPG (\"Codigo da Tabela\", Sequencia) values ('00001', 41)");
-  EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", "Sequencia"), "42");
+  EXPECT_EQ(TDados::GetMax(tdVENDAS, "TBPRCPG", Col::TBPRCPG::Sequencia.Nome), "42");
   TDados dados(tdVENDAS, "select * from TBPRCPG");
   EXPECT_TRUE(dados.GetDados()->Active());
   TDados falha(tdVENDAS, "select * from NAOEXISTE");

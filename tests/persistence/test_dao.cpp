@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 
 #include "uBasePersistencia.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uModelos.h"
@@ -18,8 +19,8 @@ class Dao : public BasePersistencia {
   void InsereCabecalho(TVEN_TBPRCABDaoBDE& dao, const QString& codigo, const QString& descricao) {
     TDadosMemoria& d = *dao.cdsTabela;
     d.Acrescenta();
-    d.CampoPorNome("Codigo_da_Tabela").DefineTexto(codigo);
-    d.CampoPorNome("Descricao_da_Tabela").DefineTexto(descricao);
+    d.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).DefineTexto(codigo);
+    d.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).DefineTexto(descricao);
     ASSERT_TRUE(dao.Inserir());
     GravaRegistro(d);
   }
@@ -35,14 +36,14 @@ TEST_F(Dao, EstruturaListaAsColunasComTipoETamanhoEMapeiaIdentificadores) {
   EXPECT_EQ(estrutura[6], "Data Ultimo Reajuste=D");
   TVEN_TBPRCPGController cpg;
   EXPECT_TRUE(cpg.daoTBPRCPG->LtEstruturaTabela().contains("Sequencia=I"));
-  EXPECT_EQ(c.daoTBPRITE->NomeColuna("Codigo_da_Tabela"), "Codigo da Tabela");
+  EXPECT_EQ(c.daoTBPRITE->NomeColuna(Col::TBPRITE::Codigo_da_Tabela.Propriedade), "Codigo da Tabela");
   EXPECT_EQ(c.daoTBPRITE->NomeColuna("codigo_da_tabela"), "");  // case-sensitive
   EXPECT_EQ(c.daoTBPRITE->NomeColuna("Inexistente"), "");
-  TCampo& campo = c.daoTBPRITE->cdsTabela->CampoPorNome("Codigo_da_Tabela");
+  TCampo& campo = c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade);
   EXPECT_EQ(campo.Tipo(), TTipoCampo::Texto);
   EXPECT_EQ(campo.Tamanho(), 5);
-  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome("Preco_Unitario").Tipo(), TTipoCampo::Real);
-  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome("Data_Ultimo_Reajuste").Tipo(), TTipoCampo::Data);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).Tipo(), TTipoCampo::Real);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).Tipo(), TTipoCampo::Data);
 }
 
 TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
@@ -64,7 +65,7 @@ TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
 
   // the update of a header addressed by its key
   EditaRegistro(*dao.cdsTabela);
-  ASSERT_TRUE(dao.Atualizar({"Codigo da Tabela"}, {"00001"}));
+  ASSERT_TRUE(dao.Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"}));
   const QStringList atualizacao = dao.Query->SQL;
   ASSERT_EQ(atualizacao.size(), 12);
   EXPECT_EQ(atualizacao[0], "update " + ref + " Set ");
@@ -74,7 +75,7 @@ TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
   EXPECT_EQ(atualizacao[11], "(" + QString("TBPRCAB") + "." + Q + "Codigo da Tabela" + Q + " =:p" + "Codigo_da_Tabela" + ")");
 
   // select with two conditions
-  dao.BuscaValores({"Codigo da Tabela", "Flag"}, {"00001", "X"});
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRCAB::Flag.Nome}, {"00001", "X"});
   EXPECT_EQ(dao.Query->SQL, QStringList({"select TBPRCAB.* from " + ref + " ", "where ",
                                          "(" + col + "Codigo da Tabela" + Q + " =:pCodigo_da_Tabela) and ",
                                          "(" + col + "Flag" + Q + " =:pFlag)"}));
@@ -94,14 +95,14 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
   TDadosMemoria& d = *dao.cdsTabela;
   d.Acrescenta();
-  d.CampoPorNome("Codigo_da_Tabela").DefineTexto("00001");
-  d.CampoPorNome("Codigo_do_Item").DefineTexto("abc");
-  d.CampoPorNome("Tipo_do_Item").DefineTexto("");
-  d.CampoPorNome("Descricao_do_Item").DefineTexto("parafuso sextavado");
-  d.CampoPorNome("Preco_Unitario").DefineReal(0);
-  d.CampoPorNome("Valor_Base").DefineReal(0);
-  d.CampoPorNome("Taxa_Ultimo_Reajuste").DefineReal(2.5);
-  d.CampoPorNome("Data_Ultimo_Reajuste").DefineDataHora(TDataHora());
+  d.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).DefineTexto("00001");
+  d.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto("abc");
+  d.CampoPorNome(Col::TBPRITE::Tipo_do_Item.Propriedade).DefineTexto("");
+  d.CampoPorNome(Col::TBPRITE::Descricao_do_Item.Propriedade).DefineTexto("parafuso sextavado");
+  d.CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).DefineReal(0);
+  d.CampoPorNome(Col::TBPRITE::Valor_Base.Propriedade).DefineReal(0);
+  d.CampoPorNome(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).DefineReal(2.5);
+  d.CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora());
   ASSERT_TRUE(dao.Inserir());
   GravaRegistro(d);
 
@@ -121,18 +122,18 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
     const char* coluna;
     const char* esperado;
   } casos[] = {
-      {"ABC", "Tipo do Item", "<NULL>"},                     // empty text
-      {"ABC", "Descricao do Item", "PARAFUSO SEXTAVADO"},    // upper case
-      {"ABC", "Preco Unitario", "<NULL>"},                   // zero amount from cdsTabela
-      {"ABC", "Valor_Base", "<NULL>"},                       // every zero amount from cdsTabela
-      {"ABC", "Taxa Ultimo Reajuste", "2.5"},
-      {"ABC", "Data Ultimo Reajuste", "<NULL>"},             // empty date
-      {"ABC", "Em Promocao", "<NULL>"},                      // NULL text
-      {"DEF", "Preco Unitario", "<NULL>"},                   // APRECO_UNITARIO is in ZeroComoNulo
-      {"DEF", "Valor_Base", "0"},                            // AVALOR_BASE is not
-      {"DEF", "Taxa Ultimo Reajuste", "0"},
-      {"DEF", "Data Ultimo Reajuste", "2023-03-15 12:00:00"},
-      {"DEF", "Descricao do Item", "ARRUELA"},
+      {"ABC", Col::TBPRITE::Tipo_do_Item.Nome, "<NULL>"},                     // empty text
+      {"ABC", Col::TBPRITE::Descricao_do_Item.Nome, "PARAFUSO SEXTAVADO"},    // upper case
+      {"ABC", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},                   // zero amount from cdsTabela
+      {"ABC", Col::TBPRITE::Valor_Base.Propriedade, "<NULL>"},                       // every zero amount from cdsTabela
+      {"ABC", Col::TBPRITE::Taxa_Ultimo_Reajuste.Nome, "2.5"},
+      {"ABC", Col::TBPRITE::Data_Ultimo_Reajuste.Nome, "<NULL>"},             // empty date
+      {"ABC", Col::TBPRITE::Em_Promocao.Nome, "<NULL>"},                      // NULL text
+      {"DEF", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},                   // APRECO_UNITARIO is in ZeroComoNulo
+      {"DEF", Col::TBPRITE::Valor_Base.Propriedade, "0"},                            // AVALOR_BASE is not
+      {"DEF", Col::TBPRITE::Taxa_Ultimo_Reajuste.Nome, "0"},
+      {"DEF", Col::TBPRITE::Data_Ultimo_Reajuste.Nome, "2023-03-15 12:00:00"},
+      {"DEF", Col::TBPRITE::Descricao_do_Item.Nome, "ARRUELA"},
   };
   for (const auto& caso : casos) EXPECT_EQ(valor(caso.item, caso.coluna), caso.esperado) << caso.item << " " << caso.coluna;
 
@@ -140,8 +141,8 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   TCAD_DESTINATController parceiros;
   TDadosMemoria& p = *parceiros.daoDESTINAT->cdsTabela;
   p.Acrescenta();
-  p.CampoPorNome("Codigo").DefineTexto("0001");
-  p.CampoPorNome("Km_Frete").DefineInteiro(0);
+  p.CampoPorNome(Col::DESTINAT::Codigo.Propriedade).DefineTexto("0001");
+  p.CampoPorNome(Col::DESTINAT::Km_Frete.Propriedade).DefineInteiro(0);
   ASSERT_TRUE(parceiros.daoDESTINAT->Inserir());
   TCAD_DESTINAT parceiro;
   parceiro.SetCodigo("0002");
@@ -149,13 +150,13 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   EXPECT_EQ(Base().Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"), "2");
 
   // conditions travel unchanged in case: a lower-case code finds nothing written by the framework
-  auto achado = dao.BuscaValor({"Codigo do Item"}, {"abc"});
+  auto achado = dao.BuscaValor({Col::TBPRITE::Codigo_do_Item.Nome}, {"abc"});
   EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Codigo_do_Item(), "");
-  achado = dao.BuscaValor({"Codigo do Item"}, {"ABC"});
+  achado = dao.BuscaValor({Col::TBPRITE::Codigo_do_Item.Nome}, {"ABC"});
   EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Descricao_do_Item(), "PARAFUSO SEXTAVADO");
   EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Taxa_Ultimo_Reajuste(), TMoeda::DeDouble(2.5));
   // a text typed by a user is only ever a parameter
-  achado = dao.BuscaValor({"Codigo do Item"}, {"X' OR '1'='1"});
+  achado = dao.BuscaValor({Col::TBPRITE::Codigo_do_Item.Nome}, {"X' OR '1'='1"});
   EXPECT_EQ(static_cast<TVEN_TBPRITE&>(*achado).Codigo_do_Item(), "");
   EXPECT_TRUE(Base().Log.isEmpty());
 }
@@ -166,11 +167,11 @@ TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
   for (const char* codigo : {"00001", "00002", "00003"}) InsereCabecalho(dao, codigo, QString("Tab ") + codigo);
   dao.BuscaValores({""}, {QVariant()});
   EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 3);
-  EXPECT_EQ(dao.cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto(), "00003");
+  EXPECT_EQ(dao.cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto(), "00003");
   QVariant dados;
-  dao.BuscaValores({"Codigo da Tabela"}, {"00002"}, true, dados);
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00002"}, true, dados);
   EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 1);
-  EXPECT_EQ(dao.cdsTabela->CampoPorNome("Descricao_da_Tabela").ComoTexto(), "TAB 00002");
+  EXPECT_EQ(dao.cdsTabela->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(), "TAB 00002");
   EXPECT_FALSE(dados.toByteArray().isEmpty());
   EXPECT_FALSE(dao.Query->Active());
 }
@@ -184,8 +185,8 @@ TEST_F(Dao, TresFalhasEDepoisSucessoDeixamTresLinhasNoLog) {
     if (pausas == 3) outro->Executa("COMMIT");
   };
   EditaRegistro(*c.daoTBPRCAB->cdsTabela);
-  c.daoTBPRCAB->cdsTabela->CampoPorNome("Descricao_da_Tabela").DefineTexto("b");
-  EXPECT_TRUE(c.daoTBPRCAB->Atualizar({"Codigo da Tabela"}, {"00001"}));
+  c.daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).DefineTexto("b");
+  EXPECT_TRUE(c.daoTBPRCAB->Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"}));
   ASSERT_EQ(Base().Log.size(), 3);
   for (int n = 0; n < 3; ++n) EXPECT_TRUE(Base().Log[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " ")) << Base().Log[n].toStdString();
   EXPECT_EQ(Base().Pausas.size(), 3);
@@ -220,8 +221,8 @@ TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
 TEST_F(Dao, MaximoNumaTabelaVaziaENaPreenchida) {
   TVEN_TBPRCPGController c;
   TVEN_TBPRCPGDaoBDE& dao = *c.daoTBPRCPG;
-  EXPECT_TRUE(dao.GetMax("Sequencia", {""}, {QVariant()}).isNull());
-  EXPECT_EQ(dao.NextNum("Sequencia"), 1);
+  EXPECT_TRUE(dao.GetMax(Col::TBPRCPG::Sequencia.Nome, {""}, {QVariant()}).isNull());
+  EXPECT_EQ(dao.NextNum(Col::TBPRCPG::Sequencia.Nome), 1);
   EXPECT_FALSE(dao.Query->SQL.join("").contains("MAX"));  // the maximum runs on a statement of its own
   for (int s : {3, 7}) {
     TVEN_TBPRCPG obj;
@@ -229,8 +230,8 @@ TEST_F(Dao, MaximoNumaTabelaVaziaENaPreenchida) {
     obj.SetSequencia(s);
     ASSERT_TRUE(dao.Inserir(obj));
   }
-  EXPECT_EQ(dao.GetMax("Sequencia", {"Codigo da Tabela"}, {"outra"}).toInt(), 7);  // conditions ignored
-  EXPECT_EQ(dao.NextNum("Sequencia"), 8);
+  EXPECT_EQ(dao.GetMax(Col::TBPRCPG::Sequencia.Nome, {Col::TBPRITE::Codigo_da_Tabela.Nome}, {"outra"}).toInt(), 7);  // conditions ignored
+  EXPECT_EQ(dao.NextNum(Col::TBPRCPG::Sequencia.Nome), 8);
   try {
     dao.GetMax("Nao Existe", {""}, {QVariant()});
     ADD_FAILURE();
@@ -259,17 +260,17 @@ TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
   const char* codigos[] = {"005", "001", "003", "009", "004"};
   for (const char* codigo : codigos) {
     itens.Acrescenta();
-    itens.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+    itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
     itens.CampoPorNome("Marca").DefineTexto("old");
     itens.Grava();
   }
   TDadosMemoria estoque;
-  AdicionaCampoString(estoque, "Codigo_do_Item", 10);
+  AdicionaCampoString(estoque, Col::TBPRITE::Codigo_do_Item.Propriedade, 10);
   AdicionaCampoString(estoque, "Marca", 3);
   estoque.CriaDados();
   for (const char* codigo : {"003", "001", "004", "002"}) {
     estoque.Acrescenta();
-    estoque.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+    estoque.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
     estoque.CampoPorNome("Marca").DefineTexto(QString("M") + codigo[2]);
     estoque.Grava();
   }
@@ -278,13 +279,13 @@ TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
     void DefineMaximo(int m) override { maximo = m; }
     void DefinePosicao(int p) override { posicao = p; }
   } barra;
-  c.daoTBPRITE->MontaLookup(estoque, {"Codigo_do_Item"}, {"Marca"}, &barra);
+  c.daoTBPRITE->MontaLookup(estoque, {Col::TBPRITE::Codigo_do_Item.Propriedade}, {"Marca"}, &barra);
   EXPECT_EQ(barra.maximo, 5);
   EXPECT_FALSE(itens.Editando());
   EXPECT_EQ(itens.Ordem(), "");
   QStringList marcas;
   for (itens.Primeiro(); !itens.Fim(); itens.Proximo())
-    marcas << itens.CampoPorNome("Codigo_do_Item").ComoTexto() + "=" + itens.CampoPorNome("Marca").ComoTexto();
+    marcas << itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto() + "=" + itens.CampoPorNome("Marca").ComoTexto();
   EXPECT_EQ(marcas, QStringList({"005=old", "001=M1", "003=M3", "009=old", "004=M4"}));
 }
 
@@ -304,7 +305,7 @@ TEST_F(DaoColunaLogica, ColunaLogicaEInvisivel) {
   c.daoTBPRCAB->AddFieldBoolean("Usa_Web");  // a field of the same name is never written
   TDadosMemoria& d = *c.daoTBPRCAB->cdsTabela;
   d.Acrescenta();
-  d.CampoPorNome("Codigo_da_Tabela").DefineTexto("00001");
+  d.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).DefineTexto("00001");
   d.CampoPorNome("Usa_Web").DefineLogico(true);
   ASSERT_TRUE(c.daoTBPRCAB->Inserir());
   EXPECT_EQ(Base().Alheia()->Valor("select \"Usa Web\" from TBPRCAB"), "<NULL>");

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 
+#include "uColunas.h"
 #include "uModelos.h"
 #include "uRegistroModelos.h"
 #include "uRotinas.h"
@@ -136,11 +137,11 @@ TEST(Modelos, NovoObjetoTemValoresPadrao) {
 
 TEST(Modelos, LeEGravaPorNome) {
   auto objeto = RegistroModelos::CriaObjeto("TVEN_TBPRITE");
-  objeto->GravaPropriedade("Codigo_da_Tabela", QString("00001"));
-  objeto->GravaPropriedade("Preco_Unitario", QVariant::fromValue(*TMoeda::DeTexto(u"12.3456")));
-  objeto->GravaPropriedade("Taxa_Ultimo_Reajuste", 10.5);
-  objeto->GravaPropriedade("Valor_Base", QString("1,25"));
-  objeto->GravaPropriedade("Data_Ultimo_Reajuste", QString("2024-01-31 10:00:00"));
+  objeto->GravaPropriedade(Col::TBPRITE::Codigo_da_Tabela.Propriedade, QString("00001"));
+  objeto->GravaPropriedade(Col::TBPRITE::Preco_Unitario.Propriedade, QVariant::fromValue(*TMoeda::DeTexto(u"12.3456")));
+  objeto->GravaPropriedade(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, 10.5);
+  objeto->GravaPropriedade(Col::TBPRITE::Valor_Base.Propriedade, QString("1,25"));
+  objeto->GravaPropriedade(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, QString("2024-01-31 10:00:00"));
   const auto* item = dynamic_cast<TVEN_TBPRITE*>(objeto.get());
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->Codigo_da_Tabela(), "00001");
@@ -148,19 +149,19 @@ TEST(Modelos, LeEGravaPorNome) {
   EXPECT_EQ(item->Taxa_Ultimo_Reajuste().Bruto(), 105000);
   EXPECT_EQ(item->Valor_Base().Bruto(), 12500);
   EXPECT_EQ(item->Data_Ultimo_Reajuste().ParaQDateTime(), QDateTime(QDate(2024, 1, 31), QTime(10, 0)));
-  EXPECT_EQ(objeto->LePropriedade("Codigo_da_Tabela"), QVariant(QString("00001")));
-  EXPECT_EQ(objeto->LePropriedade("Preco_Unitario").value<TMoeda>().Bruto(), 123456);
+  EXPECT_EQ(objeto->LePropriedade(Col::TBPRITE::Codigo_da_Tabela.Propriedade), QVariant(QString("00001")));
+  EXPECT_EQ(objeto->LePropriedade(Col::TBPRITE::Preco_Unitario.Propriedade).value<TMoeda>().Bruto(), 123456);
   // NULL writes the default.
-  objeto->GravaPropriedade("Preco_Unitario", QVariant());
+  objeto->GravaPropriedade(Col::TBPRITE::Preco_Unitario.Propriedade, QVariant());
   EXPECT_TRUE(item->Preco_Unitario().Zero());
 
   TVEN_TBPRCPG cond;
-  cond.GravaPropriedade("Sequencia", qlonglong(7));
+  cond.GravaPropriedade(Col::TBPRCPG::Sequencia.Propriedade, qlonglong(7));
   EXPECT_EQ(cond.Sequencia(), 7);
-  cond.GravaPropriedade("Sequencia", QString(" 12 "));
-  EXPECT_EQ(cond.LePropriedade("Sequencia"), QVariant(12));
+  cond.GravaPropriedade(Col::TBPRCPG::Sequencia.Propriedade, QString(" 12 "));
+  EXPECT_EQ(cond.LePropriedade(Col::TBPRCPG::Sequencia.Propriedade), QVariant(12));
   cond.SetTaxa_Financeira(TMoeda::DeInteiro(3));
-  const int indice = cond.Classe().IndicePropriedade("Taxa_Financeira");
+  const int indice = cond.Classe().IndicePropriedade(Col::TBPRCPG::Taxa_Financeira.Propriedade);
   EXPECT_EQ(indice, 4);
   EXPECT_EQ(cond.LePropriedade(indice).value<TMoeda>(), TMoeda::DeInteiro(3));
   EXPECT_EQ(cond.Classe().IndicePropriedade("Campo_Inexistente"), -1);
@@ -173,11 +174,11 @@ TEST(Modelos, FalhasDeAcessoTrazemMensagem) {
     QVariant valor;
   };
   const Caso casos[] = {{"Nao_Existe", QVariant(1)},
-                        {"Sequencia", QVariant(QString("doze"))},
-                        {"Sequencia", QVariant(qlonglong(1) << 40)},
-                        {"Taxa_Financeira", QVariant(QString("1.2.3"))},
-                        {"Taxa_Financeira", QVariant(std::numeric_limits<double>::infinity())},
-                        {"Taxa_Financeira", QVariant::fromValue(TDataHora(1.0))}};
+                        {Col::TBPRCPG::Sequencia.Propriedade, QVariant(QString("doze"))},
+                        {Col::TBPRCPG::Sequencia.Propriedade, QVariant(qlonglong(1) << 40)},
+                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(QString("1.2.3"))},
+                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(std::numeric_limits<double>::infinity())},
+                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant::fromValue(TDataHora(1.0))}};
   for (const auto& c : casos) {
     try {
       cond.GravaPropriedade(c.propriedade, c.valor);
@@ -191,7 +192,7 @@ TEST(Modelos, FalhasDeAcessoTrazemMensagem) {
   EXPECT_THROW(cond.LePropriedade(5), EModelo);
   EXPECT_THROW(cond.LePropriedade(-1), EModelo);
   TVEN_TBPRITE item;
-  EXPECT_THROW(item.GravaPropriedade("Data_Ultimo_Reajuste", QString("31/01/2024")), EModelo);
+  EXPECT_THROW(item.GravaPropriedade(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, QString("31/01/2024")), EModelo);
 }
 
 TEST(Modelos, JsonIdaEVolta) {

@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 
 #include "uBasePersistencia.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uEsquemaBase.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QStringList ChaveItem{QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
+const QStringList ChaveItem{Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
 const QString CodigoLongo = QStringLiteral("ABCDEFGHIJKLMNO");  // 15 characters in a VARCHAR(10)
 const QString CodigoCortado = CodigoLongo.left(10);
 const QString DescricaoLonga = QString(75, u'D');  // in a VARCHAR(60)
@@ -44,12 +45,12 @@ class ValoresLongos : public BasePersistencia {
 
 TEST_F(ValoresLongos, SaoLidosInteirosENomeadosNoLog) {
   TVEN_TBPRITEController c;
-  c.daoTBPRITE->BuscaValores({"Codigo da Tabela"}, {"00001"});
+  c.daoTBPRITE->BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"});
   TDadosMemoria& d = *c.daoTBPRITE->cdsTabela;
-  ASSERT_TRUE(d.Localiza("Codigo_do_Item", CodigoLongo));
-  EXPECT_EQ(d.CampoPorNome("Descricao_do_Item").ComoTexto(), "LONGO");
-  ASSERT_TRUE(d.Localiza("Codigo_do_Item", "X1"));
-  EXPECT_EQ(d.CampoPorNome("Descricao_do_Item").ComoTexto(), DescricaoLonga);
+  ASSERT_TRUE(d.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, CodigoLongo));
+  EXPECT_EQ(d.CampoPorNome(Col::TBPRITE::Descricao_do_Item.Propriedade).ComoTexto(), "LONGO");
+  ASSERT_TRUE(d.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, "X1"));
+  EXPECT_EQ(d.CampoPorNome(Col::TBPRITE::Descricao_do_Item.Propriedade).ComoTexto(), DescricaoLonga);
   ASSERT_EQ(Base().Log.size(), 2) << Base().Log.join('\n').toStdString();
   EXPECT_TRUE(Base().Log.filter("Codigo do Item \"" + CodigoLongo + "\"").size() == 1);
   EXPECT_TRUE(Base().Log.filter("a coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10").size() == 1);
@@ -71,18 +72,18 @@ TEST_F(ValoresLongos, GravacaoDeVoltaNuncaCortaNemAlcancaOutraLinha) {
     Base().Log.clear();
     TVEN_TBPRITEController c;
     TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
-    dao.BuscaValores({"Codigo da Tabela"}, {"00001"});
+    dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"});
     TDadosMemoria& d = *dao.cdsTabela;
-    ASSERT_TRUE(d.Localiza("Codigo_do_Item", caso.Item));
+    ASSERT_TRUE(d.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, caso.Item));
     Base().Log.clear();
     EditaRegistro(d);
-    d.CampoPorNome("Preco_Unitario").DefineReal(99);
+    d.CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).DefineReal(99);
     EXPECT_EQ(dao.Atualizar(ChaveItem, {"00001", caso.Item}), caso.Gravado);
     GravaRegistro(d);
-    EXPECT_EQ(Armazenado("Descricao do Item", caso.Item), caso.DescricaoArmazenada);
-    EXPECT_EQ(Armazenado("Preco Unitario", caso.Item), caso.Gravado ? "99" : "10");
-    EXPECT_EQ(Armazenado("Descricao do Item", CodigoCortado), "CURTO");
-    EXPECT_EQ(Armazenado("Preco Unitario", CodigoCortado), "20");
+    EXPECT_EQ(Armazenado(Col::TBPRITE::Descricao_do_Item.Nome, caso.Item), caso.DescricaoArmazenada);
+    EXPECT_EQ(Armazenado(Col::TBPRITE::Preco_Unitario.Nome, caso.Item), caso.Gravado ? "99" : "10");
+    EXPECT_EQ(Armazenado(Col::TBPRITE::Descricao_do_Item.Nome, CodigoCortado), "CURTO");
+    EXPECT_EQ(Armazenado(Col::TBPRITE::Preco_Unitario.Nome, CodigoCortado), "20");
     if (!caso.Gravado) {
       ASSERT_EQ(Base().Log.size(), 1);
       EXPECT_TRUE(Base().Log[0].contains("Codigo do Item \"" + CodigoLongo + "\": não gravada"));
@@ -144,9 +145,9 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
     alheia->Executa("BEGIN");
     TVEN_TBPRITEController c;
     TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
-    dao.BuscaValores({"Codigo da Tabela"}, {"00001"});
+    dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"});
     TDadosMemoria& d = *dao.cdsTabela;
-    ASSERT_TRUE(d.Localiza("Codigo_do_Item", caso.Item));
+    ASSERT_TRUE(d.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, caso.Item));
     const QVariantList lidos = dao.ValoresDoRegistro();
     if (!caso.Alteracao.isEmpty()) alheia->Executa(caso.Alteracao);
     const QString antes = alheia->Valor(
@@ -154,7 +155,7 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
         "coalesce(\"Em Promocao\", '-') || '/' || \"Preco Unitario\") FROM TBPRITE");
     alheia->Executa("COMMIT");
     EditaRegistro(d);
-    d.CampoPorNome("Preco_Unitario").DefineReal(77);
+    d.CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).DefineReal(77);
     EXPECT_EQ(dao.AtualizarSeInalterado(ChaveItem, {"00001", caso.Item}, lidos), caso.Esperado);
     CancelaRegistro(d);
     const QString depois = Base().Alheia()->Valor(

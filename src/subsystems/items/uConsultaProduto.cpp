@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "uColunas.h"
 #include "uColunasGrade.h"
 #include "uDadosMemoria.h"
 #include "uGrade.h"
@@ -41,17 +42,17 @@ void TfrmConsultaProduto::MostraItens(TDadosMemoria* itensEstoque) {
   LigaDados(itensEstoque);
   if (!itensEstoque) return;
   ConfiguraColunasGrade(*Grade(), *itensEstoque,
-                        {{"Codigo_do_Item", "Código do Item", 80},
-                         {"Descricao_do_Item", "Descrição do Item", 250},
-                         {"Unidade_Fiscal", "UF", 35},
-                         {"Unidade_Interna", "UI", 35},
-                         {"Fator_de_Conversao", "Ft de Conversão", 100},
-                         {"Tipo_do_Item", "T", 25},
-                         {"Codigo_da_Familia", "Família", 50},
-                         {"Codigo_do_Grupo", "Grupo", 50},
-                         {"Codigo_da_Marca", "Marca", 50},
-                         {"Codigo_da_Cor_Tecido", "Cor", 50}});
-  FormataColunasGrade(*Grade(), *itensEstoque, {{"Fator_de_Conversao", ",0.00000;(,0.00000)"}});
+                        {{Col::ITENS::Codigo_do_Item.Propriedade, "Código do Item", 80},
+                         {Col::ITENS::Descricao_do_Item.Propriedade, "Descrição do Item", 250},
+                         {Col::ITENS::Unidade_Fiscal.Propriedade, "UF", 35},
+                         {Col::ITENS::Unidade_Interna.Propriedade, "UI", 35},
+                         {Col::ITENS::Fator_de_Conversao.Propriedade, "Ft de Conversão", 100},
+                         {Col::ITENS::Tipo_do_Item.Propriedade, "T", 25},
+                         {Col::ITENS::Codigo_da_Familia.Propriedade, "Família", 50},
+                         {Col::ITENS::Codigo_do_Grupo.Propriedade, "Grupo", 50},
+                         {Col::ITENS::Codigo_da_Marca.Propriedade, "Marca", 50},
+                         {Col::ITENS::Codigo_da_Cor_Tecido.Propriedade, "Cor", 50}});
+  FormataColunasGrade(*Grade(), *itensEstoque, {{Col::ITENS::Fator_de_Conversao.Propriedade, ",0.00000;(,0.00000)"}});
 }
 
 bool TfrmConsultaProduto::Confirma() {
@@ -59,6 +60,6 @@ bool TfrmConsultaProduto::Confirma() {
   const int linha = Grade()->LinhaAtual();
   if (!dados || linha < 0) return false;
   // The grid's current row: the one the user sees picked, also after filtering.
-  FCodigo_do_Item = dados->CampoPorNome(QStringLiteral("Codigo_do_Item")).TextoNa(dados->LinhaFisica(linha));
+  FCodigo_do_Item = dados->CampoPorNome(Col::ITENS::Codigo_do_Item.Campo()).TextoNa(dados->LinhaFisica(linha));
   return true;
 }

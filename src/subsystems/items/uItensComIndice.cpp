@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uDados.h"
 #include "uDaoBDE.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-const QStringList ChaveItem = {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
-const char* const NomesPrecos[] = {"Preco_Unitario", "Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
+const QStringList ChaveItem = {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
+const char* const NomesPrecos[] = {Col::TBPRITE::Preco_Unitario.Propriedade, "Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
 
 QString Texto(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoTexto(); }
 TMoeda Moeda(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoMoeda(); }
@@ -46,8 +47,8 @@ TItensComIndice::TItensComIndice(TVEN_TBPRITEController& itens, TVEN_TBINDPRCont
       FDados(*itens.daoTBPRITE->cdsTabela) {}
 
 void TItensComIndice::AdicionaCamposIndices(TVEN_TBINDPRController& indices) {
-  indices.daoTBINDPR->AddFieldString(QStringLiteral("Descricao_da_Marca"), 20);
-  indices.daoTBINDPR->AddFieldString(QStringLiteral("Descricao_da_Familia"), 20);
+  indices.daoTBINDPR->AddFieldString(Col::MARCAS::Descricao_da_Marca.Campo(), 20);
+  indices.daoTBINDPR->AddFieldString(Col::FAMILIA::Descricao_da_Familia.Campo(), 20);
 }
 
 // --- Loading -------------------------------------------------------------------------------------
@@ -68,8 +69,8 @@ void TItensComIndice::Ordena() { FDados.DefineOrdem(QStringLiteral("Codigo_da_Ma
 // --- Reading the table and the indices -----------------------------------------------------------
 
 TItensComIndice::TTabela TItensComIndice::TabelaAtual() const {
-  return {Texto(FTabelas, "Codigo_da_Tabela"), Texto(FTabelas, "Coluna_Indice"),
-          Texto(FTabelas, "Campo_Vr_Referencia")};
+  return {Texto(FTabelas, Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(FTabelas, Col::TBPRCAB::Coluna_Indice.Propriedade),
+          Texto(FTabelas, Col::TBPRCAB::Campo_Vr_Referencia.Propriedade)};
 }
 
 int TItensComIndice::LinhaIndice(const QString& marca, const QString& familia) const {
@@ -80,11 +81,11 @@ int TItensComIndice::LinhaIndice(const QString& marca, const QString& familia) c
 
 void TItensComIndice::LocalizaCampos() {
   for (int i = 0; i < 6; ++i) FPrecos[i] = &FDados.CampoPorNome(NomesPrecos[i]);
-  FCampoItem = &FDados.CampoPorNome("Codigo_do_Item");
-  FCampoTabela = &FDados.CampoPorNome("Codigo_da_Tabela");
-  FCampoBase = &FDados.CampoPorNome("Valor_Base");
-  FCampoMarca = &FDados.CampoPorNome("Codigo_da_Marca");
-  FCampoFamilia = &FDados.CampoPorNome("Codigo_da_Familia");
+  FCampoItem = &FDados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade);
+  FCampoTabela = &FDados.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade);
+  FCampoBase = &FDados.CampoPorNome(Col::TBPRITE::Valor_Base.Propriedade);
+  FCampoMarca = &FDados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade);
+  FCampoFamilia = &FDados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade);
   const TDadosMemoria& indices = *FIndices.daoTBINDPR->cdsTabela;
   for (int n = 0; n < 5; ++n) FPorcs[n] = &indices.CampoPorNome(QStringLiteral("Porc%1").arg(n + 1));
 }
@@ -227,15 +228,15 @@ QString TItensComIndice::ComandoPropagacao(TMoeda preco, const QString& tabela, 
 void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
   TVEN_TBPRITE novo;
   novo.SetCodigo_da_Tabela(tabela);
-  novo.SetCodigo_do_Item(Texto(FDados, "Codigo_do_Item"));
-  novo.SetTipo_do_Item(Texto(FDados, "Tipo_do_Item"));
-  novo.SetDescricao_do_Item(Texto(FDados, "Descricao_do_Item"));
-  novo.SetUnidade_Fiscal(Texto(FDados, "Unidade_Fiscal"));
+  novo.SetCodigo_do_Item(Texto(FDados, Col::TBPRITE::Codigo_do_Item.Propriedade));
+  novo.SetTipo_do_Item(Texto(FDados, Col::TBPRITE::Tipo_do_Item.Propriedade));
+  novo.SetDescricao_do_Item(Texto(FDados, Col::TBPRITE::Descricao_do_Item.Propriedade));
+  novo.SetUnidade_Fiscal(Texto(FDados, Col::TBPRITE::Unidade_Fiscal.Propriedade));
   novo.SetPreco_Unitario(preco);
-  novo.SetData_Ultimo_Reajuste(FDados.CampoPorNome("Data_Ultimo_Reajuste").ComoDataHora());
-  novo.SetTaxa_Ultimo_Reajuste(Moeda(FDados, "Taxa_Ultimo_Reajuste"));
-  novo.SetEm_Promocao(Texto(FDados, "Em_Promocao"));
-  novo.SetValor_Base(Moeda(FDados, "Valor_Base"));
+  novo.SetData_Ultimo_Reajuste(FDados.CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora());
+  novo.SetTaxa_Ultimo_Reajuste(Moeda(FDados, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade));
+  novo.SetEm_Promocao(Texto(FDados, Col::TBPRITE::Em_Promocao.Propriedade));
+  novo.SetValor_Base(Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade));
   if (!FItens.daoTBPRITE->Inserir(novo))
     throw EFalhaGravacao(
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
@@ -333,7 +334,7 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
 // --- ReplicaPrecos -------------------------------------------------------------------------------
 
 void TItensComIndice::PropagaPorObjeto() {
-  const QString item = Texto(FDados, "Codigo_do_Item");
+  const QString item = Texto(FDados, Col::TBPRITE::Codigo_do_Item.Propriedade);
   for (int i = 2; i <= 5; ++i) {
     const TMoeda preco = FPrecos[i]->ComoMoeda();
     const QString tabela = TabelaDoIndice(i);
@@ -352,14 +353,14 @@ void TItensComIndice::PropagaPorObjeto() {
 
 bool TItensComIndice::ReplicaPrecos() {
   FDesfazer.clear();
-  const QString item = FDados.Vazio() ? QString() : Texto(FDados, "Codigo_do_Item");
+  const QString item = FDados.Vazio() ? QString() : Texto(FDados, Col::TBPRITE::Codigo_do_Item.Propriedade);
   try {
     TTransacao::ComReinicio(
         [&] {
           TTransacao transacao;
           if (!RecalculaItens()) throw EFalhaGravacao("");
-          if (!item.isEmpty() && FDados.Localiza(QStringLiteral("Codigo_do_Item"), item) &&
-              Texto(FDados, "Codigo_da_Tabela") == TabelaMestra && Moeda(FDados, "Valor_Base") > TMoeda())
+          if (!item.isEmpty() && FDados.Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), item) &&
+              Texto(FDados, Col::TBPRITE::Codigo_da_Tabela.Propriedade) == TabelaMestra && Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade) > TMoeda())
             PropagaPorObjeto();
           transacao.Confirma();
         },

@@ -1,5 +1,6 @@
 #include "uItensTabela.h"
 
+#include "uColunas.h"
 #include "uDadosMemoria.h"
 #include "uDaoBDE.h"
 
@@ -10,13 +11,13 @@ struct TColunaEstoque {
   int Tamanho;
 };
 
-constexpr TColunaEstoque ColunasEstoque[] = {{"Codigo_da_Marca", 3},    {"Descricao_da_Marca", 20},
-                                             {"Codigo_da_Familia", 3},  {"Descricao_da_Familia", 20},
-                                             {"Codigo_do_Grupo", 3},    {"Descricao_do_Grupo", 20},
-                                             {"Codigo_Fornecedor", 20}, {"Descricao_Complementar", 120},
-                                             {"Referencia", 20},        {"Inativo", 1}};
+constexpr TColunaEstoque ColunasEstoque[] = {{Col::ITENS::Codigo_da_Marca.Propriedade, 3},    {Col::ITENS::Descricao_da_Marca.Propriedade, 20},
+                                             {Col::ITENS::Codigo_da_Familia.Propriedade, 3},  {Col::ITENS::Descricao_da_Familia.Propriedade, 20},
+                                             {Col::ITENS::Codigo_do_Grupo.Propriedade, 3},    {Col::ITENS::Descricao_do_Grupo.Propriedade, 20},
+                                             {Col::ITENS::Codigo_Fornecedor.Propriedade, 20}, {Col::ITENS::Descricao_Complementar.Propriedade, 120},
+                                             {Col::ITENS::Referencia.Propriedade, 20},        {Col::ITENS::Inativo.Propriedade, 1}};
 
-const QString CampoChave = QStringLiteral("Codigo_do_Item");
+const QString CampoChave = Col::TBPRITE::Codigo_do_Item.Campo();
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void TItensTabela::BuscaItens(TDaoBDE& daoItens, const QString& codigoTabela) {
   // A filter left from the previous load would hide rows whose stock columns are still empty.
   itens.DefineFiltrado(false);
   itens.Esvazia();
-  daoItens.BuscaValores({QStringLiteral("Codigo da Tabela")}, {codigoTabela}, false);
+  daoItens.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela}, false);
 }
 
 void TItensTabela::ComplementaItens(TDaoBDE& daoItens, TDadosMemoria& itensEstoque, TBarraProgresso* barra) {
@@ -59,9 +60,9 @@ void TItensTabela::RecarregaEstoque(TDaoBDE& daoEstoque) {
 bool TItensTabela::ExcluiItemAtual(TDaoBDE& daoItens) {
   TDadosMemoria& itens = *daoItens.cdsTabela;
   if (itens.Vazio()) return false;
-  const QString tabela = itens.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
+  const QString tabela = itens.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto();
   const QString item = itens.CampoPorNome(CampoChave).ComoTexto();
-  if (!daoItens.Excluir({QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")},
+  if (!daoItens.Excluir({Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()},
                         {tabela, item}))
     return false;
   itens.Exclui();
@@ -70,6 +71,6 @@ bool TItensTabela::ExcluiItemAtual(TDaoBDE& daoItens) {
 
 QString TItensTabela::PerguntaExclusao(const TDadosMemoria& itens) {
   return QStringLiteral("Confirma excluir o registro ?\r\n%1 %2")
-      .arg(itens.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto(),
+      .arg(itens.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto(),
            itens.CampoPorNome(CampoChave).ComoTexto());
 }

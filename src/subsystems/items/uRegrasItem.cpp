@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "uColunas.h"
 #include "uDadosMemoria.h"
 #include "uDaoBDE.h"
 #include "uModelos.h"
@@ -10,11 +11,11 @@
 
 namespace {
 
-const QString Tabela = QStringLiteral("Codigo_da_Tabela");
-const QString Item = QStringLiteral("Codigo_do_Item");
-const QStringList ChaveGravada = {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
-const char* const CamposDoEstoque[] = {"Codigo_do_Item", "Descricao_do_Item", "Unidade_Fiscal",
-                                       "Tipo_do_Item"};
+const QString Tabela = Col::TBPRITE::Codigo_da_Tabela.Campo();
+const QString Item = Col::TBPRITE::Codigo_do_Item.Campo();
+const QStringList ChaveGravada = {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
+const char* const CamposDoEstoque[] = {Col::TBPRITE::Codigo_do_Item.Propriedade, Col::TBPRITE::Descricao_do_Item.Propriedade, Col::TBPRITE::Unidade_Fiscal.Propriedade,
+                                       Col::TBPRITE::Tipo_do_Item.Propriedade};
 
 TCampo& Campo(const TDadosMemoria& d, const char* nome) { return d.CampoPorNome(QString::fromLatin1(nome)); }
 
@@ -40,11 +41,11 @@ void TRegrasItem::Novo() {
 
 void TRegrasItem::PreencheNovo() {
   TDadosMemoria& itens = Itens();
-  itens.CampoPorNome(Tabela).DefineTexto(TextoTabela("Codigo_da_Tabela"));
-  Campo(itens, "Em_Promocao").DefineTexto(QStringLiteral("N"));
-  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
-  Campo(itens, "Preco_Unitario").DefineMoeda(TMoeda());
-  Campo(itens, "Taxa_Ultimo_Reajuste").DefineMoeda(TMoeda());
+  itens.CampoPorNome(Tabela).DefineTexto(TextoTabela(Col::TBPRITE::Codigo_da_Tabela.Propriedade));
+  Campo(itens, Col::TBPRITE::Em_Promocao.Propriedade).DefineTexto(QStringLiteral("N"));
+  Campo(itens, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::Agora());
+  Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(TMoeda());
+  Campo(itens, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).DefineMoeda(TMoeda());
 }
 
 QString TRegrasItem::SaiCodigo() {
@@ -75,7 +76,7 @@ bool TRegrasItem::ItemJaInformado() const { return !ItemGravado()->Codigo_do_Ite
 
 std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
   std::unique_ptr<TClasseBase> obj =
-      FDaoItens.BuscaValor(ChaveGravada, {Texto("Codigo_da_Tabela"), Texto("Codigo_do_Item")});
+      FDaoItens.BuscaValor(ChaveGravada, {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(Col::TBPRITE::Codigo_do_Item.Propriedade)});
   auto* item = dynamic_cast<TVEN_TBPRITE*>(obj.get());
   if (!item) return std::make_unique<TVEN_TBPRITE>();
   obj.release();
@@ -84,11 +85,11 @@ std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
 
 bool TRegrasItem::AjustaPrecoTaxa(TRamo ramo) {
   TDadosMemoria& itens = Itens();
-  if (itens.Estado() != TEstadoDados::Edicao || Texto("Codigo_do_Item").isEmpty()) return false;
+  if (itens.Estado() != TEstadoDados::Edicao || Texto(Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty()) return false;
   const std::unique_ptr<TVEN_TBPRITE> gravado = ItemGravado();
   if (gravado->Codigo_da_Tabela().isEmpty() || gravado->Preco_Unitario().Zero()) return false;
-  TCampo& preco = Campo(itens, "Preco_Unitario");
-  TCampo& taxa = Campo(itens, "Taxa_Ultimo_Reajuste");
+  TCampo& preco = Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade);
+  TCampo& taxa = Campo(itens, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade);
   if (ramo == TRamo::Taxa) {
     if (taxa.ComoMoeda() == gravado->Taxa_Ultimo_Reajuste()) return false;
     preco.DefineMoeda(TRegrasPreco::PrecoPelaTaxa(gravado->Preco_Unitario(), taxa.ComoMoeda()));
@@ -96,15 +97,15 @@ bool TRegrasItem::AjustaPrecoTaxa(TRamo ramo) {
     if (preco.ComoMoeda() == gravado->Preco_Unitario()) return false;
     taxa.DefineMoeda(TRegrasPreco::TaxaPelosPrecos(gravado->Preco_Unitario(), preco.ComoMoeda()));
   }
-  Campo(itens, "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  Campo(itens, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::Agora());
   return true;
 }
 
 bool TRegrasItem::ValorBaseChange() {
   TDadosMemoria& itens = Itens();
   if (!FIndices || !FIndices->Ativo() || !itens.Editando()) return false;
-  const QString marca = Texto("Codigo_da_Marca");
-  const QString familia = Texto("Codigo_da_Familia");
+  const QString marca = Texto(Col::ITENS::Codigo_da_Marca.Propriedade);
+  const QString familia = Texto(Col::ITENS::Codigo_da_Familia.Propriedade);
   if (marca.isEmpty() || familia.isEmpty()) return false;
   const int linha =
       FIndices->ProcuraLinha(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {marca, familia});
@@ -113,14 +114,14 @@ bool TRegrasItem::ValorBaseChange() {
   for (int n = 0; n < 5; ++n)
     porcs[static_cast<size_t>(n)] =
         TMoeda::DeDouble(FIndices->CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linha));
-  const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(TextoTabela("Coluna_Indice"), porcs);
+  const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(TextoTabela(Col::TBPRCAB::Coluna_Indice.Propriedade), porcs);
   if (!p || *p <= TMoeda()) return false;
-  Campo(itens, "Preco_Unitario").DefineMoeda(TRegrasPreco::Eleva(Campo(itens, "Valor_Base").ComoMoeda(), *p));
+  Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(TRegrasPreco::Eleva(Campo(itens, Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda(), *p));
   return true;
 }
 
 void TRegrasItem::LigaValorBase(bool ligado) {
-  TCampo& valorBase = Campo(Itens(), "Valor_Base");
+  TCampo& valorBase = Campo(Itens(), Col::TBPRITE::Valor_Base.Propriedade);
   if (ligado)
     valorBase.DefineAoMudar([this](TCampo&) { ValorBaseChange(); });
   else
@@ -129,7 +130,7 @@ void TRegrasItem::LigaValorBase(bool ligado) {
 
 QString TRegrasItem::VerificaSalvar() const {
   if (Itens().Estado() != TEstadoDados::Insercao) return QString();
-  if (Texto("Codigo_do_Item").isEmpty()) return MsgInformeCodigo;
+  if (Texto(Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty()) return MsgInformeCodigo;
   return ItemJaInformado() ? MsgJaInformado : QString();
 }
 
@@ -139,11 +140,11 @@ bool TRegrasItem::Grava(const QString& codigoOriginal) {
   MarcaReajuste();
   return itens.Estado() == TEstadoDados::Insercao
              ? FDaoItens.Inserir()
-             : FDaoItens.Atualizar(ChaveGravada, {Texto("Codigo_da_Tabela"), codigoOriginal});
+             : FDaoItens.Atualizar(ChaveGravada, {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), codigoOriginal});
 }
 
 void TRegrasItem::MarcaReajuste() {
-  Campo(Itens(), "Data_Ultimo_Reajuste").DefineDataHora(TDataHora::Agora());
+  Campo(Itens(), Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::Agora());
 }
 
 bool TRegrasItem::Salva(const QString& codigoOriginal) {

@@ -7,6 +7,7 @@
 #include <QTableView>
 
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uIndicesPreco.h"
@@ -63,14 +64,14 @@ TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
   auto* campos = new QFormLayout(area);
   TDadosMemoria* marcas = ControllerMARCAS ? ControllerMARCAS->daoMARCAS->cdsTabela.get() : nullptr;
   TDadosMemoria* familias = ControllerFAMILIA ? ControllerFAMILIA->daoFAMILIA->cdsTabela.get() : nullptr;
-  FMarca = CriaPesquisa(area, marcas, "Codigo_da_Marca", "Descricao_da_Marca");
+  FMarca = CriaPesquisa(area, marcas, Col::TBINDPR::Codigo_da_Marca.Propriedade, Col::MARCAS::Descricao_da_Marca.Propriedade);
   FMarca->setObjectName("cbMarca");
-  FFamilia = CriaPesquisa(area, familias, "Codigo_da_Familia", "Descricao_da_Familia");
+  FFamilia = CriaPesquisa(area, familias, Col::TBINDPR::Codigo_da_Familia.Propriedade, Col::FAMILIA::Descricao_da_Familia.Propriedade);
   FFamilia->setObjectName("cbFamilia");
   campos->addRow(QStringLiteral("Marca"), FMarca);
   campos->addRow(QStringLiteral("Família"), FFamilia);
-  Vinculo().Liga(FMarca, QStringLiteral("Codigo_da_Marca"));
-  Vinculo().Liga(FFamilia, QStringLiteral("Codigo_da_Familia"));
+  Vinculo().Liga(FMarca, Col::TBINDPR::Codigo_da_Marca.Campo());
+  Vinculo().Liga(FFamilia, Col::TBINDPR::Codigo_da_Familia.Campo());
   for (int n = 1; n <= 5; ++n) {
     auto* porc = new TEditorNumero(QStringLiteral(",0.00;-,0.00"), area);
     porc->setObjectName(QStringLiteral("edPorc%1").arg(n));
@@ -79,11 +80,11 @@ TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
     FPorcs[n - 1] = porc;
   }
   DefineConteudo(area);
-  DefineChave(FMarca, {QStringLiteral("Codigo da Marca"), QStringLiteral("Codigo da Familia")});
+  DefineChave(FMarca, {Col::TBINDPR::Codigo_da_Marca.Coluna(), Col::TBINDPR::Codigo_da_Familia.Coluna()});
   if (ControllerTBINDPR) {
     TDadosMemoria* indices = ControllerTBINDPR->daoTBINDPR->cdsTabela.get();
-    const TCampo& marca = indices->CampoPorNome("Codigo_da_Marca");
-    const TCampo& familia = indices->CampoPorNome("Codigo_da_Familia");
+    const TCampo& marca = indices->CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade);
+    const TCampo& familia = indices->CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade);
     for (int i = 0; i < indices->QuantidadeRegistros(); ++i) {
       AsseguraCodigo(FMarca, marca.TextoNa(indices->LinhaFisica(i)));
       AsseguraCodigo(FFamilia, familia.TextoNa(indices->LinhaFisica(i)));
@@ -104,8 +105,8 @@ void TfrmTbIndPrDetalhe::PreencheNovo() {
   if (!FCodigo_da_Marca.isEmpty() && !FCodigo_da_Familia.isEmpty()) {
     AsseguraCodigo(FMarca, FCodigo_da_Marca);
     AsseguraCodigo(FFamilia, FCodigo_da_Familia);
-    dados.CampoPorNome("Codigo_da_Marca").DefineTexto(FCodigo_da_Marca);
-    dados.CampoPorNome("Codigo_da_Familia").DefineTexto(FCodigo_da_Familia);
+    dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).DefineTexto(FCodigo_da_Marca);
+    dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).DefineTexto(FCodigo_da_Familia);
   }
   for (int n = 1; n <= 5; ++n) dados.CampoPorNome(QStringLiteral("Porc%1").arg(n)).DefineMoeda(TMoeda());
 }
@@ -113,12 +114,12 @@ void TfrmTbIndPrDetalhe::PreencheNovo() {
 bool TfrmTbIndPrDetalhe::ValidaRegras(TValida& valida) {
   if (Dados()->Estado() != TEstadoDados::Insercao) return true;
   TDadosMemoria& dados = *Dados();
-  if (!valida.Campo(FMarca, dados.CampoPorNome("Codigo_da_Marca"), TIndicesPreco::MsgInformeMarca))
+  if (!valida.Campo(FMarca, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade), TIndicesPreco::MsgInformeMarca))
     return false;
-  if (!valida.Campo(FFamilia, dados.CampoPorNome("Codigo_da_Familia"), TIndicesPreco::MsgInformeFamilia))
+  if (!valida.Campo(FFamilia, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade), TIndicesPreco::MsgInformeFamilia))
     return false;
-  if (TIndicesPreco::ParCadastrado(*Dao(), dados.CampoPorNome("Codigo_da_Marca").ComoTexto(),
-                                   dados.CampoPorNome("Codigo_da_Familia").ComoTexto())) {
+  if (TIndicesPreco::ParCadastrado(*Dao(), dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
+                                   dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto())) {
     valida.Controller(FMarca, TIndicesPreco::MsgJaCadastrado);
     valida.Controller(FFamilia, TIndicesPreco::MsgJaCadastrado);
     return false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "uColunas.h"
 #include "uColunasGrade.h"
 #include "uControllers.h"
 #include "uGrade.h"
@@ -64,13 +65,13 @@ void TfrmTbIndPrList::Recarrega() {
 
 void TfrmTbIndPrList::MontaColunas() {
   ConfiguraColunasGrade(*Grade(), *Dados(),
-                        {{"Descricao_da_Marca", "Marca", 150},
-                         {"Descricao_da_Familia", "Família", 150},
-                         {"Porc1", "Porcentagem 1", 80},
-                         {"Porc2", "Porcentagem 2", 80},
-                         {"Porc3", "Porcentagem 3", 80},
-                         {"Porc4", "Porcentagem 4", 80},
-                         {"Porc5", "Porcentagem 5", 80}});
+                        {{Col::MARCAS::Descricao_da_Marca.Propriedade, "Marca", 150},
+                         {Col::FAMILIA::Descricao_da_Familia.Propriedade, "Família", 150},
+                         {Col::TBINDPR::Porc1.Propriedade, "Porcentagem 1", 80},
+                         {Col::TBINDPR::Porc2.Propriedade, "Porcentagem 2", 80},
+                         {Col::TBINDPR::Porc3.Propriedade, "Porcentagem 3", 80},
+                         {Col::TBINDPR::Porc4.Propriedade, "Porcentagem 4", 80},
+                         {Col::TBINDPR::Porc5.Propriedade, "Porcentagem 5", 80}});
 }
 
 void TfrmTbIndPrList::actAtualizarExecute() { Recarrega(); }

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uConsultaProduto.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
@@ -85,15 +86,15 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
   DefineConteudo(conteudo);
 
   TVinculoCampos& v = Vinculo();
-  v.Liga(edCodigo_do_Item, QStringLiteral("Codigo_do_Item"));
-  v.Liga(cbEm_Promocao, QStringLiteral("Em_Promocao"));
-  v.Liga(edPreco_Unitario, QStringLiteral("Preco_Unitario"));
-  v.Liga(edValor_Base, QStringLiteral("Valor_Base"));
-  v.Liga(edTaxa_Ultimo_Reajuste, QStringLiteral("Taxa_Ultimo_Reajuste"));
-  v.Liga(edData_Ultimo_Reajuste, QStringLiteral("Data_Ultimo_Reajuste"));
-  v.Liga(edDescricao_do_Item, QStringLiteral("Descricao_do_Item"));
-  v.Liga(edUnidade_Fiscal, QStringLiteral("Unidade_Fiscal"));
-  v.Liga(edTipo_do_Item, QStringLiteral("Tipo_do_Item"));
+  v.Liga(edCodigo_do_Item, Col::TBPRITE::Codigo_do_Item.Campo());
+  v.Liga(cbEm_Promocao, Col::TBPRITE::Em_Promocao.Campo());
+  v.Liga(edPreco_Unitario, Col::TBPRITE::Preco_Unitario.Campo());
+  v.Liga(edValor_Base, Col::TBPRITE::Valor_Base.Campo());
+  v.Liga(edTaxa_Ultimo_Reajuste, Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo());
+  v.Liga(edData_Ultimo_Reajuste, Col::TBPRITE::Data_Ultimo_Reajuste.Campo());
+  v.Liga(edDescricao_do_Item, Col::TBPRITE::Descricao_do_Item.Campo());
+  v.Liga(edUnidade_Fiscal, Col::TBPRITE::Unidade_Fiscal.Campo());
+  v.Liga(edTipo_do_Item, Col::TBPRITE::Tipo_do_Item.Campo());
 
   // Connected after the binding, so the field already holds the value typed when these run.
   connect(edCodigo_do_Item, &QLineEdit::editingFinished, this, [this] { edCodigo_do_ItemExit(); });
@@ -104,7 +105,7 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
   connect(edTaxa_Ultimo_Reajuste, &QLineEdit::editingFinished, this,
           [this] { FRegras && FRegras->AjustaPrecoTaxa(TRegrasItem::TRamo::Taxa); });
   edCodigo_do_Item->installEventFilter(this);
-  DefineChave(edCodigo_do_Item, {QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")});
+  DefineChave(edCodigo_do_Item, {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()});
   DefinePrimeiroAposChave(cbEm_Promocao);
 }
 
@@ -119,19 +120,19 @@ void TfrmTbPrIteDetalhe::FormActivate() {
   // Decided once: an empty list has no current row, so no base value for the whole showing.
   const bool comValorBase =
       !itens->Vazio() &&
-      itens->CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto() == TabelaComValorBase;
+      itens->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto() == TabelaComValorBase;
   edValor_Base->setEnabled(comValorBase);
   connect(itens, &TDadosMemoria::DadosMudaram, this, &TfrmTbPrIteDetalhe::MostraComplementar);
   connect(itens, &TDadosMemoria::EstadoMudou, this, [this](TEstadoDados estado) {
     if (estado == TEstadoDados::Edicao)
-      FCodigo_do_Item = Dados()->CampoPorNome(QStringLiteral("Codigo_do_Item")).ComoTexto();
+      FCodigo_do_Item = Dados()->CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo()).ComoTexto();
   });
   MostraComplementar();
 }
 
 void TfrmTbPrIteDetalhe::MostraComplementar() {
   TDadosMemoria* itens = Dados();
-  const TCampo* campo = itens ? itens->ProcuraCampo(QStringLiteral("Descricao_Complementar")) : nullptr;
+  const TCampo* campo = itens ? itens->ProcuraCampo(Col::ITENS::Descricao_Complementar.Campo()) : nullptr;
   edDescricao_Complementar->setPlainText(campo && !itens->Vazio() ? campo->ComoTexto() : QString());
 }
 

@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "uColunas.h"
 #include "uColunasGrade.h"
 #include "uControllers.h"
 #include "uGrade.h"
@@ -88,39 +89,39 @@ void TfrmTbPrIteIndiceList::MontaCabecalho() {
 void TfrmTbPrIteIndiceList::MontaColunas() {
   TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
   ConfiguraColunasGrade(*Grade(), dados,
-                        {{"Codigo_do_Item", "Código", 70},
-                         {"Referencia", "Referência"},
-                         {"Descricao_do_Item", "Descrição", 200},
-                         {"Unidade_Fiscal", "Un", 25},
-                         {"Preco_Unitario", "Vr Unitário", 75},
-                         {"Valor_Base", "Vr Base"},
+                        {{Col::TBPRITE::Codigo_do_Item.Propriedade, "Código", 70},
+                         {Col::ITENS::Referencia.Propriedade, "Referência"},
+                         {Col::TBPRITE::Descricao_do_Item.Propriedade, "Descrição", 200},
+                         {Col::TBPRITE::Unidade_Fiscal.Propriedade, "Un", 25},
+                         {Col::TBPRITE::Preco_Unitario.Propriedade, "Vr Unitário", 75},
+                         {Col::TBPRITE::Valor_Base.Propriedade, "Vr Base"},
                          {"Preco1", "Preço 1", 55},
                          {"Preco2", "Preço 2", 55},
                          {"Preco3", "Preço 3", 55},
                          {"Preco4", "Preço 4", 55},
                          {"Preco5", "Preço 5", 55}});
   FormataColunasGrade(*Grade(), dados,
-                      {{"Preco_Unitario", " ,0.000;- ,0.000"},
-                       {"Valor_Base", ",0.00;-,0.00"},
+                      {{Col::TBPRITE::Preco_Unitario.Propriedade, " ,0.000;- ,0.000"},
+                       {Col::TBPRITE::Valor_Base.Propriedade, ",0.00;-,0.00"},
                        {"Preco1", ",0.00;-,0.00"},
                        {"Preco2", ",0.00;-,0.00"},
                        {"Preco3", ",0.00;-,0.00"},
                        {"Preco4", ",0.00;-,0.00"},
                        {"Preco5", ",0.00;-,0.00"}});
   // Grouped by brand and then family, the two grouping columns hidden; each caption counts its items.
-  dados.CampoPorNome("Descricao_da_Marca").DefineRotulo(QStringLiteral("Marca"));
-  dados.CampoPorNome("Descricao_da_Familia").DefineRotulo(QStringLiteral("Família"));
-  Grade()->AgrupaPor({dados.CampoPorNome("Descricao_da_Marca").Indice(),
-                      dados.CampoPorNome("Descricao_da_Familia").Indice()});
+  dados.CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).DefineRotulo(QStringLiteral("Marca"));
+  dados.CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).DefineRotulo(QStringLiteral("Família"));
+  Grade()->AgrupaPor({dados.CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).Indice(),
+                      dados.CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).Indice()});
 }
 
 // --- Activation and reload -----------------------------------------------------------------------
 
 void TfrmTbPrIteIndiceList::FormActivate() {
-  Codigo_da_Tabela = Tabelas().CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  Codigo_da_Tabela = Tabelas().CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto();
   FCodigo->setText(Codigo_da_Tabela);
-  FDescricao->setText(Tabelas().CampoPorNome("Descricao_da_Tabela").ComoTexto());
-  FAtivo->setText(Tabelas().CampoPorNome("Ativa").ComoTexto());
+  FDescricao->setText(Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto());
+  FAtivo->setText(Tabelas().CampoPorNome(Col::TBPRCAB::Ativa.Propriedade).ComoTexto());
   const bool ok = CarregaComEspera(20, [this] {
     TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
     AvancaEspera(10);
@@ -205,8 +206,8 @@ void TfrmTbPrIteIndiceList::actDetalheExecute() {
 void TfrmTbPrIteIndiceList::actAlterarIndiceExecute() {
   if (!ItemTemMarcaEFamilia()) return;
   TDadosMemoria& itens = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
-  const QString marca = itens.CampoPorNome("Codigo_da_Marca").ComoTexto();
-  const QString familia = itens.CampoPorNome("Codigo_da_Familia").ComoTexto();
+  const QString marca = itens.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto();
+  const QString familia = itens.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto();
   auto detalhe = std::make_unique<TfrmTbIndPrDetalhe>();
   detalhe->FCodigo_da_Marca = marca;
   detalhe->FCodigo_da_Familia = familia;
@@ -236,8 +237,8 @@ void TfrmTbPrIteIndiceList::ReplicaPrecos() {
 bool TfrmTbPrIteIndiceList::ItemTemMarcaEFamilia() const {
   if (!ControllerTBPRITE) return false;
   const TDadosMemoria& itens = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
-  return itens.Ativo() && !itens.Vazio() && !itens.CampoPorNome("Codigo_da_Marca").ComoTexto().isEmpty() &&
-         !itens.CampoPorNome("Codigo_da_Familia").ComoTexto().isEmpty();
+  return itens.Ativo() && !itens.Vazio() && !itens.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto().isEmpty() &&
+         !itens.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto().isEmpty();
 }
 
 void TfrmTbPrIteIndiceList::AtivaActions(bool ativa) {

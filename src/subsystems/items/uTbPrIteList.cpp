@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "uColunas.h"
 #include "uColunasGrade.h"
 #include "uControllers.h"
 #include "uGrade.h"
@@ -70,16 +71,16 @@ QWidget* TfrmTbPrIteList::MontaCabecalho() {
 
 void TfrmTbPrIteList::MostraCabecalho() {
   TDadosMemoria& tabelas = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
-  edCodigo->setText(tabelas.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto());
-  edDescricao->setText(tabelas.CampoPorNome(QStringLiteral("Descricao_da_Tabela")).ComoTexto());
-  edAtivo->setText(tabelas.CampoPorNome(QStringLiteral("Ativa")).ComoTexto());
+  edCodigo->setText(tabelas.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto());
+  edDescricao->setText(tabelas.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Campo()).ComoTexto());
+  edAtivo->setText(tabelas.CampoPorNome(Col::TBPRCAB::Ativa.Campo()).ComoTexto());
 }
 
 TDaoBDE& TfrmTbPrIteList::DaoItens() const { return *ControllerTBPRITE->daoTBPRITE; }
 
 void TfrmTbPrIteList::FormActivate() {
   FCodigo_da_Tabela =
-      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
+      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto();
   MostraCabecalho();
   CarregaComEspera(10, [this] {
     LiberaController(ControllerTBPRITE);
@@ -98,22 +99,22 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
   TItensTabela::BuscaItens(DaoItens(), FCodigo_da_Tabela);
   LigaDados(DaoItens().cdsTabela.get());
   ConfiguraColunasGrade(*Grade(), *DaoItens().cdsTabela,
-                        {{"Codigo_do_Item", "Código", 70},
-                         {"Tipo_do_Item", "Tipo", 26},
-                         {"Descricao_do_Item", "Descrição", 200},
-                         {"Descricao_Complementar", "Descrição Complementar", 400},
-                         {"Descricao_da_Familia", "Família"},
-                         {"Codigo_Fornecedor", "Fornecedor"},
-                         {"Descricao_do_Grupo", "Grupo"},
-                         {"Descricao_da_Marca", "Marca"},
-                         {"Unidade_Fiscal", "UF", 25},
-                         {"Preco_Unitario", "Vr Unitário", 75},
-                         {"Em_Promocao", "P", 20},
-                         {"Data_Ultimo_Reajuste", "Data Reajuste", 80},
-                         {"Taxa_Ultimo_Reajuste", "% Reajuste", 80},
-                         {"Referencia", "Referencia"}});
+                        {{Col::TBPRITE::Codigo_do_Item.Propriedade, "Código", 70},
+                         {Col::TBPRITE::Tipo_do_Item.Propriedade, "Tipo", 26},
+                         {Col::TBPRITE::Descricao_do_Item.Propriedade, "Descrição", 200},
+                         {Col::ITENS::Descricao_Complementar.Propriedade, "Descrição Complementar", 400},
+                         {Col::ITENS::Descricao_da_Familia.Propriedade, "Família"},
+                         {Col::ITENS::Codigo_Fornecedor.Propriedade, "Fornecedor"},
+                         {Col::ITENS::Descricao_do_Grupo.Propriedade, "Grupo"},
+                         {Col::ITENS::Descricao_da_Marca.Propriedade, "Marca"},
+                         {Col::TBPRITE::Unidade_Fiscal.Propriedade, "UF", 25},
+                         {Col::TBPRITE::Preco_Unitario.Propriedade, "Vr Unitário", 75},
+                         {Col::TBPRITE::Em_Promocao.Propriedade, "P", 20},
+                         {Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, "Data Reajuste", 80},
+                         {Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "% Reajuste", 80},
+                         {Col::ITENS::Referencia.Propriedade, "Referencia"}});
   FormataColunasGrade(*Grade(), *DaoItens().cdsTabela,
-                      {{"Preco_Unitario", " ,0.000;- ,0.000"}, {"Taxa_Ultimo_Reajuste", " ,0.00;- ,0.00"}});
+                      {{Col::TBPRITE::Preco_Unitario.Propriedade, " ,0.000;- ,0.000"}, {Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, " ,0.00;- ,0.00"}});
   DefinePosicaoEspera(20);
   TProgressoJanela progresso(*this);
   TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);

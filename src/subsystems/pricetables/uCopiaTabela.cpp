@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "uColunas.h"
 #include "uControllers.h"
+#include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
@@ -74,14 +76,14 @@ bool TCopiaTabela::Executa(TBarraProgresso* progresso) {
 // Appends the new header to the main list, taking the source row's columns, and inserts it.
 void TCopiaTabela::CopiaCabecalho() {
   TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
-  const char* copiadas[] = {"Codigo_Cliente", "Codigo_Representante", "Usa_TLMK", "Campo_Vr_Referencia",
-                            "Coluna_Indice"};
+  const char* copiadas[] = {Col::TBPRCAB::Codigo_Cliente.Propriedade, Col::TBPRCAB::Codigo_Representante.Propriedade, Col::TBPRCAB::Usa_TLMK.Propriedade, Col::TBPRCAB::Campo_Vr_Referencia.Propriedade,
+                            Col::TBPRCAB::Coluna_Indice.Propriedade};
   QVariantList valores;
   for (const char* nome : copiadas) valores << lista.CampoPorNome(QString::fromLatin1(nome)).Valor();
   lista.Acrescenta();
-  lista.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).DefineTexto(FCodigoNovo);
-  lista.CampoPorNome(QStringLiteral("Descricao_da_Tabela")).DefineTexto(FDescricaoNova);
-  lista.CampoPorNome(QStringLiteral("Ativa")).DefineTexto(QStringLiteral("S"));
+  lista.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).DefineTexto(FCodigoNovo);
+  lista.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Campo()).DefineTexto(FDescricaoNova);
+  lista.CampoPorNome(Col::TBPRCAB::Ativa.Campo()).DefineTexto(QStringLiteral("S"));
   for (int i = 0; i < valores.size(); ++i)
     lista.CampoPorNome(QString::fromLatin1(copiadas[i])).DefineValor(valores[i]);
   if (!ControllerTBPRCAB->daoTBPRCAB->Inserir()) {
@@ -94,34 +96,19 @@ void TCopiaTabela::CopiaCabecalho() {
 void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
   TControllerDaExecucao controller;
   TVEN_TBPRITEDaoBDE& dao = controller.Dao();
-  dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {FCodigoOrigem}, true);
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {FCodigoOrigem}, true);
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
 
-  TCampo& item = dados.CampoPorNome(QStringLiteral("Codigo_do_Item"));
-  TCampo& tipo = dados.CampoPorNome(QStringLiteral("Tipo_do_Item"));
-  TCampo& descricao = dados.CampoPorNome(QStringLiteral("Descricao_do_Item"));
-  TCampo& unidade = dados.CampoPorNome(QStringLiteral("Unidade_Fiscal"));
-  TCampo& preco = dados.CampoPorNome(QStringLiteral("Preco_Unitario"));
-  TCampo& data = dados.CampoPorNome(QStringLiteral("Data_Ultimo_Reajuste"));
-  TCampo& taxa = dados.CampoPorNome(QStringLiteral("Taxa_Ultimo_Reajuste"));
-  TCampo& promocao = dados.CampoPorNome(QStringLiteral("Em_Promocao"));
-  TCampo& base = dados.CampoPorNome(QStringLiteral("Valor_Base"));
+  // every column comes from the source row but the table's code
+  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(), {Col::TBPRITE::Codigo_da_Tabela.Campo()});
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigoNovo);
   int numero = 0;
   for (dados.Primeiro(); !dados.Fim(); dados.Proximo()) {
-    registro->SetCodigo_do_Item(item.ComoTexto());
-    registro->SetTipo_do_Item(tipo.ComoTexto());
-    registro->SetDescricao_do_Item(descricao.ComoTexto());
-    registro->SetUnidade_Fiscal(unidade.ComoTexto());
-    registro->SetPreco_Unitario(preco.ComoMoeda());
-    registro->SetData_Ultimo_Reajuste(data.ComoDataHora());
-    registro->SetTaxa_Ultimo_Reajuste(taxa.ComoMoeda());
-    registro->SetEm_Promocao(promocao.ComoTexto());
-    registro->SetValor_Base(base.ComoMoeda());
-    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, item.ComoTexto(), QStringLiteral("copiado")));
+    copia.Copia(*registro);
+    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, registro->Codigo_do_Item(), QStringLiteral("copiado")));
     ++FCopiados;
     if (progresso) progresso->DefinePosicao(++numero);
   }
@@ -130,5 +117,5 @@ void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
 void TCopiaTabela::RemoveCabecalhoDaLista() {
   TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
   TPosicaoLista posicao(lista);
-  if (lista.Localiza(QStringLiteral("Codigo_da_Tabela"), FCodigoNovo)) lista.Exclui();
+  if (lista.Localiza(Col::TBPRITE::Codigo_da_Tabela.Campo(), FCodigoNovo)) lista.Exclui();
 }

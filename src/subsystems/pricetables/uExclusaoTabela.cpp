@@ -2,13 +2,14 @@
 
 #include <memory>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uTransacao.h"
 
 namespace {
 
-const QString ColunaTabela = QStringLiteral("Codigo da Tabela");
+const QString ColunaTabela = Col::TBPRCAB::Codigo_da_Tabela.Coluna();
 
 // Frees the dependent-table controllers of one run, also when it fails.
 struct TControllersExclusao {

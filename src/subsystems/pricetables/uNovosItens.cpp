@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uFalhaItem.h"
@@ -30,10 +31,10 @@ std::unique_ptr<TClasseBase> LeSistema() {
 
 // The item codes the table holds already.
 std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela) {
-  dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {codigoTabela}, true);
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela}, true);
   std::unordered_set<std::string> codigos;
   const TDadosMemoria& dados = *dao.cdsTabela;
-  const TCampo* campo = dados.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
+  const TCampo* campo = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
   if (!campo) return codigos;
   codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()) * 2);
   for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
@@ -61,11 +62,11 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
   std::unordered_set<std::string> presentes = ItensDaTabela(dao, codigoTabela);
 
   // An empty stock register has no fields yet: nothing to walk.
-  const TCampo* codigo = estoque.ProcuraCampo(QStringLiteral("Codigo_do_Item"));
-  const TCampo* descricao = estoque.ProcuraCampo(QStringLiteral("Descricao_do_Item"));
-  const TCampo* unidade = estoque.ProcuraCampo(QStringLiteral("Unidade_Fiscal"));
-  const TCampo* tipo = estoque.ProcuraCampo(QStringLiteral("Tipo_do_Item"));
-  const TCampo* inativo = estoque.ProcuraCampo(QStringLiteral("Inativo"));
+  const TCampo* codigo = estoque.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
+  const TCampo* descricao = estoque.ProcuraCampo(Col::TBPRITE::Descricao_do_Item.Campo());
+  const TCampo* unidade = estoque.ProcuraCampo(Col::TBPRITE::Unidade_Fiscal.Campo());
+  const TCampo* tipo = estoque.ProcuraCampo(Col::TBPRITE::Tipo_do_Item.Campo());
+  const TCampo* inativo = estoque.ProcuraCampo(Col::ITENS::Inativo.Campo());
   const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
 
   int incluidos = 0;

@@ -5,7 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "uColunas.h"
 #include "uControllers.h"
+#include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-const QStringList ChavesItem{QStringLiteral("Codigo da Tabela"), QStringLiteral("Codigo do Item")};
+const QStringList ChavesItem{Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
 
 
 }  // namespace
@@ -53,13 +55,13 @@ bool TReajusteTabela::PassaFiltros(const QString& codigoItem) const {
   if (f.Abertos()) return true;
   TDadosMemoria* itens = FOpcoes.ItensEstoque;
   if (!itens) return false;
-  const int linha = itens->ProcuraLinha(QStringLiteral("Codigo_do_Item"), {codigoItem});
+  const int linha = itens->ProcuraLinha(Col::TBPRITE::Codigo_do_Item.Campo(), {codigoItem});
   if (linha < 0) return false;
-  const std::pair<const QString*, const char*> filtros[] = {{&f.TipoItem, "Tipo_do_Item"},
-                                                            {&f.Familia, "Codigo_da_Familia"},
-                                                            {&f.Grupo, "Codigo_do_Grupo"},
-                                                            {&f.Marca, "Codigo_da_Marca"},
-                                                            {&f.Cor, "Codigo_da_Cor_Tecido"}};
+  const std::pair<const QString*, const char*> filtros[] = {{&f.TipoItem, Col::TBPRITE::Tipo_do_Item.Propriedade},
+                                                            {&f.Familia, Col::ITENS::Codigo_da_Familia.Propriedade},
+                                                            {&f.Grupo, Col::ITENS::Codigo_do_Grupo.Propriedade},
+                                                            {&f.Marca, Col::ITENS::Codigo_da_Marca.Propriedade},
+                                                            {&f.Cor, Col::ITENS::Codigo_da_Cor_Tecido.Propriedade}};
   for (const auto& [codigo, coluna] : filtros) {
     if (codigo->isEmpty()) continue;
     if (itens->CampoPorNome(QString::fromLatin1(coluna)).TextoNa(linha) != *codigo) return false;
@@ -71,17 +73,17 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TControllerDaExecucao controller;
   TVEN_TBPRITEDaoBDE& dao = controller.Dao();
   TTransacao transacao;
-  dao.BuscaValores({QStringLiteral("Codigo da Tabela")}, {FCodigo_da_Tabela}, true);
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {FCodigo_da_Tabela}, true);
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
 
-  TCampo& tipo = dados.CampoPorNome(QStringLiteral("Tipo_do_Item"));
-  TCampo& item = dados.CampoPorNome(QStringLiteral("Codigo_do_Item"));
-  TCampo& descricao = dados.CampoPorNome(QStringLiteral("Descricao_do_Item"));
-  TCampo& unidade = dados.CampoPorNome(QStringLiteral("Unidade_Fiscal"));
-  TCampo& promocao = dados.CampoPorNome(QStringLiteral("Em_Promocao"));
-  TCampo& preco = dados.CampoPorNome(QStringLiteral("Preco_Unitario"));
-  TCampo& base = dados.CampoPorNome(QStringLiteral("Valor_Base"));
+  TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
+  TCampo& preco = dados.CampoPorNome(Col::TBPRITE::Preco_Unitario.Campo());
+  TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
+  // the row as read, but the table's code and the adjustment's date and rate; prices are set below
+  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(),
+                          {Col::TBPRITE::Codigo_da_Tabela.Campo(), Col::TBPRITE::Data_Ultimo_Reajuste.Campo(),
+                           Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo()});
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigo_da_Tabela);
@@ -94,11 +96,7 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     const bool semPreco = FOpcoes.AjustaNegativos ? precoAtual.Zero() : precoAtual <= TMoeda();
     const QString codigoItem = item.ComoTexto();
     if (!semPreco && PassaFiltros(codigoItem)) {
-      registro->SetCodigo_do_Item(codigoItem);
-      registro->SetTipo_do_Item(tipo.ComoTexto());
-      registro->SetDescricao_do_Item(descricao.ComoTexto());
-      registro->SetUnidade_Fiscal(unidade.ComoTexto());
-      registro->SetEm_Promocao(promocao.ComoTexto());
+      copia.Copia(*registro);
       registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);

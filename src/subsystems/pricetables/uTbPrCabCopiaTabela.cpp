@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uInterfacePersistencia.h"
@@ -45,8 +46,8 @@ TfrmTbPrCabCopiaTabela::~TfrmTbPrCabCopiaTabela() = default;
 
 void TfrmTbPrCabCopiaTabela::FormActivate() {
   TDadosMemoria& lista = ListaTabelas();
-  DefineTabela(lista.CampoPorNome("Codigo_da_Tabela").ComoTexto(),
-               lista.CampoPorNome("Descricao_da_Tabela").ComoTexto());
+  DefineTabela(lista.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(),
+               lista.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto());
 }
 
 void TfrmTbPrCabCopiaTabela::Marca(QWidget* campo, const QString& mensagem) {
@@ -65,7 +66,7 @@ bool TfrmTbPrCabCopiaTabela::Verifica() {
     Marca(edtTabela, QStringLiteral("Informe o código da tabela"));
     valido = false;
   }
-  if (ListaTabelas().ProcuraLinha(QStringLiteral("Codigo_da_Tabela"), {edtTabela->text()}) >= 0) {
+  if (ListaTabelas().ProcuraLinha(Col::TBPRCAB::Codigo_da_Tabela.Campo(), {edtTabela->text()}) >= 0) {
     Marca(edtTabela, QStringLiteral("Código já cadastrado no sistema"));
     valido = false;
   }
@@ -80,7 +81,7 @@ void TfrmTbPrCabCopiaTabela::HabilitaCampos(bool ativa) {
 
 void TfrmTbPrCabCopiaTabela::Confirma() {
   FValida = std::make_unique<TValida>();
-  FCodigo_da_Tabela = ListaTabelas().CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  FCodigo_da_Tabela = ListaTabelas().CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   if (!Verifica()) return;
   HabilitaCampos(false);
   TProgressoOperacao progresso(*this);

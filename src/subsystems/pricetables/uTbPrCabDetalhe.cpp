@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uModelos.h"
 #include "uVinculoCampos.h"
@@ -83,29 +84,29 @@ TfrmTbPrCabDetalhe::TfrmTbPrCabDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
 }
 
 void TfrmTbPrCabDetalhe::FormActivate() {
-  Vinculo().Liga(edtCodigo, QStringLiteral("Codigo_da_Tabela"));
-  Vinculo().Liga(edtDescricao, QStringLiteral("Descricao_da_Tabela"));
-  Vinculo().LigaMarcacao(chkAtiva, QStringLiteral("Ativa"));
-  Vinculo().Liga(cbxCampoVrReferencia, QStringLiteral("Campo_Vr_Referencia"));
-  Vinculo().Liga(cbxColunaIndice, QStringLiteral("Coluna_Indice"));
-  DefineChave(edtCodigo, {QStringLiteral("Codigo da Tabela")});
+  Vinculo().Liga(edtCodigo, Col::TBPRCAB::Codigo_da_Tabela.Campo());
+  Vinculo().Liga(edtDescricao, Col::TBPRCAB::Descricao_da_Tabela.Campo());
+  Vinculo().LigaMarcacao(chkAtiva, Col::TBPRCAB::Ativa.Campo());
+  Vinculo().Liga(cbxCampoVrReferencia, Col::TBPRCAB::Campo_Vr_Referencia.Campo());
+  Vinculo().Liga(cbxColunaIndice, Col::TBPRCAB::Coluna_Indice.Campo());
+  DefineChave(edtCodigo, {Col::TBPRCAB::Codigo_da_Tabela.Coluna()});
   DefinePrimeiroAposChave(edtDescricao);
   TDaoBDE* dao = ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB : nullptr;
   DefineDados(dao ? dao->cdsTabela.get() : nullptr, dao);
 }
 
-void TfrmTbPrCabDetalhe::PreencheNovo() { Dados()->CampoPorNome(QStringLiteral("Ativa")).DefineTexto("S"); }
+void TfrmTbPrCabDetalhe::PreencheNovo() { Dados()->CampoPorNome(Col::TBPRCAB::Ativa.Campo()).DefineTexto("S"); }
 
 bool TfrmTbPrCabDetalhe::ValidaRegras(TValida& valida) {
   TDadosMemoria& dados = *Dados();
-  bool ok = valida.Campo(edtDescricao, dados.CampoPorNome(QStringLiteral("Descricao_da_Tabela")),
+  bool ok = valida.Campo(edtDescricao, dados.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Campo()),
                          QStringLiteral("Informe a descrição da tabela"));
-  const QString codigo = dados.CampoPorNome(QStringLiteral("Codigo_da_Tabela")).ComoTexto();
-  ok = valida.Campo(edtCodigo, dados.CampoPorNome(QStringLiteral("Codigo_da_Tabela")),
+  const QString codigo = dados.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Campo()).ComoTexto();
+  ok = valida.Campo(edtCodigo, dados.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Campo()),
                     QStringLiteral("Informe o código da tabela")) &&
        ok;
   if (dados.Estado() == TEstadoDados::Insercao) {
-    const auto existente = Dao()->BuscaValor({QStringLiteral("Codigo da Tabela")}, {codigo});
+    const auto existente = Dao()->BuscaValor({Col::TBPRCAB::Codigo_da_Tabela.Coluna()}, {codigo});
     const auto* tabela = dynamic_cast<const TVEN_TBPRCAB*>(existente.get());
     if (tabela && !tabela->Codigo_da_Tabela().isEmpty()) {
       valida.Controller(edtCodigo, QStringLiteral("Código já existente"));

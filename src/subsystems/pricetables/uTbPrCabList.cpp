@@ -10,6 +10,7 @@
 #include <QThread>
 
 #include "uCargaTabelas.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
 #include "uExclusaoTabela.h"
@@ -195,7 +196,7 @@ void TfrmTbPrCabList::ConfiguraColunas() {
     int largura;
   };
   static const TColuna colunas[] = {
-      {"Codigo_da_Tabela", "Código", 45}, {"Descricao_da_Tabela", "Descrição", 350}, {"Ativa", "Ativa", 32}};
+      {Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "Código", 45}, {Col::TBPRCAB::Descricao_da_Tabela.Propriedade, "Descrição", 350}, {Col::TBPRCAB::Ativa.Propriedade, "Ativa", 32}};
   for (int i = 0; i < dados->QuantidadeCampos(); ++i) Grade()->setColumnHidden(i, true);
   int posicao = 0;
   for (const TColuna& c : colunas) {
@@ -212,15 +213,15 @@ void TfrmTbPrCabList::ConfiguraColunas() {
 void TfrmTbPrCabList::actExcluirExecute() {
   TDadosMemoria* dados = DadosTabelas();
   if (!dados || dados->Vazio() || !actExcluir->isEnabled()) return;
-  const QString codigo = dados->CampoPorNome("Codigo_da_Tabela").ComoTexto();
-  const QString descricao = dados->CampoPorNome("Descricao_da_Tabela").ComoTexto();
+  const QString codigo = dados->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
+  const QString descricao = dados->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + descricao)) return;
 
   IniciaEspera(QStringLiteral("Aguarde excluindo tabela..."), 70, 0);
   TProgressoJanela progresso(*this);
   const bool excluida = ExecutaProtegido([&] {
     TExclusaoTabela::Executa(codigo, &progresso);
-    if (dados->Localiza("Codigo_da_Tabela", codigo)) dados->Exclui();
+    if (dados->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, codigo)) dados->Exclui();
     progresso.DefinePosicao(70);
   });
   BarraProgresso()->hide();
@@ -239,7 +240,7 @@ void TfrmTbPrCabList::actNovosItensExecute() {
 }
 
 void TfrmTbPrCabList::IncluiNovosItens() {
-  const QString codigo = DadosTabelas()->CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  const QString codigo = DadosTabelas()->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   const int itens = ControllerITENS ? ControllerITENS->daoITENS->cdsTabela->QuantidadeRegistros() : 0;
   IniciaEspera(QStringLiteral("Aguarde, adicionando novos itens...."), itens, 1);
   TProgressoJanela progresso(*this);

@@ -3,6 +3,7 @@
 #include <QFormLayout>
 
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uProgressoOperacao.h"
@@ -22,8 +23,8 @@ TfrmTbPrCabReajuste::~TfrmTbPrCabReajuste() = default;
 
 void TfrmTbPrCabReajuste::FormActivate() {
   TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
-  DefineTabela(lista.CampoPorNome("Codigo_da_Tabela").ComoTexto(),
-               lista.CampoPorNome("Descricao_da_Tabela").ComoTexto());
+  DefineTabela(lista.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(),
+               lista.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto());
 }
 
 TOpcoesReajuste TfrmTbPrCabReajuste::Opcoes() const {
@@ -45,7 +46,7 @@ void TfrmTbPrCabReajuste::Confirma() {
     FValida->Controller(edtPercentual, QStringLiteral("O percentual de reajuste não pode ser 0(Zero)"));
     return;
   }
-  FCodigo_da_Tabela = ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto();
+  FCodigo_da_Tabela = ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   ReajustaTabela();
 }
 

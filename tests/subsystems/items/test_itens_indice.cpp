@@ -2,6 +2,7 @@
 #include <QLocale>
 
 #include "uBaseItens.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
@@ -27,7 +28,7 @@ class ItensComIndice : public BaseItens {
   }
   TDadosMemoria& Dados() { return *ControllerTBPRITE->daoTBPRITE->cdsTabela; }
   QString Campo(const QString& item, const char* campo, int decimais = 2) {
-    EXPECT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), item)) << item.toStdString();
+    EXPECT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), item)) << item.toStdString();
     return Dados().CampoPorNome(campo).ComoMoeda().ParaTexto(decimais);
   }
   std::unique_ptr<TItensComIndice> FItens;
@@ -70,7 +71,7 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   ASSERT_TRUE(Abre("00001"));
   // Opening writes the own price and shows the index prices with the not-zero variant.
   EXPECT_EQ(Preco("00001", "T000000001"), "110.00");
-  EXPECT_EQ(Campo("T000000001", "Preco_Unitario"), "110.00");
+  EXPECT_EQ(Campo("T000000001", Col::TBPRITE::Preco_Unitario.Propriedade), "110.00");
   EXPECT_EQ(Campo("T000000001", "Preco2"), "95.00");
   EXPECT_EQ(Campo("T000000001", "Preco3"), "100.00");
   EXPECT_EQ(Preco("00002", "T000000001"), "1.00");
@@ -89,10 +90,10 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
             "\"Codigo do Item\" = 'T000000001'"),
       "P|ITEM DE TESTE|UN|N|100|4.5|2026-03-02 08:15:00");
 
-  ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
   ASSERT_TRUE(FItens->ReplicaPrecos());
   EXPECT_EQ(Preco("00002", "T000000001"), "95.00");
-  EXPECT_EQ(Dados().CampoPorNome("Codigo_do_Item").ComoTexto(), "T000000001");
+  EXPECT_EQ(Dados().CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), "T000000001");
   EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
 
@@ -113,7 +114,7 @@ TEST_F(ItensComIndice, AplicarTodosAtomico) {
   Base().Executa("create trigger falha before insert on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' and "
       "new.\"Codigo da Tabela\" = '00004' begin select raise(abort, 'gravação recusada'); end");
   ASSERT_TRUE(Abre("00001"));
-  ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "Z000000001"));
+  ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "Z000000001"));
   const QString todas = "'00001','00002','00003','00004','00005'";
   const QString antes = Retrato(todas);
   EXPECT_EQ(Campo("A000000001", "Preco2"), "120.00");
@@ -122,7 +123,7 @@ TEST_F(ItensComIndice, AplicarTodosAtomico) {
   EXPECT_FALSE(FItens->AplicarTodos());
   EXPECT_EQ(Retrato(todas), antes);
   EXPECT_EQ(Campo("A000000001", "Preco2"), "120.00");
-  EXPECT_EQ(Campo("A000000001", "Preco_Unitario"), "110.00");
+  EXPECT_EQ(Campo("A000000001", Col::TBPRITE::Preco_Unitario.Propriedade), "110.00");
   ASSERT_FALSE(Base().Mensagens.isEmpty());
   EXPECT_TRUE(Base().Mensagens.last().contains("Aplicar Todos")) << Base().Mensagens.last().toStdString();
   EXPECT_TRUE(Base().Mensagens.last().contains("Z000000001")) << Base().Mensagens.last().toStdString();
@@ -143,11 +144,11 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
   Base().Executa("update TBINDPR set Porc1 = Porc1 + 1");  // every own price of table "00001" changes
   const QString antes = Retrato("'00001'");
   FItens->CarregaIndices();
-  ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), "A000000001"));
+  ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "A000000001"));
   EXPECT_FALSE(FItens->RecalculaItens());
   EXPECT_EQ(FItens->ItemComErro(), "Z000000001");
   EXPECT_EQ(Retrato("'00001'"), antes);
-  EXPECT_EQ(Campo("A000000001", "Preco_Unitario"), "110.00");
+  EXPECT_EQ(Campo("A000000001", Col::TBPRITE::Preco_Unitario.Propriedade), "110.00");
   EXPECT_FALSE(Base().Mensagens.isEmpty());
   // ReplicaPrecos runs the same recalculation: it fails as a whole too.
   EXPECT_FALSE(FItens->ReplicaPrecos());
@@ -195,7 +196,7 @@ TEST_P(PrecoProprioEReferencia, GravaPrecoProprioEMostraPrecosIndice) {
           .arg(*c.coluna ? QStringLiteral("'%1'").arg(c.coluna) : QStringLiteral("null"), c.referencia));
   ASSERT_TRUE(Abre("00001"));
   EXPECT_EQ(Preco("00001", "C000000001"), c.precoGravado);
-  EXPECT_EQ(Campo("C000000001", "Preco_Unitario"), c.precoGravado);
+  EXPECT_EQ(Campo("C000000001", Col::TBPRITE::Preco_Unitario.Propriedade), c.precoGravado);
   EXPECT_EQ(Campo("C000000001", "Preco1"), c.preco1);
 }
 
@@ -231,11 +232,11 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
   ASSERT_TRUE(indices.Localiza(QStringLiteral("Codigo_da_Marca;Codigo_da_Familia"), {"099", "099"}));
   indices.Edita();
-  indices.CampoPorNome("Porc1").DefineReal(20);
+  indices.CampoPorNome(Col::TBINDPR::Porc1.Propriedade).DefineReal(20);
   indices.Grava();
   const QString antes = Retrato("'00001','00002','00003','00004','00005'");
   Base().Mensagens.clear();
-  ASSERT_TRUE(Dados().Localiza(QStringLiteral("Codigo_do_Item"), QStringLiteral("E000000001")));
+  ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), QStringLiteral("E000000001")));
   const QString operacao = QString::fromLatin1(c.Operacao);
   const bool ok = operacao == "Recalcula"      ? FItens->RecalculaItens()
                   : operacao == "AplicarTodos" ? FItens->AplicarTodos()
@@ -244,7 +245,7 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   for (const char* item : {"E000000001", "E000000002"}) {
     SCOPED_TRACE(item);
     EXPECT_EQ(Preco("00001", item), alterado ? "110.00" : "120.00");
-    EXPECT_EQ(Campo(item, "Preco_Unitario"), alterado ? "110.00" : "120.00");
+    EXPECT_EQ(Campo(item, Col::TBPRITE::Preco_Unitario.Propriedade), alterado ? "110.00" : "120.00");
   }
   if (alterado) {
     EXPECT_EQ(Retrato("'00001','00002','00003','00004','00005'"), antes);  // nothing written anywhere

@@ -1,4 +1,5 @@
 #include "uBaseItens.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uItensTabela.h"
 
@@ -26,8 +27,8 @@ TEST_F(ItensTabela, QuinzeColunasEmMemoriaNaOrdem) {
   const QStringList esperados =
       TItensTabela::CamposEstoque() + QStringList{"Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
   EXPECT_EQ(nomes, esperados);
-  EXPECT_EQ(Itens().CampoPorNome("Descricao_Complementar").Tamanho(), 120);
-  EXPECT_EQ(Itens().CampoPorNome("Inativo").Tamanho(), 1);
+  EXPECT_EQ(Itens().CampoPorNome(Col::ITENS::Descricao_Complementar.Propriedade).Tamanho(), 120);
+  EXPECT_EQ(Itens().CampoPorNome(Col::ITENS::Inativo.Propriedade).Tamanho(), 1);
   EXPECT_EQ(Itens().CampoPorNome("Preco3").Tipo(), TTipoCampo::Real);
 }
 
@@ -49,22 +50,22 @@ TEST_F(ItensTabela, MostraSoItensDeEstoqueAtivos) {
   EXPECT_EQ(Itens().QuantidadeRegistros(), gravados);
   Itens().DefineFiltrado(true);
   EXPECT_LT(Itens().QuantidadeRegistros(), gravados - 1);
-  EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", ativo));
-  EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", inativo));
+  EXPECT_FALSE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, ativo));
+  EXPECT_FALSE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, inativo));
   // Every row shown carries its stock item's columns.
   for (Itens().Primeiro(); !Itens().Fim(); Itens().Proximo()) {
-    EXPECT_EQ(Itens().CampoPorNome("Inativo").ComoTexto(), "N");
-    EXPECT_FALSE(Itens().CampoPorNome("Descricao_da_Marca").ComoTexto().isEmpty());
-    EXPECT_EQ(Itens().CampoPorNome("Codigo_da_Tabela").ComoTexto(), "00002");
+    EXPECT_EQ(Itens().CampoPorNome(Col::ITENS::Inativo.Propriedade).ComoTexto(), "N");
+    EXPECT_FALSE(Itens().CampoPorNome(Col::ITENS::Descricao_da_Marca.Propriedade).ComoTexto().isEmpty());
+    EXPECT_EQ(Itens().CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto(), "00002");
   }
 }
 
 TEST_F(ItensTabela, ColunasDoEstoqueIguaisAoItemDeEstoque) {
   const QString codigo = ItemAtivo("00001");
   Carrega("00001");
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
-  ASSERT_TRUE(estoque.Localiza("Codigo_do_Item", codigo));
+  ASSERT_TRUE(estoque.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   for (const QString& campo : TItensTabela::CamposEstoque())
     EXPECT_EQ(Itens().CampoPorNome(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto())
         << campo.toStdString();
@@ -78,13 +79,13 @@ TEST_F(ItensTabela, RecargaTrocaOsItens) {
   EXPECT_NE(Itens().QuantidadeRegistros(), primeira);
   Itens().DefineFiltrado(false);
   for (Itens().Primeiro(); !Itens().Fim(); Itens().Proximo())
-    ASSERT_EQ(Itens().CampoPorNome("Codigo_da_Tabela").ComoTexto(), "00004");
+    ASSERT_EQ(Itens().CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto(), "00004");
 }
 
 TEST_F(ItensTabela, ExcluiExatamenteUmItem) {
   Carrega("00001");
   const QString codigo = ItemAtivo("00001");
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   const int antes = Itens().QuantidadeRegistros();
   const QString contaTodos = "select count(*) from TBPRITE";
   const int gravadosAntes = Base().Valor(contaTodos).toInt();
@@ -92,7 +93,7 @@ TEST_F(ItensTabela, ExcluiExatamenteUmItem) {
 
   EXPECT_TRUE(TItensTabela::ExcluiItemAtual(Dao()));
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
-  EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", codigo));
+  EXPECT_FALSE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   EXPECT_EQ(Base().Valor(contaTodos).toInt(), gravadosAntes - 1);
   EXPECT_EQ(
       Base().Valor(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "

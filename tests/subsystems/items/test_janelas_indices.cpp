@@ -13,6 +13,7 @@
 
 #include "uBaseItens.h"
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uGrade.h"
@@ -70,14 +71,14 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_TRUE(janela.TextoPainel(0).endsWith(QStringLiteral(" de %1").arg(Itens().QuantidadeRegistros())));
   TModeloAgrupado* grupos = janela.Grade()->Agrupamento();
   ASSERT_NE(grupos, nullptr);
-  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Marca").Indice()));
-  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome("Descricao_da_Familia").Indice()));
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).Indice()));
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).Indice()));
   // Expected counts straight from the visible rows of the dataset.
   QMap<QString, int> porMarca, porFamilia;
   for (Itens().Primeiro(); !Itens().Fim(); Itens().Proximo()) {
-    const QString marca = Itens().CampoPorNome("Descricao_da_Marca").ComoTexto();
+    const QString marca = Itens().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto();
     ++porMarca[marca];
-    ++porFamilia[marca + '/' + Itens().CampoPorNome("Descricao_da_Familia").ComoTexto()];
+    ++porFamilia[marca + '/' + Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).ComoTexto()];
   }
   QMap<QString, int> vistosMarca, vistosFamilia;
   QString marcaAtual;
@@ -103,9 +104,9 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
     auto mostrado = [&](const char* campo) {
       return grupos->index(linha, Itens().CampoPorNome(campo).Indice()).data().toString();
     };
-    EXPECT_TRUE(preco.match(mostrado("Preco_Unitario")).hasMatch())
-        << mostrado("Preco_Unitario").toStdString();
-    for (const char* campo : {"Valor_Base", "Preco1", "Preco5"})
+    EXPECT_TRUE(preco.match(mostrado(Col::TBPRITE::Preco_Unitario.Propriedade)).hasMatch())
+        << mostrado(Col::TBPRITE::Preco_Unitario.Propriedade).toStdString();
+    for (const char* campo : {Col::TBPRITE::Valor_Base.Propriedade, "Preco1", "Preco5"})
       EXPECT_TRUE(valor.match(mostrado(campo)).hasMatch()) << campo << ": " << mostrado(campo).toStdString();
   }
   EXPECT_EQ(linhasDeItens, Itens().QuantidadeRegistros());
@@ -122,7 +123,7 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
   Carrega("00001");
   TfrmTbPrIteIndiceList janela;
   Ativa(janela);
-  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
   EXPECT_TRUE(janela.actAlterarIndice->isEnabled());
   bool editando = false;
   teste::QuandoModalAparecer([&](QWidget* w) {
@@ -139,7 +140,7 @@ TEST_F(JanelasIndices, AlterarIndiceReplicaOsPrecos) {
   EXPECT_TRUE(editando);
   EXPECT_EQ(Base().Valor("select Porc2 from TBINDPR where \"Codigo da Marca\" = '099'"), "8");
   EXPECT_EQ(Preco("00002", "T000000001"), "108.00");
-  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
   EXPECT_EQ(Itens().CampoPorNome("Preco2").ComoMoeda().ParaTexto(2), "108.00");
   EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();
 }
@@ -166,11 +167,11 @@ TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
   EXPECT_TRUE(MostraBarraComOpcoes(lista));
   EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Base().Valor("select count(*) from TBINDPR"));
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"001", "002"}));
-  EXPECT_EQ(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto(),
+  EXPECT_EQ(Indices().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto(),
             Base().Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
-  EXPECT_FALSE(Indices().CampoPorNome("Descricao_da_Familia").ComoTexto().isEmpty());
+  EXPECT_FALSE(Indices().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).ComoTexto().isEmpty());
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"777", "001"}));
-  EXPECT_TRUE(Indices().CampoPorNome("Descricao_da_Marca").ComoTexto().isEmpty());
+  EXPECT_TRUE(Indices().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto().isEmpty());
 
   const int antes = Indices().QuantidadeRegistros();
   QString pergunta;
@@ -254,13 +255,13 @@ TEST_F(JanelasIndices, AlterarIndiceSemIndiceComecaNovo) {
   Carrega("00001");
   TfrmTbPrIteIndiceList janela;
   Ativa(janela);
-  ASSERT_TRUE(Itens().Localiza(QStringLiteral("Codigo_do_Item"), "T000000001"));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
   teste::QuandoModalAparecer([&](QWidget* w) {
     auto* detalhe = qobject_cast<TfrmTbIndPrDetalhe*>(w);
     ASSERT_NE(detalhe, nullptr);
     EXPECT_EQ(Indices().Estado(), TEstadoDados::Insercao);
-    EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(), "099");
-    EXPECT_EQ(Indices().CampoPorNome("Codigo_da_Familia").ComoTexto(), "099");
+    EXPECT_EQ(Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(), "099");
+    EXPECT_EQ(Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto(), "099");
     teste::DigitaNoCampo(detalhe->edPorc(1), "20");
     EXPECT_TRUE(detalhe->Salvar());
     detalhe->close();
@@ -281,8 +282,8 @@ TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
   const QString porc3 = QStringLiteral(
                             "select ifnull(Porc3, 'NULL') from TBINDPR where \"Codigo da Marca\" = '%1' and "
                             "\"Codigo da Familia\" = '%2'")
-                            .arg(Indices().CampoPorNome("Codigo_da_Marca").ComoTexto(),
-                                 Indices().CampoPorNome("Codigo_da_Familia").ComoTexto());
+                            .arg(Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
+                                 Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto());
   const QString antes = Base().Valor(porc3);
   TfrmTbIndPrDetalhe detalhe;
   Ativa(detalhe);

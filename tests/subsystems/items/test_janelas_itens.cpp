@@ -10,6 +10,7 @@
 
 #include "uBaseItens.h"
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uConsultaProduto.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
@@ -57,7 +58,7 @@ TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   ASSERT_NE(ControllerTBPRITE, nullptr);
   EXPECT_EQ(lista.Grade()->model()->rowCount(), Itens().QuantidadeRegistros());
   EXPECT_GT(Itens().QuantidadeRegistros(), 0);
-  EXPECT_FALSE(Itens().Localiza("Codigo_do_Item", inativo));
+  EXPECT_FALSE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, inativo));
   EXPECT_TRUE(lista.actExcluir->isEnabled());
   EXPECT_TRUE(lista.actDetalhe->isEnabled());
   EXPECT_EQ(lista.TextoPainel(0), MontaTextoPosicao(Itens().NumeroRegistro(), Itens().QuantidadeRegistros()));
@@ -84,17 +85,17 @@ TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
   const QAbstractItemModel* grade = lista.Grade()->model();
   auto mostrado = [&](const QString& item, const char* campo) {
     for (int l = 0; l < grade->rowCount(); ++l)
-      if (grade->index(l, C("Codigo_do_Item").Indice()).data().toString() == item)
+      if (grade->index(l, C(Col::TBPRITE::Codigo_do_Item.Propriedade).Indice()).data().toString() == item)
         return grade->index(l, C(campo).Indice()).data(Qt::DisplayRole).toString();
     return QStringLiteral("<sem linha>");
   };
-  EXPECT_EQ(mostrado(a, "Preco_Unitario"), " 1.234.567,892");
-  EXPECT_EQ(mostrado(a, "Taxa_Ultimo_Reajuste"), "- 4,50");
-  EXPECT_EQ(mostrado(a, "Data_Ultimo_Reajuste"), "12/12/2026");
-  EXPECT_EQ(mostrado(b, "Preco_Unitario"), " 94,300");
-  EXPECT_EQ(mostrado(b, "Taxa_Ultimo_Reajuste"), " 0,00");
-  EXPECT_EQ(mostrado(b, "Data_Ultimo_Reajuste"), "");
-  EXPECT_EQ(grade->index(0, C("Preco_Unitario").Indice()).data(Qt::TextAlignmentRole).toInt(),
+  EXPECT_EQ(mostrado(a, Col::TBPRITE::Preco_Unitario.Propriedade), " 1.234.567,892");
+  EXPECT_EQ(mostrado(a, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade), "- 4,50");
+  EXPECT_EQ(mostrado(a, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade), "12/12/2026");
+  EXPECT_EQ(mostrado(b, Col::TBPRITE::Preco_Unitario.Propriedade), " 94,300");
+  EXPECT_EQ(mostrado(b, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade), " 0,00");
+  EXPECT_EQ(mostrado(b, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade), "");
+  EXPECT_EQ(grade->index(0, C(Col::TBPRITE::Preco_Unitario.Propriedade).Indice()).data(Qt::TextAlignmentRole).toInt(),
             int(Qt::AlignRight | Qt::AlignVCenter));
   QLocale::setDefault(QLocale::system());
 }
@@ -103,7 +104,7 @@ TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
   TfrmTbPrIteList lista;
   EsperaAtivar(lista);
   const int antes = Itens().QuantidadeRegistros();
-  const QString codigo = C("Codigo_do_Item").ComoTexto();
+  const QString codigo = C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto();
   const QString conta = QStringLiteral(
                             "select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
                             "\"Codigo do Item\" = '%1'")
@@ -212,7 +213,7 @@ TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   detalhe.Novo();
   const QString novo = ItemForaDaTabela("00001");
   Digita(detalhe.edCodigo_do_Item, QString::number(novo.toInt()));
-  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), novo);
+  EXPECT_EQ(C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), novo);
   EXPECT_EQ(detalhe.edCodigo_do_Item->text(), novo);
   EXPECT_FALSE(detalhe.edDescricao_do_Item->text().isEmpty());
   EXPECT_FALSE(detalhe.ValidaCodigo()->AlgumaMarca());
@@ -252,20 +253,20 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
     EXPECT_EQ(consulta->windowTitle(), "Consulta de Produtos");
     consulta->Grade()->DefineLinhaAtual(3);
     TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
-    escolhido = estoque.CampoPorNome("Codigo_do_Item").TextoNa(estoque.LinhaFisica(3));
-    const int fator = estoque.CampoPorNome("Fator_de_Conversao").Indice();
+    escolhido = estoque.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).TextoNa(estoque.LinhaFisica(3));
+    const int fator = estoque.CampoPorNome(Col::ITENS::Fator_de_Conversao.Propriedade).Indice();
     EXPECT_EQ(consulta->Grade()->model()->index(3, fator).data().toString(), "1,00000");
     QTest::keyClick(consulta->Grade(), Qt::Key_Return);
   });
   QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
   ASSERT_FALSE(escolhido.isEmpty());
-  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
+  EXPECT_EQ(C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), escolhido);
   EXPECT_EQ(detalhe.edCodigo_do_Item->text(), escolhido);
 
   // Esc in the lookup leaves the row as it was.
   teste::QuandoModalAparecer([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   QTest::keyRelease(detalhe.edCodigo_do_Item, Qt::Key_F1);
-  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), escolhido);
+  EXPECT_EQ(C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), escolhido);
 }
 
 // Text typed into the base value that is not a number is marked and left there to be corrected,
@@ -274,7 +275,7 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
 TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   QLocale::setDefault(QLocale::c());
   CarregaItens("00001");
-  const TMoeda preco = C("Preco_Unitario").ComoMoeda(), base = C("Valor_Base").ComoMoeda();
+  const TMoeda preco = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), base = C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda();
   TfrmTbPrIteDetalhe detalhe;
   EsperaAtivar(detalhe);
   QApplication::setActiveWindow(&detalhe);
@@ -288,7 +289,7 @@ TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   for (int i = 0; i < 12 && teste::Focado() != detalhe.edPreco_Unitario; ++i) teste::Tecla(Qt::Key_Tab);
   teste::Digita(QStringLiteral("30"));
   teste::Tecla(Qt::Key_Return);
-  ASSERT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda::DeInteiro(30));
+  ASSERT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), TMoeda::DeInteiro(30));
   ASSERT_NE(preco, TMoeda::DeInteiro(30));
   vaiParaBase();
   teste::Digita(QStringLiteral("2x,5"));
@@ -296,12 +297,12 @@ TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   EXPECT_NE(teste::Focado(), detalhe.edValor_Base);
   EXPECT_EQ(detalhe.edValor_Base->text(), "2x,5");
   EXPECT_EQ(detalhe.edValor_Base->Marca(), "'2x,5' não é um número válido");
-  EXPECT_EQ(C("Valor_Base").ComoMoeda(), base);
+  EXPECT_EQ(C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda(), base);
   EXPECT_FALSE(detalhe.Salvar());
   vaiParaBase();
   teste::Digita(QStringLiteral("21.5"));
   teste::Tecla(Qt::Key_Return);
-  EXPECT_EQ(C("Valor_Base").ComoMoeda(), *TMoeda::DeTexto(u"21.5"));
+  EXPECT_EQ(C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda(), *TMoeda::DeTexto(u"21.5"));
   EXPECT_EQ(detalhe.edValor_Base->text(), "21,500");
   EXPECT_EQ(detalhe.edValor_Base->Marca(), "");
   detalhe.Desfazer();
@@ -316,17 +317,17 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
                      "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
           .arg(codigo));
   CarregaItens("00001");
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   TfrmTbPrIteDetalhe detalhe;
   EsperaAtivar(detalhe);
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.edCodigo_do_Item->isEnabled());
   Digita(detalhe.edPreco_Unitario, "2.6666");
-  EXPECT_EQ(C("Taxa_Ultimo_Reajuste").ComoMoeda(), *TMoeda::DeTexto(u"6.66"));
+  EXPECT_EQ(C(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).ComoMoeda(), *TMoeda::DeTexto(u"6.66"));
   EXPECT_EQ(detalhe.edTaxa_Ultimo_Reajuste->Valor(), TMoeda::DeTexto(u"6.66"));
   EXPECT_EQ(detalhe.edTaxa_Ultimo_Reajuste->text(), "6,66");
   Digita(detalhe.edTaxa_Ultimo_Reajuste, "10");
-  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
+  EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), *TMoeda::DeTexto(u"2.75"));
   ASSERT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
       Base().Valor(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
@@ -340,7 +341,7 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
 TEST_F(JanelasItens, DetalheNaoSobrescreveOQueOutroProgramaAlterou) {
   const QString codigo = ItemAtivo("00001");
   CarregaItens("00001");
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   TfrmTbPrIteDetalhe detalhe;
   EsperaAtivar(detalhe);
   detalhe.activateWindow();
@@ -366,7 +367,7 @@ TEST_F(JanelasItens, DetalheNaoSobrescreveOQueOutroProgramaAlterou) {
   EXPECT_EQ(Base().Valor(linha), armazenado);
   EXPECT_TRUE(aviso.contains("alterado ou excluído por outro usuário")) << aviso.toStdString();
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Edicao);
-  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), *TMoeda::DeTexto(u"3.5"));
+  EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), *TMoeda::DeTexto(u"3.5"));
   EXPECT_FALSE(detalhe.FAlterou);
 }
 

@@ -1,4 +1,5 @@
 #include "uBaseItens.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uItensTabela.h"
 #include "uRegrasItem.h"
@@ -33,9 +34,9 @@ class RegrasItem : public BaseItens {
                        "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%2'")
             .arg(preco, codigo));
     Carrega("00001");
-    EXPECT_TRUE(Itens().Localiza("Codigo_do_Item", codigo));
+    EXPECT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
     Itens().Edita();
-    C("Data_Ultimo_Reajuste").DefineDataHora(TDataHora());
+    C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora());
     return codigo;
   }
 };
@@ -44,11 +45,11 @@ TEST_F(RegrasItem, NovoComOsPadroes) {
   SelecionaTabela("00003");
   Regras().Novo();
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Insercao);
-  EXPECT_EQ(C("Codigo_da_Tabela").ComoTexto(), "00003");
-  EXPECT_EQ(C("Em_Promocao").ComoTexto(), "N");
-  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda());
-  EXPECT_EQ(C("Taxa_Ultimo_Reajuste").ComoMoeda(), TMoeda());
-  EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+  EXPECT_EQ(C(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto(), "00003");
+  EXPECT_EQ(C(Col::TBPRITE::Em_Promocao.Propriedade).ComoTexto(), "N");
+  EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), TMoeda());
+  EXPECT_EQ(C(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).ComoMoeda(), TMoeda());
+  EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
 }
 
 TEST_F(RegrasItem, CodigoCompletadoEConferido) {
@@ -68,19 +69,19 @@ TEST_F(RegrasItem, CodigoCompletadoEConferido) {
   for (const auto& c : casos) {
     TRegrasItem r = Regras();
     r.Novo();
-    C("Codigo_do_Item").DefineTexto(c.Digitado);
+    C(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(c.Digitado);
     EXPECT_EQ(r.SaiCodigo(), c.Marca) << c.Digitado.toStdString();
-    EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), c.Codigo);
+    EXPECT_EQ(C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), c.Codigo);
     Itens().Cancela();
   }
   // The stock item's description, unit and kind come with a known code.
   TRegrasItem r = Regras();
   r.Novo();
-  C("Codigo_do_Item").DefineTexto(novo);
+  C(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(novo);
   r.SaiCodigo();
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
-  ASSERT_TRUE(estoque.Localiza("Codigo_do_Item", novo));
-  for (const char* campo : {"Descricao_do_Item", "Unidade_Fiscal", "Tipo_do_Item"})
+  ASSERT_TRUE(estoque.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, novo));
+  for (const char* campo : {Col::TBPRITE::Descricao_do_Item.Propriedade, Col::TBPRITE::Unidade_Fiscal.Propriedade, Col::TBPRITE::Tipo_do_Item.Propriedade})
     EXPECT_EQ(C(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto()) << campo;
   Itens().Cancela();
 }
@@ -88,9 +89,9 @@ TEST_F(RegrasItem, CodigoCompletadoEConferido) {
 TEST_F(RegrasItem, CodigoNaoMexeForaDaInsercao) {
   Carrega("00001");
   Itens().Edita();
-  C("Codigo_do_Item").DefineTexto("77");
+  C(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto("77");
   EXPECT_EQ(Regras().SaiCodigo(), QString());
-  EXPECT_EQ(C("Codigo_do_Item").ComoTexto(), "77");
+  EXPECT_EQ(C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto(), "77");
   Itens().Cancela();
 }
 
@@ -102,36 +103,36 @@ TEST_F(RegrasItem, PrecoETaxaAPartirDoPrecoGravado) {
     const char* OutroCampo;
     const char* Esperado;
   } casos[] = {
-      {TRegrasItem::TRamo::Taxa, "Taxa_Ultimo_Reajuste", "10", "Preco_Unitario", "2.75"},
-      {TRegrasItem::TRamo::Preco, "Preco_Unitario", "2.60", "Taxa_Ultimo_Reajuste", "4"},
-      {TRegrasItem::TRamo::Preco, "Preco_Unitario", "2.6666", "Taxa_Ultimo_Reajuste", "6.66"},
+      {TRegrasItem::TRamo::Taxa, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "10", Col::TBPRITE::Preco_Unitario.Propriedade, "2.75"},
+      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.60", Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "4"},
+      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.6666", Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "6.66"},
   };
   for (const auto& c : casos) {
     EditaItemGravado("2.50");
-    C("Preco_Unitario").DefineMoeda(M("9.99"));  // what the field showed does not count
+    C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("9.99"));  // what the field showed does not count
     C(c.Campo).DefineMoeda(M(c.Digitado));
     EXPECT_TRUE(Regras().AjustaPrecoTaxa(c.Ramo)) << c.Digitado;
     EXPECT_EQ(C(c.OutroCampo).ComoMoeda(), M(c.Esperado)) << c.Digitado;
-    EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
     Itens().Cancela();
   }
 }
 
 TEST_F(RegrasItem, PrecoGravadoZeroNuncaRecalcula) {
   EditaItemGravado("0");
-  C("Taxa_Ultimo_Reajuste").DefineMoeda(M("10"));
+  C(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).DefineMoeda(M("10"));
   EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Taxa));
-  EXPECT_EQ(C("Data_Ultimo_Reajuste").ComoDataHora(), TDataHora());
+  EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora(), TDataHora());
   Itens().Cancela();
 }
 
 TEST_F(RegrasItem, SemMudancaOuForaDaEdicaoNadaMuda) {
   EditaItemGravado("2.50");
-  C("Preco_Unitario").DefineMoeda(M("2.5"));
+  C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("2.5"));
   EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Preco));  // same price as stored
   Itens().Cancela();
   Regras().Novo();
-  C("Preco_Unitario").DefineMoeda(M("3"));
+  C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("3"));
   EXPECT_FALSE(Regras().AjustaPrecoTaxa(TRegrasItem::TRamo::Preco));  // a new row has no stored price
   Itens().Cancela();
 }
@@ -149,14 +150,14 @@ class ValorBase : public RegrasItem {
                       .arg(coluna, referencia));
     ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
     Carrega("00001");
-    ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
+    ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, ItemAtivo("00001")));
     Base().Executa(
         QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
                        "values ('%2', '%3', %4)")
             .arg(n)
-            .arg(C("Codigo_da_Marca").ComoTexto(), C("Codigo_da_Familia").ComoTexto(), p));
+            .arg(C(Col::ITENS::Codigo_da_Marca.Propriedade).ComoTexto(), C(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto(), p));
     ControllerTBINDPR->daoTBINDPR->BuscaValores({QString()}, {QVariant()});
-    FPrecoAntes = C("Preco_Unitario").ComoMoeda();
+    FPrecoAntes = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda();
   }
   TMoeda FPrecoAntes;
 };
@@ -185,8 +186,8 @@ TEST_F(ValorBase, PrecoDoIndiceDaColunaDaTabela) {
     TRegrasItem r = Regras(c.ComIndices ? ControllerTBINDPR->daoTBINDPR->cdsTabela.get() : nullptr);
     r.LigaValorBase(true);
     Itens().Edita();
-    C("Valor_Base").DefineMoeda(M("100"));
-    EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), c.Esperado ? M(c.Esperado) : FPrecoAntes)
+    C(Col::TBPRITE::Valor_Base.Propriedade).DefineMoeda(M("100"));
+    EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), c.Esperado ? M(c.Esperado) : FPrecoAntes)
         << c.Coluna << c.Referencia << c.N << c.P;
     Itens().Cancela();
     r.LigaValorBase(false);
@@ -198,14 +199,14 @@ TEST_F(ValorBase, NovaLinhaSemMarcaNaoMuda) {
   TRegrasItem r = Regras(ControllerTBINDPR->daoTBINDPR->cdsTabela.get());
   r.LigaValorBase(true);
   r.Novo();
-  C("Valor_Base").DefineMoeda(M("100"));
-  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), TMoeda());
+  C(Col::TBPRITE::Valor_Base.Propriedade).DefineMoeda(M("100"));
+  EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), TMoeda());
   Itens().Cancela();
   r.LigaValorBase(false);
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, ItemAtivo("00001")));
   Itens().Edita();
-  C("Valor_Base").DefineMoeda(M("100"));  // detached: nothing follows
-  EXPECT_EQ(C("Preco_Unitario").ComoMoeda(), FPrecoAntes);
+  C(Col::TBPRITE::Valor_Base.Propriedade).DefineMoeda(M("100"));  // detached: nothing follows
+  EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), FPrecoAntes);
   Itens().Cancela();
 }
 
@@ -214,14 +215,14 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
   TRegrasItem r = Regras();
   r.Novo();
   EXPECT_EQ(r.VerificaSalvar(), TRegrasItem::MsgInformeCodigo);
-  C("Codigo_do_Item").DefineTexto(ItemAtivo("00001"));
+  C(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(ItemAtivo("00001"));
   EXPECT_EQ(r.VerificaSalvar(), TRegrasItem::MsgJaInformado);
 
   const QString novo = ItemForaDaTabela("00001");
-  C("Codigo_do_Item").DefineTexto(novo);
+  C(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(novo);
   r.SaiCodigo();
-  C("Preco_Unitario").DefineMoeda(M("12.34"));
-  C("Data_Ultimo_Reajuste").DefineDataHora(TDataHora::DeQDate(QDate(2001, 1, 1)));
+  C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("12.34"));
+  C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::DeQDate(QDate(2001, 1, 1)));
   EXPECT_EQ(r.VerificaSalvar(), QString());
   ASSERT_TRUE(r.Salva(QString()));
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Navegacao);
@@ -238,9 +239,9 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
                              "= '%1' and \"Codigo da Tabela\" <> '00001'")
                              .arg(ItemAtivo("00001"));
   const QString outrasAntes = Base().Valor(outras);
-  ASSERT_TRUE(Itens().Localiza("Codigo_do_Item", ItemAtivo("00001")));
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, ItemAtivo("00001")));
   Itens().Edita();
-  C("Preco_Unitario").DefineMoeda(M("7.5"));
+  C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("7.5"));
   ASSERT_TRUE(r.Salva(ItemAtivo("00001")));
   EXPECT_EQ(Base().Valor(
                 QStringLiteral("select \"Preco Unitario\" from TBPRITE where \"Codigo da Tabela\" = '00001' "

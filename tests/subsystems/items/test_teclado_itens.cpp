@@ -10,6 +10,7 @@
 
 #include "uBaseItens.h"
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uGrade.h"
@@ -46,7 +47,7 @@ class TecladoItens : public BaseItens {
 // starts editing; Ctrl+Z typed in the price discards the change.
 TEST_F(TecladoItens, AlterarEDesfazerComFocoNosCampos) {
   CarregaItens("00001");
-  const QString preco = Itens().CampoPorNome("Preco_Unitario").ComoTexto();
+  const QString preco = Itens().CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).ComoTexto();
   TfrmTbPrIteDetalhe detalhe;
   Abre(detalhe);
   ASSERT_EQ(Campo(), detalhe.edCodigo_do_Item);
@@ -59,7 +60,7 @@ TEST_F(TecladoItens, AlterarEDesfazerComFocoNosCampos) {
   teste::Digita("7");
   teste::Tecla(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Itens().Estado(), TEstadoDados::Navegacao);
-  EXPECT_EQ(Itens().CampoPorNome("Preco_Unitario").ComoTexto(), preco);
+  EXPECT_EQ(Itens().CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).ComoTexto(), preco);
 }
 
 // Tab walks the item's fields as they are drawn, the date field included (Tab leaves it rather
@@ -97,7 +98,7 @@ TEST_F(TecladoItens, ListaComFocoNaGradeColunasInteirasEPosicaoFiltrada) {
     EXPECT_GE(grade->columnWidth(c), grade->LarguraLegenda(c)) << c;
     EXPECT_GE(grade->columnWidth(c), grade->LarguraValores(c)) << c;
   }
-  const int codigo = Itens().CampoPorNome("Codigo_do_Item").Indice();
+  const int codigo = Itens().CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).Indice();
   const QString item = ItemAtivo("00001");
   EXPECT_GT(grade->columnWidth(codigo), grade->fontMetrics().horizontalAdvance(item));
   EXPECT_TRUE(lista.TextoPainel(0).endsWith(QStringLiteral(" de %1").arg(total)));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "uBasePrecos.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uDadosMemoria.h"
@@ -10,7 +11,7 @@ namespace {
 class CopiaTabela : public BasePrecos {
  protected:
   TDadosMemoria& Lista() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
-  QString Atual() { return Lista().CampoPorNome("Codigo_da_Tabela").ComoTexto(); }
+  QString Atual() { return Lista().CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(); }
   QString Cabecalho(const QString& codigo) {
     return Base().Alheia()->Valor(
         QStringLiteral("SELECT printf('%s|%s|%s|%s|%s|%s|%s|%s', \"Descricao da Tabela\", "
@@ -34,7 +35,7 @@ TEST_F(CopiaTabela, CopiaCabecalhoEItensETabelaNovaAtiva) {
   EXPECT_EQ(Cabecalho("90001"), "COPIA|S|0007||S||3|");
   EXPECT_EQ(Lista().QuantidadeRegistros(), linhas + 1);
   EXPECT_EQ(Atual(), "90000");
-  EXPECT_GE(Lista().ProcuraLinha("Codigo_da_Tabela", {QStringLiteral("90001")}), 0);
+  EXPECT_GE(Lista().ProcuraLinha(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, {QStringLiteral("90001")}), 0);
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_TRUE(Base().Mensagens.isEmpty());
 }
@@ -63,7 +64,7 @@ TEST_F(CopiaTabela, FalhaNumItemDesfazCabecalhoEItens) {
   EXPECT_EQ(ItensDaTabela("90003"), 0);
   EXPECT_EQ(Cabecalho("90003"), "");
   EXPECT_EQ(Lista().QuantidadeRegistros(), linhas);
-  EXPECT_EQ(Lista().ProcuraLinha("Codigo_da_Tabela", {QStringLiteral("90003")}), -1);
+  EXPECT_EQ(Lista().ProcuraLinha(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, {QStringLiteral("90003")}), -1);
   EXPECT_EQ(Atual(), "90000");
   EXPECT_TRUE(Base().Mensagens.last().contains("T000000005")) << Base().Mensagens.last().toStdString();
 }

@@ -12,6 +12,7 @@
 
 #include "uBasePrecos.h"
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uDM_Style.h"
 #include "uGrade.h"
@@ -108,8 +109,8 @@ TEST_F(JanelaPrincipal, AtualizarReleAsTabelas) {
 
 TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
   Abre();
-  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00002"));
-  const QString descricao = Tabelas().CampoPorNome("Descricao_da_Tabela").ComoTexto();
+  ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00002"));
+  const QString descricao = Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   const int itensAntes = LinhasDaTabela("TBPRITE", "00002");
   ASSERT_GT(itensAntes, 0);
 
@@ -125,7 +126,7 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
   for (const char* t : {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG", "TBPRCAB"})
     EXPECT_EQ(LinhasDaTabela(t, "00002"), 0) << t;
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 4);
-  EXPECT_FALSE(Tabelas().Localiza("Codigo_da_Tabela", "00002"));
+  EXPECT_FALSE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00002"));
   EXPECT_EQ(FJanela->TextoPainel(0), "");
   EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
   EXPECT_TRUE(FJanela->actExcluir->isEnabled());
@@ -134,7 +135,7 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
 TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
   Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
   Abre();
-  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00001"));
+  ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00001"));
   const int itens = LinhasDaTabela("TBPRITE", "00001");
   Responde("Sim");
   Tecla(Qt::Key_Delete, Qt::ControlModifier);
@@ -152,7 +153,7 @@ TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
 TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   Abre();
   Base().Executa("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='00003'", "VENDAS");
-  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00003"));
+  ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00003"));
   QString pergunta;
   Responde("Nao", &pergunta);
   Tecla(Qt::Key_F3);
@@ -249,7 +250,7 @@ TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
 }
 
 TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
-  ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+  ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00004"));
   FDetalhe->activateWindow();
   FDetalhe->Alterar();
   EXPECT_FALSE(FDetalhe->edtCodigo->isEnabled());
@@ -283,7 +284,7 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
   const QString original = Base().Valor(linha, "VENDAS");
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.Nome);
-    ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+    ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00004"));
     FDetalhe->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FDetalhe.get()));
     teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar: the focus goes to the description
@@ -317,10 +318,10 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
     // the row back as it was, for the next case (the deleted row comes last)
     Base().Executa("UPDATE TBPRCAB SET \"Descricao da Tabela\" = '" + original.section('|', 0, 0) +
                       "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'", "VENDAS");
-    ASSERT_TRUE(Tabelas().Localiza("Codigo_da_Tabela", "00004"));
+    ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00004"));
     EditaRegistro(Tabelas());
-    Tabelas().CampoPorNome("Descricao_da_Tabela").DefineTexto(original.section('|', 0, 0));
-    Tabelas().CampoPorNome("Ativa").DefineTexto(original.section('|', 1));
+    Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).DefineTexto(original.section('|', 0, 0));
+    Tabelas().CampoPorNome(Col::TBPRCAB::Ativa.Propriedade).DefineTexto(original.section('|', 1));
     GravaRegistro(Tabelas());
   }
 }
@@ -331,7 +332,7 @@ TEST_F(Detalhe, FecharDuranteInclusaoDescarta) {
   Digita(FDetalhe->edtDescricao, "descartada");
   FDetalhe->close();
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
-  EXPECT_FALSE(Tabelas().Localiza("Codigo_da_Tabela", "00008"));
+  EXPECT_FALSE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00008"));
   EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB", "VENDAS").toInt(), 5);
 }
 
@@ -356,12 +357,12 @@ TEST_F(JanelaPrincipal, GradeComFocoEColunasInteirasAteABorda) {
   EXPECT_EQ(QApplication::focusWidget(), grade);
   const QHeaderView* cabecalho = grade->horizontalHeader();
   int ocupada = 0;
-  for (const char* campo : {"Codigo_da_Tabela", "Descricao_da_Tabela", "Ativa"}) {
+  for (const char* campo : {Col::TBPRCAB::Codigo_da_Tabela.Propriedade, Col::TBPRCAB::Descricao_da_Tabela.Propriedade, Col::TBPRCAB::Ativa.Propriedade}) {
     const int c = Tabelas().CampoPorNome(campo).Indice();
     EXPECT_GE(grade->columnWidth(c), grade->LarguraLegenda(c)) << campo;
     EXPECT_GE(grade->columnWidth(c), grade->LarguraValores(c)) << campo;
     ocupada += grade->columnWidth(c);
   }
-  EXPECT_GE(grade->columnWidth(Tabelas().CampoPorNome("Descricao_da_Tabela").Indice()), 350);
+  EXPECT_GE(grade->columnWidth(Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).Indice()), 350);
   EXPECT_EQ(ocupada, cabecalho->viewport()->width());
 }

@@ -11,6 +11,7 @@
 
 #include "uBasePrecos.h"
 #include "uClassesUtil.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uJanelas.h"
@@ -56,7 +57,7 @@ TEST_F(JanelasOperacao, CopiaRecusaCodigoExistenteEDepoisCopia) {
     d.BotaoOk()->click();
   }));
   EXPECT_EQ(Conteudo("90009"), origem);
-  EXPECT_EQ(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome("Codigo_da_Tabela").ComoTexto(), "90000");
+  EXPECT_EQ(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(), "90000");
 }
 
 TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {

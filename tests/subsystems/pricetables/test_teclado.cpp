@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "uBasePrecos.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uJanelas.h"
@@ -133,6 +134,6 @@ TEST_F(Teclado, AtalhosDosComandosValemDentroDosCampos) {
     EXPECT_EQ(tabelas.Estado(), TEstadoDados::Navegacao);
     EXPECT_EQ(d.edtDescricao->text(), "TABELA DE TESTE");
   });
-  EXPECT_EQ(tabelas.CampoPorNome("Descricao_da_Tabela").ComoTexto(), "TABELA DE TESTE");
+  EXPECT_EQ(tabelas.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(), "TABELA DE TESTE");
   EXPECT_EQ(DescricaoDaTabela(*Base().Alheia(), "90000"), "TABELA DE TESTE");
 }
