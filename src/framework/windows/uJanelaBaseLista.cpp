@@ -66,6 +66,10 @@ TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* mode
   return modelo;
 }
 
+void TJanelaBaseLista::DefineFaixa(QWidget* faixa) {
+  if (auto* camadas = qobject_cast<QVBoxLayout*>(FGrade->parentWidget()->layout())) camadas->insertWidget(0, faixa);
+}
+
 void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {
   for (const auto& c : FLigacoes) disconnect(c);
   FLigacoes.clear();

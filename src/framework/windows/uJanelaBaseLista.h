@@ -33,6 +33,8 @@ class TJanelaBaseLista : public TJanelaBase {
   TGrade* Grade() const { return FGrade; }
   TNavegador* Navegador() const { return FNavegador; }
   QMenu* MenuContexto() const { return FMenu; }
+  // A strip shown above the grid (the price table a list belongs to); the window owns it.
+  void DefineFaixa(QWidget* faixa);
   TModeloDadosMemoria* ModeloGrade() const { return FModelo; }  // nullptr until LigaDados
 
   // Binds the grid to `dados` (read-only model, upper-case text columns) and watches its data

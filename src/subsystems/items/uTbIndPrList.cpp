@@ -1,15 +1,15 @@
 #include "uTbIndPrList.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 
 #include "uColunasGrade.h"
-#include "uControllers.h"
+#include "uCursorEspera.h"
 #include "uGrade.h"
 #include "uIndicesPreco.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
+#include "uProgressoJanela.h"
 #include "uTbIndPrDetalhe.h"
 
 TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
@@ -37,12 +37,12 @@ TfrmTbIndPrList::~TfrmTbIndPrList() { Libera(); }
 
 void TfrmTbIndPrList::Libera() {
   LigaDados(nullptr);
-  LiberaController(ControllerTBINDPR);
+  FIndices.Libera();
 }
 
 void TfrmTbIndPrList::FormActivate() {
   const bool ok = CarregaComEspera(10, [this] {
-    TIndicesPreco::AdicionaCamposMemoria(*CriaController(ControllerTBINDPR)->daoTBINDPR);
+    TIndicesPreco::AdicionaCamposMemoria(*FIndices.Toma().daoTBINDPR);
     AvancaEspera(10);
   });
   if (ok) Recarrega();
@@ -50,7 +50,7 @@ void TfrmTbIndPrList::FormActivate() {
 
 void TfrmTbIndPrList::Recarrega() {
   CarregaComEspera(30, [this] {
-    TDaoBDE& dao = *ControllerTBINDPR->daoTBINDPR;
+    TDaoBDE& dao = *FIndices->daoTBINDPR;
     LigaDados(nullptr);
     TIndicesPreco::Carrega(dao);
     LigaDados(dao.cdsTabela.get());
@@ -76,22 +76,16 @@ void TfrmTbIndPrList::MontaColunas() {
 void TfrmTbIndPrList::actAtualizarExecute() { Recarrega(); }
 
 void TfrmTbIndPrList::actDetalheExecute() {
-  auto* detalhe = new TfrmTbIndPrDetalhe();
-  ExibeModal(detalhe);
-  const bool alterou = detalhe->FAlterou;
-  delete detalhe;
-  if (alterou) Recarrega();
+  const auto detalhe = AbreModal<TfrmTbIndPrDetalhe>();
+  if (detalhe.Janela && detalhe.Janela->FAlterou) Recarrega();
 }
 
 void TfrmTbIndPrList::actExcluirExecute() {
   TDadosMemoria* dados = Dados();
   if (!dados || dados->Vazio()) return;
   if (!TMensagens::MSG_Conf_Geral(TIndicesPreco::PerguntaExclusao(*dados), 0)) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct TCursor {
-    ~TCursor() { QApplication::restoreOverrideCursor(); }
-  } cursor;
-  TIndicesPreco::ExcluiAtual(*ControllerTBINDPR->daoTBINDPR);
+  const TCursorEspera espera;
+  TIndicesPreco::ExcluiAtual(*FIndices->daoTBINDPR);
 }
 
 void TfrmTbIndPrList::closeEvent(QCloseEvent* evento) {

@@ -7,7 +7,7 @@
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uInterfacePersistencia.h"
-#include "uProgressoOperacao.h"
+#include "uProgressoJanela.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void TfrmTbPrCabCopiaTabela::Confirma() {
   FCodigo_da_Tabela = ListaTabelas().CampoPorNome("Codigo_da_Tabela").ComoTexto();
   if (!Verifica()) return;
   HabilitaCampos(false);
-  TProgressoOperacao progresso(*this);
+  TProgressoJanela progresso(*this);
   TCopiaTabela copia(FCodigo_da_Tabela, edtTabela->text(), edtDescricao->text());
   bool copiada = false;
   ExecutaComEspera(
