@@ -18,18 +18,12 @@ TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(708, 409);
-  actDetalhe = CriaComando(TComando::Detalhe);
-  actAtualizar = CriaComando(TComando::Atualizar);
-  actExcluir = CriaComando(TComando::Excluir);
-  actFechar = CriaComando(TComando::Fechar);
-  AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
-  DefineComandosDeLinha({actExcluir});
-  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
-  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
-  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  AoExecutar(actFechar, [this] { close(); });
+  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
+                                                  [this] { actExcluirExecute(); });
+  actDetalhe = comandos.Detalhe;
+  actAtualizar = comandos.Atualizar;
+  actExcluir = comandos.Excluir;
+  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 }
 

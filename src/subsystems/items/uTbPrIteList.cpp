@@ -20,17 +20,12 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   setWindowTitle(QStringLiteral("Itens Tabela"));
   resize(855, 401);
 
-  actDetalhe = CriaComando(TComando::Detalhe);
-  actAtualizar = CriaComando(TComando::Atualizar);
-  actExcluir = CriaComando(TComando::Excluir);
-  actFechar = CriaComando(TComando::Fechar);
-  AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
-  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
-  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
-  DefineComandosDeLinha({actExcluir});
+  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
+                                                  [this] { actExcluirExecute(); });
+  actDetalhe = comandos.Detalhe;
+  actAtualizar = comandos.Atualizar;
+  actExcluir = comandos.Excluir;
+  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 
   DefineFaixa(FFaixa = new TFaixaTabela(this));
