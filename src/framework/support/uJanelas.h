@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <functional>
+#include <memory>
 
 class QTableView;
 
@@ -36,19 +38,29 @@ int ExibeModal(QWidget* janela);
 // Reports a failure to open a window with the error dialog (nothing for an empty message).
 void ReportaFalhaAbertura(const QString& mensagem);
 
-// Creates a window of class T owned by the application, keeps it in `janela` while it is shown
-// modally, and frees it afterwards (leaving `janela` empty). True when it closed with Ok.
+// A modal window once it has closed: its result, and the window itself for what it tells after
+// closing (a detail window's FAlterou). The window is freed with this object; it is empty when the
+// window could not be opened.
 template <class T>
-bool AbreModal(T*& janela) {
-  bool ok = false;
-  janela = nullptr;
+struct TModal {
+  int Resultado = 0;
+  std::unique_ptr<T> Janela;
+  bool Ok() const { return Resultado == ResultadoOk; }
+};
+
+// The one way a window opens modally: a new window of class T without a parent, set up by
+// `prepara` before it shows, shown modally and owned by what is returned. A failure to create,
+// set up or show it goes to the error dialog and gives an empty result.
+template <class T>
+TModal<T> AbreModal(const std::function<void(T&)>& prepara = {}) {
+  TModal<T> modal;
   try {
-    janela = new T();
-    ok = ExibeModal(janela) == ResultadoOk;
+    modal.Janela = std::make_unique<T>();
+    if (prepara) prepara(*modal.Janela);
+    modal.Resultado = ExibeModal(modal.Janela.get());
   } catch (const std::exception& e) {
+    modal = TModal<T>();
     ReportaFalhaAbertura(QString::fromUtf8(e.what()));
   }
-  delete janela;
-  janela = nullptr;
-  return ok;
+  return modal;
 }

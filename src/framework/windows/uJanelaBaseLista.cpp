@@ -66,6 +66,10 @@ TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* mode
   return modelo;
 }
 
+void TJanelaBaseLista::DefineFaixa(QWidget* faixa) {
+  if (auto* camadas = qobject_cast<QVBoxLayout*>(FGrade->parentWidget()->layout())) camadas->insertWidget(0, faixa);
+}
+
 void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {
   for (const auto& c : FLigacoes) disconnect(c);
   FLigacoes.clear();
@@ -104,6 +108,21 @@ void TJanelaBaseLista::DadosMudaram() {
   if (FPainelPosicao >= 0 && FDados && FDados->Ativo())
     DefineTextoPainel(FPainelPosicao, FGrade->TextoPosicao());
   if (FAoMudarDados) FAoMudarDados();
+}
+
+TJanelaBaseLista::TComandosLista TJanelaBaseLista::CriaComandosLista(std::function<void()> detalhe,
+                                                                    std::function<void()> atualizar,
+                                                                    std::function<void()> excluir) {
+  const TComandosLista c{CriaComando(TComando::Detalhe), CriaComando(TComando::Atualizar),
+                         CriaComando(TComando::Excluir), CriaComando(TComando::Fechar)};
+  AdicionaNaBarra({c.Detalhe, c.Atualizar, c.Excluir, nullptr, c.Fechar});
+  AoExecutar(c.Detalhe, std::move(detalhe));
+  AoExecutar(c.Atualizar, std::move(atualizar));
+  AoExecutar(c.Excluir, std::move(excluir));
+  AdicionaMenuOpcoes({c.Detalhe, c.Atualizar, c.Excluir, nullptr, c.Fechar});
+  DefineMenuContexto({c.Detalhe, c.Atualizar, nullptr, c.Excluir});
+  DefineComandosDeLinha({c.Excluir});
+  return c;
 }
 
 void TJanelaBaseLista::DefineMenuContexto(const QList<QAction*>& acoes) {

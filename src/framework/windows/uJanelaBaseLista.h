@@ -33,6 +33,8 @@ class TJanelaBaseLista : public TJanelaBase {
   TGrade* Grade() const { return FGrade; }
   TNavegador* Navegador() const { return FNavegador; }
   QMenu* MenuContexto() const { return FMenu; }
+  // A strip shown above the grid (the price table a list belongs to); the window owns it.
+  void DefineFaixa(QWidget* faixa);
   TModeloDadosMemoria* ModeloGrade() const { return FModelo; }  // nullptr until LigaDados
 
   // Binds the grid to `dados` (read-only model, upper-case text columns) and watches its data
@@ -49,6 +51,18 @@ class TJanelaBaseLista : public TJanelaBase {
   // and move of the current row). A window's own handler can be added with AoMudarDados.
   virtual void AvaliaComandosDeLinha();
   void AoMudarDados(std::function<void()> tratador) { FAoMudarDados = std::move(tratador); }
+
+  // The commands of a list over a table's rows: Detalhe, Atualizar, Excluir and Fechar on the bar
+  // and in "Opções", all but Fechar in the context menu; Excluir needs a row. The handlers run
+  // through ExecutaProtegido.
+  struct TComandosLista {
+    QAction* Detalhe;
+    QAction* Atualizar;
+    QAction* Excluir;
+    QAction* Fechar;
+  };
+  TComandosLista CriaComandosLista(std::function<void()> detalhe, std::function<void()> atualizar,
+                                   std::function<void()> excluir);
 
   // The grid's context menu offers these commands (in order; nullptr gives a separator).
   void DefineMenuContexto(const QList<QAction*>& acoes);

@@ -8,11 +8,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <algorithm>
-#include <exception>
 
 #include "uCampo.h"
 #include "uDadosMemoria.h"
 #include "uEditorNumero.h"
+#include "uErroDados.h"
+#include "uMarcasCampos.h"
 
 namespace {
 
@@ -21,9 +22,25 @@ void PreparaEditorData(QDateTimeEdit* e) {
   if (e->specialValueText().isEmpty()) e->setSpecialValueText(QStringLiteral(" "));
 }
 
+QString MensagemInvalido(QWidget* editor) {
+  QString texto;
+  if (auto* e = qobject_cast<QLineEdit*>(editor))
+    texto = e->text();
+  else if (auto* e = qobject_cast<QComboBox*>(editor))
+    texto = e->currentText();
+  return QStringLiteral("'%1' não é um valor válido").arg(texto.trimmed());
+}
+
+// FGravando for the length of one write, however it ends.
+struct TGravando {
+  bool& gravando;
+  explicit TGravando(bool& g) : gravando(g) { gravando = true; }
+  ~TGravando() { gravando = false; }
+};
+
 }  // namespace
 
-TVinculoCampos::TVinculoCampos(QObject* pai) : QObject(pai) {}
+TVinculoCampos::TVinculoCampos(QObject* pai) : QObject(pai), FMarcas(new TMarcasCampos(this)) {}
 
 TVinculoCampos::~TVinculoCampos() {
   for (const auto& c : FSinais) disconnect(c);
@@ -140,6 +157,11 @@ void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
   // correct (and then save the row over it). Undoing or saving ends the edit and reloads it.
   if (auto* e = qobject_cast<TEditorNumero*>(editor); e && !e->Valor() && FDados && FDados->Editando())
     return;
+  // So does any editor whose value did not convert.
+  if (FMarcas->Marcado(editor)) {
+    if (FDados && FDados->Editando()) return;
+    FMarcas->Desmarca(editor);
+  }
   FCarregando = true;
   const QSignalBlocker bloqueio(editor);
   if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
@@ -187,49 +209,54 @@ void TVinculoCampos::Carrega(QWidget* editor, const TLigacao& ligacao) {
 bool TVinculoCampos::Grava(QWidget* editor, const TLigacao& ligacao) {
   TCampo* campo = FDados->ProcuraCampo(ligacao.campo);
   if (!campo || campo->Pesquisa()) return true;
-  FGravando = true;
-  bool ok = true;
+  const TGravando gravando(FGravando);
   try {
     if (auto* e = qobject_cast<TEditorNumero*>(editor)) {
-      // Text that is not a number stores nothing; the field shows its mark.
+      // Text that is not a number stores nothing; the field shows its own mark.
       const std::optional<TMoeda> valor = e->Valor();
-      if (valor)
-        campo->DefineMoeda(*valor);
-      else
-        ok = e->Confere();
-    } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
-      if (e->text().isEmpty())
-        campo->DefineNulo();
-      else
-        campo->DefineValor(e->text());
-    } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
-      campo->DefineValor(e->value());
-    } else if (auto* e = qobject_cast<QSpinBox*>(editor)) {
-      campo->DefineValor(e->value());
-    } else if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) {
-      if (e->dateTime() == e->minimumDateTime())
-        campo->DefineNulo();
-      else if (e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
-        campo->DefineDataHora(TDataHora::DeQDateTime(e->dateTime()));
-      else if (campo->Nulo() || campo->ComoDataHora().ParaQDateTime().date() != e->date())
-        campo->DefineDataHora(TDataHora::DeQDate(e->date()));
-      // else: the same day; a field that shows no time keeps the time of day the record holds
-    } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
-      const QVariant dado = e->currentIndex() >= 0 ? e->currentData() : QVariant();
-      const QString texto = dado.isValid() && !e->isEditable() ? dado.toString() : e->currentText();
-      if (texto.isEmpty())
-        campo->DefineNulo();
-      else
-        campo->DefineValor(texto);
-    } else if (auto* e = qobject_cast<QCheckBox*>(editor)) {
-      if (ligacao.porTexto)
-        campo->DefineTexto(e->isChecked() ? ligacao.marcado : ligacao.desmarcado);
-      else
-        campo->DefineLogico(e->isChecked());
+      if (!valor) return e->Confere();
+      campo->DefineMoeda(*valor);
+    } else {
+      GravaValor(editor, ligacao, *campo);
     }
-  } catch (const std::exception&) {
-    ok = false;  // the value does not convert; the record keeps its previous one
+  } catch (const EErroDados&) {
+    // The record keeps its previous value; the editor says why and keeps the typing.
+    FMarcas->Marca(editor, MensagemInvalido(editor));
+    return false;
   }
-  FGravando = false;
-  return ok;
+  FMarcas->Desmarca(editor);
+  return true;
+}
+
+void TVinculoCampos::GravaValor(QWidget* editor, const TLigacao& ligacao, TCampo& campo) {
+  if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (e->text().isEmpty())
+      campo.DefineNulo();
+    else
+      campo.DefineValor(e->text());
+  } else if (auto* e = qobject_cast<QDoubleSpinBox*>(editor)) {
+    campo.DefineValor(e->value());
+  } else if (auto* e = qobject_cast<QSpinBox*>(editor)) {
+    campo.DefineValor(e->value());
+  } else if (auto* e = qobject_cast<QDateTimeEdit*>(editor)) {
+    if (e->dateTime() == e->minimumDateTime())
+      campo.DefineNulo();
+    else if (e->displayedSections() & QDateTimeEdit::TimeSections_Mask)
+      campo.DefineDataHora(TDataHora::DeQDateTime(e->dateTime()));
+    else if (campo.Nulo() || campo.ComoDataHora().ParaQDateTime().date() != e->date())
+      campo.DefineDataHora(TDataHora::DeQDate(e->date()));
+    // else: the same day; a field that shows no time keeps the time of day the record holds
+  } else if (auto* e = qobject_cast<QComboBox*>(editor)) {
+    const QVariant dado = e->currentIndex() >= 0 ? e->currentData() : QVariant();
+    const QString texto = dado.isValid() && !e->isEditable() ? dado.toString() : e->currentText();
+    if (texto.isEmpty())
+      campo.DefineNulo();
+    else
+      campo.DefineValor(texto);
+  } else if (auto* e = qobject_cast<QCheckBox*>(editor)) {
+    if (ligacao.porTexto)
+      campo.DefineTexto(e->isChecked() ? ligacao.marcado : ligacao.desmarcado);
+    else
+      campo.DefineLogico(e->isChecked());
+  }
 }

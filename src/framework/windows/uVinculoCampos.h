@@ -9,6 +9,7 @@
 class QWidget;
 class TCampo;
 class TDadosMemoria;
+class TMarcasCampos;
 
 // Binds editors to the fields of a dataset's current record, in the spirit of a data widget
 // mapper: editors show the current record whenever it moves or changes, and hand their value to
@@ -39,10 +40,16 @@ class TVinculoCampos : public QObject {
   QWidget* EditorDe(const QString& campo) const;
 
   // Editors -> current record (only in edit or insert state); true when all values converted.
+  // An editor whose value is no value of its field's kind writes nothing and gets a mark (which
+  // its next good value, or a reload of the record outside editing, takes away); the typing
+  // stays in it while the record is being edited.
   bool GravaEditores();
   bool GravaEditor(QWidget* editor);
   // Current record -> editors.
   void CarregaEditores();
+
+  // The marks of the editors whose value did not convert.
+  const TMarcasCampos& Marcas() const { return *FMarcas; }
 
  private:
   struct TLigacao {
@@ -55,7 +62,10 @@ class TVinculoCampos : public QObject {
   bool Grava(QWidget* editor, const TLigacao& ligacao);
   void EditorSaiu(QWidget* editor);
 
+  void GravaValor(QWidget* editor, const TLigacao& ligacao, TCampo& campo);
+
   QPointer<TDadosMemoria> FDados;
+  TMarcasCampos* FMarcas;
   QHash<QWidget*, TLigacao> FLigacoes;
   QList<QPointer<QWidget>> FOrdem;
   QList<QMetaObject::Connection> FSinais;

@@ -1,16 +1,16 @@
 #include "uTbIndPrList.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
-#include "uControllers.h"
+#include "uCursorEspera.h"
 #include "uGrade.h"
 #include "uIndicesPreco.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
+#include "uProgressoJanela.h"
 #include "uTbIndPrDetalhe.h"
 
 TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
@@ -19,18 +19,12 @@ TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(708, 409);
-  actDetalhe = CriaComando(TComando::Detalhe);
-  actAtualizar = CriaComando(TComando::Atualizar);
-  actExcluir = CriaComando(TComando::Excluir);
-  actFechar = CriaComando(TComando::Fechar);
-  AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
-  DefineComandosDeLinha({actExcluir});
-  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
-  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
-  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  AoExecutar(actFechar, [this] { close(); });
+  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
+                                                  [this] { actExcluirExecute(); });
+  actDetalhe = comandos.Detalhe;
+  actAtualizar = comandos.Atualizar;
+  actExcluir = comandos.Excluir;
+  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 }
 
@@ -38,12 +32,12 @@ TfrmTbIndPrList::~TfrmTbIndPrList() { Libera(); }
 
 void TfrmTbIndPrList::Libera() {
   LigaDados(nullptr);
-  LiberaController(ControllerTBINDPR);
+  FIndices.Libera();
 }
 
 void TfrmTbIndPrList::FormActivate() {
   const bool ok = CarregaComEspera(10, [this] {
-    TIndicesPreco::AdicionaCamposMemoria(*CriaController(ControllerTBINDPR)->daoTBINDPR);
+    TIndicesPreco::AdicionaCamposMemoria(*FIndices.Toma().daoTBINDPR);
     AvancaEspera(10);
   });
   if (ok) Recarrega();
@@ -51,7 +45,7 @@ void TfrmTbIndPrList::FormActivate() {
 
 void TfrmTbIndPrList::Recarrega() {
   CarregaComEspera(30, [this] {
-    TDaoBDE& dao = *ControllerTBINDPR->daoTBINDPR;
+    TDaoBDE& dao = *FIndices->daoTBINDPR;
     LigaDados(nullptr);
     TIndicesPreco::Carrega(dao);
     LigaDados(dao.cdsTabela.get());
@@ -77,22 +71,16 @@ void TfrmTbIndPrList::MontaColunas() {
 void TfrmTbIndPrList::actAtualizarExecute() { Recarrega(); }
 
 void TfrmTbIndPrList::actDetalheExecute() {
-  auto* detalhe = new TfrmTbIndPrDetalhe();
-  ExibeModal(detalhe);
-  const bool alterou = detalhe->FAlterou;
-  delete detalhe;
-  if (alterou) Recarrega();
+  const auto detalhe = AbreModal<TfrmTbIndPrDetalhe>();
+  if (detalhe.Janela && detalhe.Janela->FAlterou) Recarrega();
 }
 
 void TfrmTbIndPrList::actExcluirExecute() {
   TDadosMemoria* dados = Dados();
   if (!dados || dados->Vazio()) return;
   if (!TMensagens::MSG_Conf_Geral(TIndicesPreco::PerguntaExclusao(*dados), 0)) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct TCursor {
-    ~TCursor() { QApplication::restoreOverrideCursor(); }
-  } cursor;
-  TIndicesPreco::ExcluiAtual(*ControllerTBINDPR->daoTBINDPR);
+  const TCursorEspera espera;
+  TIndicesPreco::ExcluiAtual(*FIndices->daoTBINDPR);
 }
 
 void TfrmTbIndPrList::closeEvent(QCloseEvent* evento) {

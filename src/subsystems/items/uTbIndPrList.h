@@ -1,4 +1,6 @@
 #pragma once
+#include "uControllers.h"
+#include "uGuardaController.h"
 #include "uJanelaBaseLista.h"
 
 class QAction;
@@ -29,4 +31,6 @@ class TfrmTbIndPrList : public TJanelaBaseLista {
   void Recarrega();
   void MontaColunas();
   void Libera();
+
+  TGuardaController<TVEN_TBINDPRController> FIndices{ControllerTBINDPR};
 };

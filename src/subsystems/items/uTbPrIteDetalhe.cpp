@@ -158,10 +158,10 @@ bool TfrmTbPrIteDetalhe::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TfrmTbPrIteDetalhe::AbreConsultaProduto() {
-  auto consulta = std::make_unique<TfrmConsultaProduto>();
-  consulta->MostraItens(ControllerITENS->daoITENS->cdsTabela.get());
-  if (ExibeModal(consulta.get()) != ResultadoOk) return;
-  FRegras->AplicaEscolha(consulta->Codigo_do_Item());
+  const auto consulta = AbreModal<TfrmConsultaProduto>(
+      [](TfrmConsultaProduto& janela) { janela.MostraItens(ControllerITENS->daoITENS->cdsTabela.get()); });
+  if (!consulta.Ok()) return;
+  FRegras->AplicaEscolha(consulta.Janela->Codigo_do_Item());
   Vinculo().CarregaEditores();
 }
 

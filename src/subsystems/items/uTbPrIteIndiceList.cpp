@@ -3,22 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
-#include <QShowEvent>
 #include <QThread>
-#include <QVBoxLayout>
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
-#include "uControllers.h"
+#include "uCursorEspera.h"
+#include "uFaixaTabela.h"
 #include "uGrade.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
+#include "uProgressoJanela.h"
 #include "uTbIndPrDetalhe.h"
 #include "uTbPrIteDetalhe.h"
 
@@ -58,32 +55,12 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   AoExecutar(actFechar, [this] { close(); });
   AoMudarDados([this] { DadosMudaram(); });
   MostraPosicaoNoPainel(0);
-  MontaCabecalho();
+  DefineFaixa(FFaixa = new TFaixaTabela(this));
 }
 
 TfrmTbPrIteIndiceList::~TfrmTbPrIteIndiceList() {
   LigaDados(nullptr);
   FItens.reset();
-  LiberaController(ControllerTBPRITE);
-  LiberaController(ControllerTBINDPR);
-}
-
-void TfrmTbPrIteIndiceList::MontaCabecalho() {
-  auto* cabecalho = new QWidget(this);
-  auto* linha = new QHBoxLayout(cabecalho);
-  auto campo = [&](const QString& rotulo, int largura) {
-    auto* editor = new QLineEdit(cabecalho);
-    editor->setReadOnly(true);
-    if (largura) editor->setFixedWidth(largura);
-    linha->addWidget(new QLabel(rotulo, cabecalho));
-    linha->addWidget(editor, largura ? 0 : 1);
-    return editor;
-  };
-  FCodigo = campo(QStringLiteral("Código"), 60);
-  FDescricao = campo(QStringLiteral("Descrição"), 0);
-  FAtivo = campo(QStringLiteral("Ativo"), 25);
-  if (auto* camadas = qobject_cast<QVBoxLayout*>(Grade()->parentWidget()->layout()))
-    camadas->insertWidget(0, cabecalho);
 }
 
 void TfrmTbPrIteIndiceList::MontaColunas() {
@@ -119,15 +96,13 @@ void TfrmTbPrIteIndiceList::MontaColunas() {
 
 void TfrmTbPrIteIndiceList::FormActivate() {
   Codigo_da_Tabela = Tabelas().CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto();
-  FCodigo->setText(Codigo_da_Tabela);
-  FDescricao->setText(Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto());
-  FAtivo->setText(Tabelas().CampoPorNome(Col::TBPRCAB::Ativa.Propriedade).ComoTexto());
+  FFaixa->Mostra(Tabelas());
   const bool ok = CarregaComEspera(20, [this] {
-    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+    TItensTabela::AdicionaCamposMemoria(*FControllerItens.Toma().daoTBPRITE);
     AvancaEspera(10);
-    TItensComIndice::AdicionaCamposIndices(*CriaController(ControllerTBINDPR));
+    TItensComIndice::AdicionaCamposIndices(FControllerIndices.Toma());
     AvancaEspera(10);
-    FItens = std::make_unique<TItensComIndice>(*ControllerTBPRITE, *ControllerTBINDPR, Tabelas(),
+    FItens = std::make_unique<TItensComIndice>(*FControllerItens, *FControllerIndices, Tabelas(),
                                                *ControllerITENS->daoITENS->cdsTabela);
     FItens->DefineProcessaEventos([] { QApplication::processEvents(); });
   });
@@ -154,9 +129,10 @@ void TfrmTbPrIteIndiceList::Recarrega(bool pedida) {
 }
 
 void TfrmTbPrIteIndiceList::RecalculaItens() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = FItens->RecalculaItens();
-  QApplication::restoreOverrideCursor();
+  const bool ok = [this] {
+    const TCursorEspera espera;
+    return FItens->RecalculaItens();
+  }();
   if (!ok && !FItens->ItemComErro().isEmpty()) DefineTextoPainel(1, "Erro item " + FItens->ItemComErro());
 }
 
@@ -165,7 +141,7 @@ void TfrmTbPrIteIndiceList::RecalculaItens() {
 void TfrmTbPrIteIndiceList::actAtualizarExecute() { Recarrega(true); }
 
 void TfrmTbPrIteIndiceList::actAlteraIndiceTodosExecute() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const TCursorEspera espera;  // until the closing pause has passed
   DefineTextoPainel(1, QStringLiteral("Aguarde atualizando registros...."));
   BarraProgresso()->setValue(0);
   BarraProgresso()->setVisible(true);
@@ -177,7 +153,6 @@ void TfrmTbPrIteIndiceList::actAlteraIndiceTodosExecute() {
       janela->DefineTextoPainel(1, QStringLiteral("Operação concluída"));
       QApplication::processEvents();
       QThread::msleep(1500);
-      QApplication::restoreOverrideCursor();
     }
   } final{this};
   FItens->AplicarTodos(&barra);
@@ -187,19 +162,16 @@ void TfrmTbPrIteIndiceList::actExcluirExecute() {
   TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
   if (dados.Vazio()) return;
   if (!TMensagens::MSG_Conf_Geral(TItensTabela::PerguntaExclusao(dados), 0)) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct TCursor {
-    ~TCursor() { QApplication::restoreOverrideCursor(); }
-  } cursor;
+  const TCursorEspera espera;
   TItensTabela::ExcluiItemAtual(*ControllerTBPRITE->daoTBPRITE);
 }
 
 void TfrmTbPrIteIndiceList::actDetalheExecute() {
   // The item detail reports a save through its FAlterou; the prices then follow (ReplicaPrecos).
-  auto detalhe = std::make_unique<TfrmTbPrIteDetalhe>();
-  ExibeModal(detalhe.get());
-  const bool alterou = detalhe->FAlterou;
-  detalhe.reset();
+  const bool alterou = [] {
+    const auto detalhe = AbreModal<TfrmTbPrIteDetalhe>();
+    return detalhe.Janela && detalhe.Janela->FAlterou;
+  }();
   if (alterou) ReplicaPrecos();
 }
 
@@ -208,27 +180,29 @@ void TfrmTbPrIteIndiceList::actAlterarIndiceExecute() {
   TDadosMemoria& itens = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
   const QString marca = itens.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto();
   const QString familia = itens.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto();
-  auto detalhe = std::make_unique<TfrmTbIndPrDetalhe>();
-  detalhe->FCodigo_da_Marca = marca;
-  detalhe->FCodigo_da_Familia = familia;
-  TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
-  const int linha = FItens->LinhaIndice(marca, familia);
-  if (linha >= 0) {
-    indices.VaiParaLinha(indices.LinhaVisao(linha));
-    detalhe->Alterar();
-  } else {
-    detalhe->Novo();
-  }
-  ExibeModal(detalhe.get());
-  const bool alterou = detalhe->FAlterou;
-  detalhe.reset();
+  const bool alterou = [&] {
+    const auto detalhe = AbreModal<TfrmTbIndPrDetalhe>([&](TfrmTbIndPrDetalhe& janela) {
+      janela.FCodigo_da_Marca = marca;
+      janela.FCodigo_da_Familia = familia;
+      TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
+      const int linha = FItens->LinhaIndice(marca, familia);
+      if (linha >= 0) {
+        indices.VaiParaLinha(indices.LinhaVisao(linha));
+        janela.Alterar();
+      } else {
+        janela.Novo();
+      }
+    });
+    return detalhe.Janela && detalhe.Janela->FAlterou;
+  }();
   if (alterou) ReplicaPrecos();
 }
 
 void TfrmTbPrIteIndiceList::ReplicaPrecos() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool ok = FItens->ReplicaPrecos();
-  QApplication::restoreOverrideCursor();
+  const bool ok = [this] {
+    const TCursorEspera espera;
+    return FItens->ReplicaPrecos();
+  }();
   if (!ok && !FItens->ItemComErro().isEmpty()) DefineTextoPainel(1, "Erro item " + FItens->ItemComErro());
 }
 
@@ -253,7 +227,7 @@ void TfrmTbPrIteIndiceList::DadosMudaram() {
 void TfrmTbPrIteIndiceList::closeEvent(QCloseEvent* evento) {
   LigaDados(nullptr);
   FItens.reset();
-  LiberaController(ControllerTBPRITE);
-  LiberaController(ControllerTBINDPR);
+  FControllerItens.Libera();
+  FControllerIndices.Libera();
   TJanelaBaseLista::closeEvent(evento);
 }

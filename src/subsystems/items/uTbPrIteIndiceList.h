@@ -2,10 +2,12 @@
 #include <QString>
 #include <memory>
 
+#include "uControllers.h"
+#include "uGuardaController.h"
 #include "uJanelaBaseLista.h"
 
 class QAction;
-class QLineEdit;
+class TFaixaTabela;
 class TItensComIndice;
 
 // "Itens Tabela" with price indices: the items of the main window's current price table grouped
@@ -48,13 +50,13 @@ class TfrmTbPrIteIndiceList : public TJanelaBaseLista {
  private:
   void Recarrega(bool pedida);
   void RecalculaItens();
-  void MontaCabecalho();
   void MontaColunas();
   void DadosMudaram();
   bool ItemTemMarcaEFamilia() const;
 
-  QLineEdit* FCodigo = nullptr;
-  QLineEdit* FDescricao = nullptr;
-  QLineEdit* FAtivo = nullptr;
+  TFaixaTabela* FFaixa;
+  TGuardaController<TVEN_TBPRITEController> FControllerItens{ControllerTBPRITE};
+  TGuardaController<TVEN_TBINDPRController> FControllerIndices{ControllerTBINDPR};
+  // Declared after the controllers it works on: it goes first.
   std::unique_ptr<TItensComIndice> FItens;
 };

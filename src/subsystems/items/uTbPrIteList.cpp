@@ -1,23 +1,19 @@
 #include "uTbPrIteList.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QFormLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
-#include "uControllers.h"
+#include "uCursorEspera.h"
+#include "uFaixaTabela.h"
 #include "uGrade.h"
 #include "uItensTabela.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
 #include "uNavegador.h"
+#include "uProgressoJanela.h"
 #include "uTbPrIteDetalhe.h"
 
 TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
@@ -25,66 +21,27 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
   setWindowTitle(QStringLiteral("Itens Tabela"));
   resize(855, 401);
 
-  actDetalhe = CriaComando(TComando::Detalhe);
-  actAtualizar = CriaComando(TComando::Atualizar);
-  actExcluir = CriaComando(TComando::Excluir);
-  actFechar = CriaComando(TComando::Fechar);
-  AdicionaNaBarra({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
-  AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
-  AoExecutar(actExcluir, [this] { actExcluirExecute(); });
-  AdicionaMenuOpcoes({actDetalhe, actAtualizar, actExcluir, nullptr, actFechar});
-  DefineMenuContexto({actDetalhe, actAtualizar, nullptr, actExcluir});
-  DefineComandosDeLinha({actExcluir});
+  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
+                                                  [this] { actExcluirExecute(); });
+  actDetalhe = comandos.Detalhe;
+  actAtualizar = comandos.Atualizar;
+  actExcluir = comandos.Excluir;
+  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 
-  auto* conteudo = new QWidget;
-  auto* vertical = new QVBoxLayout(conteudo);
-  vertical->addWidget(MontaCabecalho());
-  vertical->addWidget(Grade(), 1);
-  vertical->addWidget(Navegador());
-  DefineConteudo(conteudo);
+  DefineFaixa(FFaixa = new TFaixaTabela(this));
 }
 
-TfrmTbPrIteList::~TfrmTbPrIteList() {
-  LigaDados(nullptr);
-  LiberaController(ControllerTBPRITE);
-}
+TfrmTbPrIteList::~TfrmTbPrIteList() { LigaDados(nullptr); }
 
-QWidget* TfrmTbPrIteList::MontaCabecalho() {
-  auto* cabecalho = new QWidget;
-  auto* linha = new QHBoxLayout(cabecalho);
-  auto campo = [&](const QString& rotulo, int largura) {
-    auto* editor = new QLineEdit;
-    editor->setReadOnly(true);
-    editor->setFocusPolicy(Qt::NoFocus);
-    if (largura) editor->setFixedWidth(largura);
-    linha->addWidget(new QLabel(rotulo));
-    linha->addWidget(editor, largura ? 0 : 1);
-    return editor;
-  };
-  edCodigo = campo(QStringLiteral("Código"), 60);
-  edDescricao = campo(QStringLiteral("Descrição"), 0);
-  edAtivo = campo(QStringLiteral("Ativo"), 30);
-  return cabecalho;
-}
-
-void TfrmTbPrIteList::MostraCabecalho() {
-  TDadosMemoria& tabelas = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
-  edCodigo->setText(tabelas.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto());
-  edDescricao->setText(tabelas.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Campo()).ComoTexto());
-  edAtivo->setText(tabelas.CampoPorNome(Col::TBPRCAB::Ativa.Campo()).ComoTexto());
-}
-
-TDaoBDE& TfrmTbPrIteList::DaoItens() const { return *ControllerTBPRITE->daoTBPRITE; }
+TDaoBDE& TfrmTbPrIteList::DaoItens() const { return *FItens->daoTBPRITE; }
 
 void TfrmTbPrIteList::FormActivate() {
   FCodigo_da_Tabela =
       ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto();
-  MostraCabecalho();
+  FFaixa->Mostra(*ControllerTBPRCAB->daoTBPRCAB->cdsTabela);
   CarregaComEspera(10, [this] {
-    LiberaController(ControllerTBPRITE);
-    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+    TItensTabela::AdicionaCamposMemoria(*FItens.Recria().daoTBPRITE);
     DefinePosicaoEspera(10);
     Recarrega(false);
   });
@@ -126,19 +83,13 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
   }
 }
 
-void TfrmTbPrIteList::actDetalheExecute() {
-  TfrmTbPrIteDetalhe* detalhe = nullptr;
-  AbreModal(detalhe);
-}
+void TfrmTbPrIteList::actDetalheExecute() { AbreModal<TfrmTbPrIteDetalhe>(); }
 
 void TfrmTbPrIteList::actExcluirExecute() {
   TDadosMemoria* dados = Dados();
   if (!dados || dados->Vazio()) return;
   if (!TMensagens::MSG_Conf_Geral(TItensTabela::PerguntaExclusao(*dados), 0)) return;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  struct TRestauraCursor {
-    ~TRestauraCursor() { QApplication::restoreOverrideCursor(); }
-  } restaura;
+  const TCursorEspera espera;
   TItensTabela::ExcluiItemAtual(DaoItens());
 }
 
@@ -147,5 +98,5 @@ void TfrmTbPrIteList::closeEvent(QCloseEvent* evento) {
   if (!evento->isAccepted()) return;
   // FormClose: the items controller lives only while the list is open.
   LigaDados(nullptr);
-  LiberaController(ControllerTBPRITE);
+  FItens.Libera();
 }

@@ -1,9 +1,11 @@
 #pragma once
+#include "uControllers.h"
+#include "uGuardaController.h"
 #include "uJanelaBaseLista.h"
 
 class QAction;
-class QLineEdit;
 class TDaoBDE;
+class TFaixaTabela;
 
 // "Itens Tabela": the items of the price table current in the main window, each with its stock
 // item's brand, family, group, supplier, description, reference and active flag; items of inactive
@@ -32,13 +34,10 @@ class TfrmTbPrIteList : public TJanelaBaseLista {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
-  QWidget* MontaCabecalho();
-  void MostraCabecalho();
   void Recarrega(bool pedidoDoUsuario);
   TDaoBDE& DaoItens() const;
 
   QString FCodigo_da_Tabela;
-  QLineEdit* edCodigo;
-  QLineEdit* edDescricao;
-  QLineEdit* edAtivo;
+  TFaixaTabela* FFaixa;
+  TGuardaController<TVEN_TBPRITEController> FItens{ControllerTBPRITE};
 };

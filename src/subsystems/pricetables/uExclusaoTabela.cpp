@@ -4,6 +4,7 @@
 
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uGuardaController.h"
 #include "uEBancoDados.h"
 #include "uTransacao.h"
 
@@ -11,21 +12,19 @@ namespace {
 
 const QString ColunaTabela = Col::TBPRCAB::Codigo_da_Tabela.Coluna();
 
-// Frees the dependent-table controllers of one run, also when it fails.
+// The dependent-table controllers of one run, freed at its end, also when it fails.
 struct TControllersExclusao {
-  ~TControllersExclusao() {
-    LiberaController(ControllerTBPRITE);
-    LiberaController(ControllerTBPRCLI);
-    LiberaController(ControllerTBPRCIT);
-    LiberaController(ControllerTBPRREP);
-    LiberaController(ControllerTBPRRIT);
-    LiberaController(ControllerTBPRCPG);
-  }
+  TGuardaController<TVEN_TBPRITEController> Itens{ControllerTBPRITE};
+  TGuardaController<TVEN_TBPRCLIController> Clientes{ControllerTBPRCLI};
+  TGuardaController<TVEN_TBPRCITController> ItensClientes{ControllerTBPRCIT};
+  TGuardaController<TVEN_TBPRREPController> Representantes{ControllerTBPRREP};
+  TGuardaController<TVEN_TBPRRITController> ItensRepresentantes{ControllerTBPRRIT};
+  TGuardaController<TVEN_TBPRCPGController> Condicoes{ControllerTBPRCPG};
 };
 
 template <class T>
-TDaoBDE& DaoDe(T*& referencia) {
-  return *CriaController(referencia)->Dao();
+TDaoBDE& DaoDe(TGuardaController<T>& guarda) {
+  return *guarda.Toma().Dao();
 }
 
 void Exclui(TDaoBDE& dao, const QString& codigo, const char* tabela) {
@@ -61,12 +60,12 @@ void TExclusaoTabela::ExcluiNaTransacao(const QString& codigoTabela, TBarraProgr
     posicao += 10;
     if (progresso) progresso->DefinePosicao(posicao);
   };
-  passo(DaoDe(ControllerTBPRITE), "VEN_TBPRITE");
-  passo(DaoDe(ControllerTBPRCLI), "VEN_TBPRCLI");
-  passo(DaoDe(ControllerTBPRCIT), "VEN_TBPRCIT");
-  passo(DaoDe(ControllerTBPRREP), "VEN_TBPRREP");
-  passo(DaoDe(ControllerTBPRRIT), "VEN_TBPRRIT");
-  passo(DaoDe(ControllerTBPRCPG), "VEN_TBPRCPG");
+  passo(DaoDe(controllers.Itens), "VEN_TBPRITE");
+  passo(DaoDe(controllers.Clientes), "VEN_TBPRCLI");
+  passo(DaoDe(controllers.ItensClientes), "VEN_TBPRCIT");
+  passo(DaoDe(controllers.Representantes), "VEN_TBPRREP");
+  passo(DaoDe(controllers.ItensRepresentantes), "VEN_TBPRRIT");
+  passo(DaoDe(controllers.Condicoes), "VEN_TBPRCPG");
   // The header through the main window's controller; a run without one uses its own.
   std::unique_ptr<TVEN_TBPRCABController> proprio;
   if (!ControllerTBPRCAB) proprio = std::make_unique<TVEN_TBPRCABController>();

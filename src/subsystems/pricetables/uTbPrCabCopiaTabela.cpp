@@ -8,7 +8,7 @@
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uInterfacePersistencia.h"
-#include "uProgressoOperacao.h"
+#include "uProgressoJanela.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void TfrmTbPrCabCopiaTabela::Confirma() {
   FCodigo_da_Tabela = ListaTabelas().CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   if (!Verifica()) return;
   HabilitaCampos(false);
-  TProgressoOperacao progresso(*this);
+  TProgressoJanela progresso(*this);
   TCopiaTabela copia(FCodigo_da_Tabela, edtTabela->text(), edtDescricao->text());
   bool copiada = false;
   ExecutaComEspera(

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QHeaderView>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTextEdit>
@@ -11,6 +10,7 @@
 
 #include "uCargaTabelas.h"
 #include "uColunas.h"
+#include "uColunasGrade.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
 #include "uExclusaoTabela.h"
@@ -19,6 +19,7 @@
 #include "uLog.h"
 #include "uMensagensTalmo.h"
 #include "uNovosItens.h"
+#include "uProgressoJanela.h"
 #include "uRotinas.h"
 #include "uTbIndPrList.h"
 #include "uTbPrCabCopiaTabela.h"
@@ -30,27 +31,6 @@
 #include "uTratadorErros.h"
 
 namespace {
-
-// The window's progress bar seen by the data work. A walk over many rows repaints about 500
-// times in all, which looks the same to users as a repaint per row and costs far less.
-class TProgressoJanela : public TBarraProgresso {
- public:
-  explicit TProgressoJanela(TJanelaBase& janela) : FJanela(janela) {}
-  void DefineMaximo(int maximo) override {
-    FJanela.BarraProgresso()->setMaximum(maximo);
-    FPasso = qMax(1, maximo / 500);
-  }
-  void DefinePosicao(int posicao) override {
-    if (posicao - FUltima < FPasso && posicao != FJanela.BarraProgresso()->maximum()) return;
-    FUltima = posicao;
-    FJanela.DefinePosicaoEspera(posicao);
-  }
-
- private:
-  TJanelaBase& FJanela;
-  int FPasso = 1;
-  int FUltima = 0;
-};
 
 TDadosMemoria* DadosTabelas() {
   return ControllerTBPRCAB ? ControllerTBPRCAB->daoTBPRCAB->cdsTabela.get() : nullptr;
@@ -188,26 +168,9 @@ void TfrmTbPrCabList::actAtualizarExecute() {
 }
 
 void TfrmTbPrCabList::ConfiguraColunas() {
-  TDadosMemoria* dados = DadosTabelas();
-  if (!dados) return;
-  struct TColuna {
-    const char* campo;
-    const char* titulo;
-    int largura;
-  };
-  static const TColuna colunas[] = {
-      {Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "Código", 45}, {Col::TBPRCAB::Descricao_da_Tabela.Propriedade, "Descrição", 350}, {Col::TBPRCAB::Ativa.Propriedade, "Ativa", 32}};
-  for (int i = 0; i < dados->QuantidadeCampos(); ++i) Grade()->setColumnHidden(i, true);
-  int posicao = 0;
-  for (const TColuna& c : colunas) {
-    TCampo* campo = dados->ProcuraCampo(QString::fromLatin1(c.campo));
-    if (!campo) continue;
-    campo->DefineRotulo(QString::fromUtf8(c.titulo));
-    Grade()->setColumnHidden(campo->Indice(), false);
-    Grade()->AjustaLarguraColuna(campo->Indice(), c.largura);
-    Grade()->horizontalHeader()->moveSection(Grade()->horizontalHeader()->visualIndex(campo->Indice()),
-                                             posicao++);
-  }
+  if (TDadosMemoria* dados = DadosTabelas())
+    ConfiguraColunasGrade(*Grade(), *dados,
+                          {{Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "Código", 45}, {Col::TBPRCAB::Descricao_da_Tabela.Propriedade, "Descrição", 350}, {Col::TBPRCAB::Ativa.Propriedade, "Ativa", 32}});
 }
 
 void TfrmTbPrCabList::actExcluirExecute() {
@@ -254,28 +217,15 @@ void TfrmTbPrCabList::IncluiNovosItens() {
 }
 
 void TfrmTbPrCabList::actDetalheExecute() {
-  if (!ControllerTBPRCAB) return;
-  TfrmTbPrCabDetalhe* janela = nullptr;
-  AbreModal(janela);
+  if (ControllerTBPRCAB) AbreModal<TfrmTbPrCabDetalhe>();
 }
 
-namespace {
-
-// Opens a window of another part of the program modally; its result is not used.
-template <class T>
-void Abre() {
-  T* janela = nullptr;
-  AbreModal(janela);
-}
-
-}  // namespace
-
-void TfrmTbPrCabList::actItensExecute() { Abre<TfrmTbPrIteList>(); }
-void TfrmTbPrCabList::actItensComIndiceExecute() { Abre<TfrmTbPrIteIndiceList>(); }
-void TfrmTbPrCabList::actCopiarExecute() { Abre<TfrmTbPrCabCopiaTabela>(); }
-void TfrmTbPrCabList::actReajusteExecute() { Abre<TfrmTbPrCabReajuste>(); }
-void TfrmTbPrCabList::actReajusteIIExecute() { Abre<TfrmTbprCabReajusteII>(); }
-void TfrmTbPrCabList::actIndicePrecoExecute() { Abre<TfrmTbIndPrList>(); }
+void TfrmTbPrCabList::actItensExecute() { AbreModal<TfrmTbPrIteList>(); }
+void TfrmTbPrCabList::actItensComIndiceExecute() { AbreModal<TfrmTbPrIteIndiceList>(); }
+void TfrmTbPrCabList::actCopiarExecute() { AbreModal<TfrmTbPrCabCopiaTabela>(); }
+void TfrmTbPrCabList::actReajusteExecute() { AbreModal<TfrmTbPrCabReajuste>(); }
+void TfrmTbPrCabList::actReajusteIIExecute() { AbreModal<TfrmTbprCabReajusteII>(); }
+void TfrmTbPrCabList::actIndicePrecoExecute() { AbreModal<TfrmTbIndPrList>(); }
 
 // The client, representative and payment-condition windows join the program later; each of
 // these commands then opens its window here.

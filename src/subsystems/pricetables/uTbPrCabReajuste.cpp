@@ -6,7 +6,7 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
-#include "uProgressoOperacao.h"
+#include "uProgressoJanela.h"
 
 TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai) {
   setWindowTitle(QStringLiteral("Reajuste Itens/Tabela"));
@@ -52,7 +52,7 @@ void TfrmTbPrCabReajuste::Confirma() {
 
 void TfrmTbPrCabReajuste::ReajustaTabela() {
   HabilitaControles(false);
-  TProgressoOperacao progresso(*this);
+  TProgressoJanela progresso(*this);
   TReajusteTabela reajuste(FCodigo_da_Tabela, Opcoes());
   bool reajustada = false;
   ExecutaComEspera(

@@ -203,37 +203,48 @@ TEST(AbreModal, ResultadoELiberacao) {
     bool esperado;
   } casos[] = {{QDialog::Accepted, true}, {QDialog::Rejected, false}, {7, false}};
   for (const auto& c : casos) {
-    TJanelaOk* janela = reinterpret_cast<TJanelaOk*>(0x1);
-    bool vistaNaVariavel = false;
+    bool semPai = false;
     teste::QuandoModalAparecer([&](QWidget* w) {
-      vistaNaVariavel = (w == janela) && w->parent() == nullptr;
+      semPai = dynamic_cast<TJanelaOk*>(w) && w->parent() == nullptr;
       static_cast<QDialog*>(w)->done(c.resultado);
     });
-    EXPECT_EQ(AbreModal(janela), c.esperado);
-    EXPECT_TRUE(vistaNaVariavel);
-    EXPECT_EQ(janela, nullptr);
-    EXPECT_TRUE(TJanelaOk::ultima.isNull());  // destroyed
+    {
+      const TModal<TJanelaOk> modal = AbreModal<TJanelaOk>();
+      EXPECT_EQ(modal.Ok(), c.esperado);
+      EXPECT_EQ(modal.Resultado, c.resultado);
+      EXPECT_EQ(modal.Janela.get(), TJanelaOk::ultima.data());  // still there for what it tells
+    }
+    EXPECT_TRUE(semPai);
+    EXPECT_TRUE(TJanelaOk::ultima.isNull());  // freed with the result
   }
+}
+
+TEST(AbreModal, PreparaAntesDeMostrar) {
+  QString vista;
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    vista = w->objectName();
+    static_cast<QDialog*>(w)->accept();
+  });
+  EXPECT_TRUE(AbreModal<TJanelaOk>([](TJanelaOk& j) { j.setObjectName("preparada"); }).Ok());
+  EXPECT_EQ(vista, "preparada");
 }
 
 TEST(AbreModal, JanelaQueNaoEhDialogo) {
   for (int resultado : {ResultadoOk, 2}) {
-    TJanelaSimples* janela = nullptr;
     teste::QuandoModalAparecer([&](QWidget* w) { FechaComResultado(w, resultado); });
-    EXPECT_EQ(AbreModal(janela), resultado == ResultadoOk);
-    EXPECT_EQ(janela, nullptr);
+    EXPECT_EQ(AbreModal<TJanelaSimples>().Ok(), resultado == ResultadoOk);
     EXPECT_TRUE(TJanelaSimples::ultima.isNull());
   }
 }
 
 TEST(AbreModal, FalhaViraMensagemDeErro) {
-  TJanelaQueFalha* janela = nullptr;
   QString mostrada;
   teste::QuandoModalAparecer([&](QWidget* d) {
     mostrada = d->findChild<QLabel*>("lbl_Texto_Mensagem")->text();
     QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
   });
-  EXPECT_FALSE(AbreModal(janela));
-  EXPECT_EQ(janela, nullptr);
+  const TModal<TJanelaQueFalha> modal = AbreModal<TJanelaQueFalha>();
+  EXPECT_FALSE(modal.Ok());
+  EXPECT_EQ(modal.Janela, nullptr);
   EXPECT_EQ(mostrada, QString::fromUtf8("Tabela não encontrada"));
 }

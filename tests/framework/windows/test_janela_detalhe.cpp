@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "uAmbienteTeste.h"
 #include "uJanelasExemplo.h"
 #include "uMarcasCampos.h"
 
@@ -161,3 +162,35 @@ TEST(JanelaOperacao, BotoesCabecalhoETeclas) {
 }
 
 }  // namespace
+
+// A value that is no value of its field's kind is not dropped: the save stops, the editor carries a
+// mark saying why and keeps the typing, and the record gets nothing until the value is good.
+TEST_F(JanelaDetalhe, ValorQueNaoConverteMarcaOEditorENadaGrava) {
+  auto* edtSequencia = new QLineEdit(Janela->centralWidget());
+  edtSequencia->setObjectName("edtSequencia");
+  static_cast<QFormLayout*>(Janela->centralWidget()->layout())->addRow("Sequência", edtSequencia);
+  Janela->Vinculo().Liga(edtSequencia, "Sequencia");
+  const auto vaiParaSequencia = [&] {
+    for (int i = 0; i < 12 && teste::Focado() != edtSequencia; ++i) teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), edtSequencia);
+  };
+  teste::Tecla(Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(Tabelas.Estado(), TEstadoDados::Edicao);
+  vaiParaSequencia();
+  teste::Digita("abc");
+  teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+
+  EXPECT_EQ(Janela->Vinculo().Marcas().Mensagem(edtSequencia), "'abc' não é um valor válido");
+  EXPECT_EQ(edtSequencia->text(), "abc");
+  EXPECT_EQ(Janela->Gravacoes, 0);
+  EXPECT_EQ(Tabelas.Estado(), TEstadoDados::Edicao);
+  EXPECT_EQ(Tabelas.CampoPorNome("Sequencia").ComoInteiro(), 2);
+
+  vaiParaSequencia();
+  teste::Digita("7");
+  teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(Janela->Vinculo().Marcas().Marcado(edtSequencia));
+  EXPECT_EQ(Janela->Gravacoes, 1);
+  EXPECT_EQ(Tabelas.Estado(), TEstadoDados::Navegacao);
+  EXPECT_EQ(Tabelas.CampoPorNome("Sequencia").ComoInteiro(), 7);
+}

@@ -32,8 +32,7 @@ bool Abre(const std::function<void(T&)>& usuario) {
     usuario(*dialogo);
     if (dialogo->isVisible()) dialogo->FechaCancelar();
   });
-  T* janela = nullptr;
-  return AbreModal(janela);
+  return AbreModal<T>().Ok();
 }
 
 using JanelasOperacao = BasePrecos;

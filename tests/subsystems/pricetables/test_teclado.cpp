@@ -33,8 +33,7 @@ bool Abre(const std::function<void(T&)>& usuario) {
     usuario(*t);
     if (t->isVisible()) t->FechaCancelar();
   });
-  T* janela = nullptr;
-  return AbreModal(janela);
+  return AbreModal<T>().Ok();
 }
 
 // The field that has the focus: a number or date field rather than the text box inside it.

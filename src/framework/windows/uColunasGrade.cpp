@@ -1,11 +1,9 @@
 #include "uColunasGrade.h"
 
 #include <QHeaderView>
-#include <QProgressBar>
 
 #include "uDadosMemoria.h"
 #include "uGrade.h"
-#include "uJanelaBase.h"
 #include "uModeloDadosMemoria.h"
 
 namespace {
@@ -46,9 +44,3 @@ void FormataColunasGrade(TGrade& grade, TDadosMemoria& dados,
     if (const TCampo* campo = dados.ProcuraCampo(QString::fromLatin1(f.Campo)))
       modelo->DefineFormato(campo->Indice(), QString::fromLatin1(f.Formato));
 }
-
-void TProgressoJanela::DefineMaximo(int maximo) {
-  if (QProgressBar* barra = FJanela.BarraProgresso()) barra->setMaximum(maximo);
-}
-
-void TProgressoJanela::DefinePosicao(int posicao) { FJanela.DefinePosicaoEspera(posicao); }

@@ -1,11 +1,8 @@
 #pragma once
 #include <initializer_list>
 
-#include "uDaoBDE.h"
-
 class TDadosMemoria;
 class TGrade;
-class TJanelaBase;
 
 // One shown column of a grid over an in-memory table: field, caption, width (0: the grid's own).
 // The width is a minimum: the column also fits its caption and its usual values.
@@ -25,14 +22,3 @@ struct TFormatoColuna {
   const char* Formato;
 };
 void FormataColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TFormatoColuna> formatos);
-
-// A window's progress bar (in its wait state) as the progress of a long walk over a table.
-class TProgressoJanela final : public TBarraProgresso {
- public:
-  explicit TProgressoJanela(TJanelaBase& janela) : FJanela(janela) {}
-  void DefineMaximo(int maximo) override;
-  void DefinePosicao(int posicao) override;
-
- private:
-  TJanelaBase& FJanela;
-};

@@ -1,0 +1,7 @@
+#include "uCursorEspera.h"
+
+#include <QApplication>
+
+TCursorEspera::TCursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+TCursorEspera::~TCursorEspera() { QApplication::restoreOverrideCursor(); }

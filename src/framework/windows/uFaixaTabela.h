@@ -1,0 +1,27 @@
+#pragma once
+#include <QWidget>
+
+class QLineEdit;
+class TDadosMemoria;
+
+// The strip above a window over one price table: the table's code, description and active flag,
+// read-only and out of the tab order (they tell where the user is, they are not worked on).
+class TFaixaTabela : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TFaixaTabela(QWidget* pai = nullptr);
+
+  // The current row of the price-table list.
+  void Mostra(const TDadosMemoria& tabelas);
+
+  QLineEdit* Codigo() const { return FCodigo; }
+  QLineEdit* Descricao() const { return FDescricao; }
+  QLineEdit* Ativa() const { return FAtiva; }
+
+ private:
+  QLineEdit* Campo(const QString& rotulo, int largura);
+
+  QLineEdit* FCodigo;
+  QLineEdit* FDescricao;
+  QLineEdit* FAtiva;
+};
