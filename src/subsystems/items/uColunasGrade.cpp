@@ -1,5 +1,6 @@
 #include "uColunasGrade.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QProgressBar>
 
@@ -52,3 +53,7 @@ void TProgressoJanela::DefineMaximo(int maximo) {
 }
 
 void TProgressoJanela::DefinePosicao(int posicao) { FJanela.DefinePosicaoEspera(posicao); }
+
+void TProgressoJanela::Inicia() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+void TProgressoJanela::Termina() { QApplication::restoreOverrideCursor(); }

@@ -26,12 +26,15 @@ struct TFormatoColuna {
 };
 void FormataColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TFormatoColuna> formatos);
 
-// A window's progress bar (in its wait state) as the progress of a long walk over a table.
+// A window's progress bar (in its wait state) as the progress of a long walk over a table: each
+// position repaints the window, and the cursor shows busy while a walk runs.
 class TProgressoJanela final : public TBarraProgresso {
  public:
   explicit TProgressoJanela(TJanelaBase& janela) : FJanela(janela) {}
   void DefineMaximo(int maximo) override;
   void DefinePosicao(int posicao) override;
+  void Inicia() override;
+  void Termina() override;
 
  private:
   TJanelaBase& FJanela;

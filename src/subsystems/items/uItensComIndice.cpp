@@ -261,7 +261,34 @@ TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype prev
   return existentes;
 }
 
-void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes) {
+class TItensComIndice::TPropagacao {
+ public:
+  TPropagacao()
+      : FDados(tdVENDAS,
+               QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = :aPreco "
+                              "Where (TbPrIte.\"Codigo da Tabela\" = :pTabela) And (TbPrIte.\"Codigo do Item\" = :pItem)")) {
+    TConsulta& consulta = *FDados.Qry;
+    consulta.MantemPreparado(true);
+    FPreco = consulta.IndiceParametro(QStringLiteral("aPreco"));
+    FTabela = consulta.IndiceParametro(QStringLiteral("pTabela"));
+    FItem = consulta.IndiceParametro(QStringLiteral("pItem"));
+  }
+  // The price as an exact number; the codes as the texts the literals were.
+  bool Executa(TMoeda preco, const QString& tabela, const QString& item) {
+    TConsulta& consulta = *FDados.Qry;
+    consulta.Parametro(FPreco).DefineMoeda(preco);
+    consulta.Parametro(FTabela).DefineTexto(tabela);
+    consulta.Parametro(FItem).DefineTexto(item);
+    return FDados.Executa();
+  }
+
+ private:
+  TDados FDados;
+  int FPreco, FTabela, FItem;
+};
+
+void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes,
+                                        TPropagacao& propagacao) {
   const QString item = FCampoItem->ComoTexto();
   const TMoeda base = FCampoBase->ComoMoeda();
   for (int i = 2; i <= 5; ++i) {
@@ -272,7 +299,7 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
     if (!itens.contains(item)) {
       InsereNaTabela(tabela, preco);
       itens.insert(item);
-    } else if (!TDados::SetComando(tdVENDAS, ComandoPropagacao(preco, tabela, item))) {
+    } else if (!propagacao.Executa(preco, tabela, item)) {
       throw EFalhaGravacao(
           ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
     }
@@ -284,6 +311,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
   TTransacao transacao;
   const std::vector<TMarcador> linhas = LinhasVisiveis();
   std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
+  TPropagacao propagacao;
   if (progresso) {
     progresso->DefineMaximo(static_cast<int>(linhas.size()));
     progresso->DefinePosicao(0);
@@ -294,7 +322,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
     if (indice >= 0 && FCampoTabela->ComoTexto() == TabelaMestra && FCampoBase->ComoMoeda() > TMoeda()) {
       const std::array<TMoeda, 5> porcs = Porcentagens(indice);
       if (!existentes) existentes = ItensDasTabelas(static_cast<qsizetype>(linhas.size()));
-      PropagaPorComando(porcs, *existentes);
+      PropagaPorComando(porcs, *existentes, propagacao);
       AtualizaPrecoProprio(tabela, porcs);
       CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
     }

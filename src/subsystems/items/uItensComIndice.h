@@ -106,7 +106,11 @@ class TItensComIndice {
   // and kept current as items are inserted: one query per table instead of one per item.
   using TItensPorTabela = std::array<QSet<QString>, 4>;
   static TItensPorTabela ItensDasTabelas(qsizetype previstos);
-  void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes);
+  // ComandoPropagacao with its three values as parameters, prepared once per Aplicar Todos and
+  // bound for every item and table: the same update, without a new text to translate per row.
+  class TPropagacao;
+  void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes,
+                         TPropagacao& propagacao);
   void AplicaTodosNaTransacao(TBarraProgresso* progresso);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);
