@@ -233,17 +233,21 @@ void BM_AberturaItensComIndice_Sqlite(benchmark::State& estado) {
   estado.counters["escritos"] = escritos;
 }
 
-// Aplicar Todos by hand: for each item of table "00001" with a base value, one prepared UPDATE of
-// the unit price in each of tables "00002".."00005", in one transaction.
+// Aplicar Todos by hand: for each item the window shows with a base value, in the window's order
+// (by brand and family), one prepared UPDATE of the unit price in each of tables "00002".."00005",
+// in one transaction.
 void BM_AplicarTodos_Sqlite(benchmark::State& estado) {
   TContexto& c = Contexto(static_cast<int>(estado.range(0)));
-  TBruto bruto(c.Dir);
   std::vector<std::pair<std::string, double>> itens;
-  sqlite3_stmt* le = bruto.Prepara(
-      "select \"Codigo do Item\", \"Valor_Base\" from N_VENDAS.TBPRITE where \"Codigo da Tabela\" = '00001' "
-      "and \"Valor_Base\" > 0");
-  while (sqlite3_step(le) == SQLITE_ROW) itens.emplace_back(Coluna(le, 0), sqlite3_column_double(le, 1));
-  sqlite3_finalize(le);
+  {
+    const auto janela = c.Abre();
+    TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
+    TCampo& item = dados.CampoPorNome(QStringLiteral("Codigo_do_Item"));
+    TCampo& base = dados.CampoPorNome(QStringLiteral("Valor_Base"));
+    for (dados.Primeiro(); !dados.Fim(); dados.Proximo())
+      if (base.ComoReal() > 0) itens.emplace_back(item.ComoTexto().toStdString(), base.ComoReal());
+  }
+  TBruto bruto(c.Dir);
   int escritos = 0;
   for (auto _ : estado) {
     bruto.Exec(QStringLiteral("BEGIN"));

@@ -226,11 +226,6 @@ QString TDaoBDE::NomeColuna(const QString& identificador) const {
   return indice < 0 ? QString() : FColunas[static_cast<std::size_t>(indice)].Nome;
 }
 
-const TDaoBDE::TColuna* TDaoBDE::ColunaSemCaixa(const QString& nome) const {
-  const int indice = IndiceSemCaixa(nome);
-  return indice < 0 ? nullptr : &FColunas[static_cast<std::size_t>(indice)];
-}
-
 // --- Statement text ---------------------------------------------------------------------------
 
 // The lines name the table and its alias: made again when SetTabela or SetDataBase changed them,
@@ -450,10 +445,11 @@ QString TDaoBDE::DescreveLinha(const QStringList& Campos, const QVariantList& Va
   return "Tabela " + Base() + ", linha de " + NomeiaLinha(colunas);
 }
 
-bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const {
+bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) {
   if (Campos.isEmpty() || Campos.first().isEmpty()) return true;
   for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i) {
-    const TColuna* coluna = ColunaSemCaixa(Campos[i]);
+    const int indice = Condicao(Campos[i]).Coluna;  // the column found once per name, not per row
+    const TColuna* coluna = indice < 0 ? nullptr : &FColunas[static_cast<std::size_t>(indice)];
     if (!coluna || coluna->Tamanho <= 0) continue;
     const qsizetype caracteres = Valores[i].toString().size();
     if (caracteres <= coluna->Tamanho) continue;

@@ -140,7 +140,6 @@ class TDaoBDE {
   void AdicionaWhere(QStringList& sql, const QStringList& Campos, const QVariantList& Valores);
   void MontaWhere(const QStringList& Campos, const QVariantList& Valores);
   void AbreSelecao(const QStringList& Campos, const QVariantList& Valores);
-  const TColuna* ColunaSemCaixa(const QString& nome) const;
   std::vector<TGravacao> CamposGravados() const;
   const std::vector<TGravacao>& PropriedadesGravadas(const TClasseBase& Obj) const;
   // The prepared statement of a write: found by kind, columns and conditions, else built (an
@@ -156,7 +155,7 @@ class TDaoBDE {
   QVariant MaximoDaColuna(const QString& texto);
   // False, with a line in the log, when a condition's text is longer than its column: the suite's
   // programs cut such a key to the size, and the cut key names another row.
-  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const;
+  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores);
   // The log line for a text of the current row of Query longer than its column.
   QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 

@@ -192,8 +192,9 @@ void TConsulta::Prepara() {
     if (!p.Definido())
       throw EBancoDados(QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
                         QStringLiteral("Comando: ") + TextoLocal().simplified());
-  Sessao().GaranteTabelas(FTraducao);
   if (FMantido && (FGeracaoMantido != Sessao().Geracao() || !Sessao().Ativa())) FMantido.reset();
+  // a kept statement's tables were attached when it was prepared, in this same session
+  if (!FMantido) Sessao().GaranteTabelas(FTraducao);
   if (FMantido) {
     FComando = std::move(FMantido);
     FLiteraisComoValores = FMantidoLiterais;

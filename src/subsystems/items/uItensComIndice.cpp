@@ -1,5 +1,6 @@
 #include "uItensComIndice.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "uControllers.h"
@@ -241,6 +242,10 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
+bool TItensComIndice::TItensExistentes::Contem(const QString& item) const {
+  return std::binary_search(Lidos.begin(), Lidos.end(), item) || Incluidos.contains(item);
+}
+
 TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
   // only the items the master table also holds: the read grows with the table, not the stock
@@ -252,11 +257,12 @@ TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype prev
   TConsulta& consulta = *dados.Qry;
   consulta.ParamByName(QStringLiteral("pMestra")).DefineTexto(TabelaMestra);
   for (int i = 2; i <= 5; ++i) {
-    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
-    itens.reserve(previstos);
+    std::vector<QString>& itens = existentes[static_cast<std::size_t>(i - 2)].Lidos;
+    itens.reserve(static_cast<std::size_t>(previstos));
     consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(TabelaDoIndice(i));
-    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.insert(consulta.Texto(0));
+    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.push_back(consulta.Texto(0));
     consulta.Close();
+    std::sort(itens.begin(), itens.end());
   }
   return existentes;
 }
@@ -295,10 +301,10 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
     const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
     const TMoeda preco = TRegrasPreco::Eleva(base, q);
     const QString tabela = TabelaDoIndice(i);
-    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
-    if (!itens.contains(item)) {
+    TItensExistentes& itens = existentes[static_cast<std::size_t>(i - 2)];
+    if (!itens.Contem(item)) {
       InsereNaTabela(tabela, preco);
-      itens.insert(item);
+      itens.Incluidos.insert(item);
     } else if (!propagacao.Executa(preco, tabela, item)) {
       throw EFalhaGravacao(
           ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());

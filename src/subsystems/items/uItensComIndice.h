@@ -104,7 +104,12 @@ class TItensComIndice {
   void RecalculaLinhas(const TTabela& tabela);
   // The item codes stored in tables "00002".."00005" (index 0..3), read once per Aplicar Todos
   // and kept current as items are inserted: one query per table instead of one per item.
-  using TItensPorTabela = std::array<QSet<QString>, 4>;
+  struct TItensExistentes {
+    std::vector<QString> Lidos;  // sorted: one block searched by halves, no node per code
+    QSet<QString> Incluidos;     // inserted by this run
+    bool Contem(const QString& item) const;
+  };
+  using TItensPorTabela = std::array<TItensExistentes, 4>;
   static TItensPorTabela ItensDasTabelas(qsizetype previstos);
   // ComandoPropagacao with its three values as parameters, prepared once per Aplicar Todos and
   // bound for every item and table: the same update, without a new text to translate per row.
