@@ -134,7 +134,8 @@ BENCHMARK(BM_NovosItens_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Plain sqlite3 row by row, the work of Novos Itens without the program: the stock items at hand
 // in memory (as the main window holds them), the table's present items read, and one prepared
-// INSERT per qualifying item in one transaction.
+// INSERT per qualifying item in one transaction, storing the row the program stores (every column,
+// the amounts that are not kept as NULL written as 0).
 void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
   struct TItem {
     std::string codigo, descricao, unidade, tipo;
@@ -170,7 +171,9 @@ void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
     sqlite3_stmt* insere = nullptr;
     sqlite3_prepare_v2(banco,
                        "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Tipo do Item\","
-                       "\"Descricao do Item\",\"Unidade Fiscal\") VALUES ('99999',?,?,?,?)",
+                       "\"Descricao do Item\",\"Unidade Fiscal\",\"Preco Unitario\",\"Data Ultimo Reajuste\","
+                       "\"Taxa Ultimo Reajuste\",\"Em Promocao\",\"Valor_Base\") "
+                       "VALUES ('99999',?,?,?,?,NULL,NULL,?,NULL,?)",
                        -1, &insere, nullptr);
     for (const TItem& item : estoque) {
       if (std::binary_search(presentes.begin(), presentes.end(), item.codigo)) continue;
@@ -178,6 +181,8 @@ void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
       sqlite3_bind_text(insere, 2, item.tipo.c_str(), -1, SQLITE_STATIC);
       sqlite3_bind_text(insere, 3, item.descricao.c_str(), -1, SQLITE_STATIC);
       sqlite3_bind_text(insere, 4, item.unidade.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(insere, 5, 0);
+      sqlite3_bind_double(insere, 6, 0);
       sqlite3_step(insere);
       sqlite3_reset(insere);
     }
