@@ -2,13 +2,18 @@
 // stock items: opening the window (indices, items, stock columns, RecalculaItens writing every own
 // price, which each run changes by moving Porc1 of every index) and Aplicar Todos (N x 4 look-ups
 // and writes into tables "00002".."00005"), both without the window's pauses. The two sizes show
-// how the cost grows. Data trees are made once under $TABPRECOS_BENCH_DIR (default /tmp).
+// how the cost grows. Beside each, a plain sqlite3 loop on the same tree: the same reads and the
+// same per-row checked updates for the opening, a prepared per-row UPDATE for Aplicar Todos; the
+// ratio of CPU times is the program's overhead. Data trees are made once under $TABPRECOS_BENCH_DIR
+// (default /tmp).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "uColunas.h"
 #include "uControllers.h"
@@ -136,10 +141,141 @@ void BM_AplicarTodos(benchmark::State& estado) {
   estado.counters["itens_visiveis"] = ControllerTBPRITE->daoTBPRITE->cdsTabela->QuantidadeRegistros();
 }
 
+// --- Plain sqlite3 loops ---------------------------------------------------------------------------
+
+// A connection of its own on the tree's three stores, as the session attaches them.
+struct TBruto {
+  explicit TBruto(const QString& dir) {
+    sqlite3_open_v2(":memory:", &Banco, SQLITE_OPEN_READWRITE, nullptr);
+    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
+      Exec(QStringLiteral("ATTACH DATABASE '%1' AS N_%2").arg(TCriaBase::ArquivoModulo(dir, modulo), modulo));
+  }
+  ~TBruto() { sqlite3_close(Banco); }
+  void Exec(const QString& sql) const { sqlite3_exec(Banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+  sqlite3_stmt* Prepara(const char* sql) const {
+    sqlite3_stmt* comando = nullptr;
+    sqlite3_prepare_v2(Banco, sql, -1, &comando, nullptr);
+    return comando;
+  }
+  sqlite3* Banco = nullptr;
+};
+
+std::string Coluna(sqlite3_stmt* c, int i) {
+  const auto* t = sqlite3_column_text(c, i);
+  return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+}
+
+// The opening's work by hand: the indices and the table's items read, the stock columns joined in,
+// and each own price that changes written by a prepared update checked against every column read.
+void BM_AberturaItensComIndice_Sqlite(benchmark::State& estado) {
+  TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  TBruto bruto(c.Dir);
+  int sinal = 1, escritos = 0;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    Executa(TCriaBase::ArquivoModulo(c.Dir, "VENDAS"),
+            QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
+    sinal = -sinal;
+    estado.ResumeTiming();
+    bruto.Exec(QStringLiteral("BEGIN"));
+    sqlite3_stmt* indices = bruto.Prepara("select * from N_VENDAS.TBINDPR");
+    std::map<std::pair<std::string, std::string>, double> porcs;
+    while (sqlite3_step(indices) == SQLITE_ROW) porcs[{Coluna(indices, 0), Coluna(indices, 1)}] = sqlite3_column_double(indices, 2);
+    sqlite3_finalize(indices);
+    struct TLinha {
+      std::string colunas[10];
+      double preco, base;
+      std::string marca, familia;
+    };
+    std::vector<TLinha> linhas;
+    sqlite3_stmt* itens = bruto.Prepara(
+        "select i.*, e.\"Codigo da Marca\", e.\"Codigo da Familia\" from N_VENDAS.TBPRITE i "
+        "left join N_ESTOQUE.ITENS e on e.\"Codigo do Item\" = i.\"Codigo do Item\" "
+        "where i.\"Codigo da Tabela\" = '00001'");
+    while (sqlite3_step(itens) == SQLITE_ROW) {
+      TLinha l;
+      for (int i = 0; i < 10; ++i) l.colunas[i] = Coluna(itens, i);
+      l.preco = sqlite3_column_double(itens, 5);
+      l.base = sqlite3_column_double(itens, 9);
+      l.marca = Coluna(itens, 10);
+      l.familia = Coluna(itens, 11);
+      linhas.push_back(std::move(l));
+    }
+    sqlite3_finalize(itens);
+    sqlite3_stmt* grava = bruto.Prepara(
+        "update N_VENDAS.TBPRITE set \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
+        "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, \"Data Ultimo Reajuste\"=?7, "
+        "\"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, \"Valor_Base\"=?10 "
+        "where \"Codigo da Tabela\"=?1 and \"Codigo do Item\"=?2 and coalesce(\"Tipo do Item\",'')=coalesce(?3,'') "
+        "and coalesce(\"Descricao do Item\",'')=coalesce(?4,'') and coalesce(\"Unidade Fiscal\",'')=coalesce(?5,'') "
+        "and coalesce(\"Preco Unitario\",0)=coalesce(?11,0) and coalesce(\"Data Ultimo Reajuste\",'')=coalesce(?7,'') "
+        "and coalesce(\"Taxa Ultimo Reajuste\",0)=coalesce(?8,0) and coalesce(\"Em Promocao\",'')=coalesce(?9,'') "
+        "and coalesce(\"Valor_Base\",0)=coalesce(?10,0)");
+    escritos = 0;
+    for (const TLinha& l : linhas) {
+      const auto porc = porcs.find({l.marca, l.familia});
+      if (porc == porcs.end() || l.base <= 0) continue;
+      const double proprio = static_cast<double>(static_cast<long long>(l.base * (100 + porc->second) + 0.5)) / 100;
+      if (proprio == l.preco) continue;
+      for (int i = 0; i < 10; ++i)
+        if (l.colunas[i].empty())
+          sqlite3_bind_null(grava, i + 1);
+        else
+          sqlite3_bind_text(grava, i + 1, l.colunas[i].c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(grava, 6, proprio);
+      sqlite3_bind_double(grava, 11, l.preco);
+      sqlite3_step(grava);
+      sqlite3_reset(grava);
+      ++escritos;
+    }
+    sqlite3_finalize(grava);
+    bruto.Exec(QStringLiteral("COMMIT"));
+  }
+  estado.counters["escritos"] = escritos;
+}
+
+// Aplicar Todos by hand: for each item the window shows with a base value, in the window's order
+// (by brand and family), one prepared UPDATE of the unit price in each of tables "00002".."00005",
+// in one transaction.
+void BM_AplicarTodos_Sqlite(benchmark::State& estado) {
+  TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  std::vector<std::pair<std::string, double>> itens;
+  {
+    const auto janela = c.Abre();
+    TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
+    TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
+    TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
+    for (dados.Primeiro(); !dados.Fim(); dados.Proximo())
+      if (base.ComoReal() > 0) itens.emplace_back(item.ComoTexto().toStdString(), base.ComoReal());
+  }
+  TBruto bruto(c.Dir);
+  int escritos = 0;
+  for (auto _ : estado) {
+    bruto.Exec(QStringLiteral("BEGIN"));
+    sqlite3_stmt* grava = bruto.Prepara(
+        "update N_VENDAS.TBPRITE set \"Preco Unitario\" = ? where (\"Codigo da Tabela\" = ?) and (\"Codigo do Item\" = ?)");
+    escritos = 0;
+    for (const auto& [item, base] : itens)
+      for (const char* tabela : {"00002", "00003", "00004", "00005"}) {
+        sqlite3_bind_double(grava, 1, static_cast<double>(static_cast<long long>(base * 110 + 0.5)) / 100);
+        sqlite3_bind_text(grava, 2, tabela, -1, SQLITE_STATIC);
+        sqlite3_bind_text(grava, 3, item.c_str(), -1, SQLITE_STATIC);
+        sqlite3_step(grava);
+        sqlite3_reset(grava);
+        ++escritos;
+      }
+    sqlite3_finalize(grava);
+    bruto.Exec(QStringLiteral("COMMIT"));
+  }
+  estado.counters["escritos"] = escritos;
+}
+
 }  // namespace
 
 BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AberturaItensComIndice_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AplicarTodos_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
   InterfacePersistencia().Espera = [](int) {};

@@ -95,11 +95,27 @@ void ReajusteComFiltro(benchmark::State& state) {
 }
 BENCHMARK(ReajusteComFiltro)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A statement on a module's store through a connection of its own, outside the session.
+void ExecutaNoModulo(const char* modulo, const QString& sql) {
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), modulo).toUtf8().constData(), &banco,
+                  SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_busy_timeout(banco, 5000);
+  sqlite3_exec(banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+  sqlite3_close(banco);
+}
+
 void Copia(benchmark::State& state) {
   Prepara();
   int numero = 0, itens = 0;
   for (auto _ : state) {
     const QString codigo = QStringLiteral("C%1").arg(++numero, 4, 10, QLatin1Char('0'));
+    // the copy of an earlier run of this program is taken away first, outside the timing
+    state.PauseTiming();
+    ExecutaNoModulo("VENDAS", QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '%1'; "
+                                             "delete from TBPRCAB where \"Codigo da Tabela\" = '%1'")
+                                  .arg(codigo));
+    state.ResumeTiming();
     TCopiaTabela copia(Tabela, codigo, QStringLiteral("COPIA ") + codigo);
     if (!copia.Executa()) state.SkipWithError("copia falhou");
     itens = copia.Copiados();

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "uCargaTabelas.h"
 #include "uControllers.h"
@@ -129,6 +131,68 @@ void BM_NovosItens_Sqlite(benchmark::State& estado) {
   sqlite3_close(banco);
 }
 BENCHMARK(BM_NovosItens_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Plain sqlite3 row by row, the work of Novos Itens without the program: the stock items at hand
+// in memory (as the main window holds them), the table's present items read, and one prepared
+// INSERT per qualifying item in one transaction, storing the row the program stores (every column,
+// the amounts that are not kept as NULL written as 0).
+void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
+  struct TItem {
+    std::string codigo, descricao, unidade, tipo;
+  };
+  std::vector<TItem> estoque;
+  sqlite3* banco = AbreVendas();
+  sqlite3_stmt* le = nullptr;
+  sqlite3_prepare_v2(banco,
+                     "SELECT \"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do Item\","
+                     "\"Inativo\" FROM E.ITENS",
+                     -1, &le, nullptr);
+  auto texto = [](sqlite3_stmt* c, int i) {
+    const auto* t = sqlite3_column_text(c, i);
+    return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+  };
+  while (sqlite3_step(le) == SQLITE_ROW) {
+    const std::string tipo = texto(le, 3);
+    if ((tipo.empty() || (tipo[0] != 'P' && tipo[0] != 'T')) || texto(le, 4) == "S") continue;
+    estoque.push_back({texto(le, 0), texto(le, 1), texto(le, 2), tipo});
+  }
+  sqlite3_finalize(le);
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    EsvaziaTabela();
+    estado.ResumeTiming();
+    sqlite3_exec(banco, "BEGIN", nullptr, nullptr, nullptr);
+    std::vector<std::string> presentes;
+    sqlite3_prepare_v2(banco, "SELECT \"Codigo do Item\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '99999'", -1,
+                       &le, nullptr);
+    while (sqlite3_step(le) == SQLITE_ROW) presentes.push_back(texto(le, 0));
+    sqlite3_finalize(le);
+    std::sort(presentes.begin(), presentes.end());
+    sqlite3_stmt* insere = nullptr;
+    sqlite3_prepare_v2(banco,
+                       "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Tipo do Item\","
+                       "\"Descricao do Item\",\"Unidade Fiscal\",\"Preco Unitario\",\"Data Ultimo Reajuste\","
+                       "\"Taxa Ultimo Reajuste\",\"Em Promocao\",\"Valor_Base\") "
+                       "VALUES ('99999',?,?,?,?,NULL,NULL,?,NULL,?)",
+                       -1, &insere, nullptr);
+    for (const TItem& item : estoque) {
+      if (std::binary_search(presentes.begin(), presentes.end(), item.codigo)) continue;
+      sqlite3_bind_text(insere, 1, item.codigo.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(insere, 2, item.tipo.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(insere, 3, item.descricao.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(insere, 4, item.unidade.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_double(insere, 5, 0);
+      sqlite3_bind_double(insere, 6, 0);
+      sqlite3_step(insere);
+      sqlite3_reset(insere);
+    }
+    sqlite3_finalize(insere);
+    sqlite3_exec(banco, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  EsvaziaTabela();
+  sqlite3_close(banco);
+}
+BENCHMARK(BM_NovosItens_SqlitePorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -35,10 +35,14 @@ TConsulta* TDados::GetDados() {
 
 bool TDados::SetComando(TDiretorios DataBaseName, const QString& SQL) {
   TDados dados(DataBaseName, SQL);
+  return dados.Executa();
+}
+
+bool TDados::Executa() {
   constexpr int Tentativas = 5;
   for (int falhas = 1;; ++falhas) {
     try {
-      dados.Qry->ExecSQL();
+      Qry->ExecSQL();
       return true;
     } catch (const std::exception&) {
       if (!TTransacao::TentarDeNovo(std::current_exception())) throw;

@@ -23,6 +23,9 @@ class TDados {
   // after the fifth failure. No message, no log line. A failure that ends the running transaction
   // propagates at once (TTransacao::TentarDeNovo).
   static bool SetComando(TDiretorios DataBaseName, const QString& SQL);
+  // SetComando on Qry as it stands: a command with parameters is bound by the caller and run again
+  // row after row (Qry->MantemPreparado keeps it prepared in between).
+  bool Executa();
   // The maximum of a column + 1, in decimal; "1" for an empty table. An error is shown in the
   // error dialog ("Não foi possível realizar a pesquisa") and gives an empty text.
   static QString GetMax(TDiretorios DataBaseName, const QString& TableName, const QString& FieldName);

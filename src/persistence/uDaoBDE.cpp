@@ -1,14 +1,14 @@
 #include "uDaoBDE.h"
 
-#include <QCoreApplication>
 #include <QSet>
 
 #include "uEBancoDados.h"
+#include "uLigacaoDao.h"
+#include "uRepeticaoDao.h"
 #include "uInterfacePersistencia.h"
 #include "uRegistroModelos.h"
 #include "uRotinas.h"
 #include "uRotinasDados.h"
-#include "uTransacao.h"
 
 namespace {
 
@@ -21,28 +21,9 @@ QString MensagemDe(const std::exception& e) {
   return QString::fromUtf8(e.what());
 }
 
-QString MensagemDe(std::exception_ptr erro) {
-  try {
-    std::rethrow_exception(erro);
-  } catch (const std::exception& e) {
-    return MensagemDe(e);
-  } catch (...) {
-    return {};
-  }
-}
-
 QString DetalheDe(const std::exception& e) {
   auto* banco = dynamic_cast<const EBancoDados*>(&e);
   return banco ? banco->Detalhe() : QString();
-}
-
-void RegistraDetalheDe(std::exception_ptr erro, const QString& contexto) {
-  try {
-    std::rethrow_exception(erro);
-  } catch (const std::exception& e) {
-    EBancoDados::RegistraDetalhe(e, contexto);
-  } catch (...) {
-  }
 }
 
 const QSet<QString>& ConjuntoZeroComoNulo() {
@@ -54,12 +35,6 @@ const QSet<QString>& ConjuntoZeroComoNulo() {
 }
 
 bool EhZeroComoNulo(const QString& parametro) { return ConjuntoZeroComoNulo().contains(parametro.toUpper()); }
-
-double ParaDouble(const QVariant& valor) {
-  if (valor.metaType() == QMetaType::fromType<TMoeda>()) return valor.value<TMoeda>().ParaDouble();
-  if (valor.metaType() == QMetaType::fromType<TDataHora>()) return valor.value<TDataHora>().Dias();
-  return valor.toDouble();
-}
 
 // Characters of a UTF-8 text.
 qsizetype CaracteresUtf8(std::string_view texto) {
@@ -133,9 +108,10 @@ void TDaoBDE::Inicializar() {
   FColunas.clear();
   FPorIdentificador.clear();
   FPorNomeSemCaixa.clear();
-  FLinhas.clear();
-  FCondicoes.clear();
+  FTexto.Invalida();
+  FComandos.Descarta();
   FColunaDoCampo.clear();
+  FPropriedadesDe = nullptr;
   FLinhasValidas = false;
   MontaEstrutura();
 }
@@ -230,7 +206,6 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
   const QString identificador = NomeIdentificador(campo.Nome);
   FColunas.push_back({campo.Nome, identificador, letra, "a" + identificador,
                       EhZeroComoNulo("a" + identificador), letra == u'S' ? campo.Tamanho : 0});
-  FCondicoes.clear();  // a condition column may now exist
   FColunaDoCampo.clear();
   const TColuna& coluna = FColunas.back();
   if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
@@ -251,91 +226,48 @@ QString TDaoBDE::NomeColuna(const QString& identificador) const {
   return indice < 0 ? QString() : FColunas[static_cast<std::size_t>(indice)].Nome;
 }
 
-const TDaoBDE::TColuna* TDaoBDE::ColunaSemCaixa(const QString& nome) const {
-  const int indice = FPorNomeSemCaixa.value(nome.toUpper(), -1);
-  return indice < 0 ? nullptr : &FColunas[static_cast<std::size_t>(indice)];
-}
-
 // --- Statement text ---------------------------------------------------------------------------
 
-// The pieces name the table and its alias: made again when SetTabela or SetDataBase changed them,
-// completed when the structure list grew.
+// The lines name the table and its alias: made again when SetTabela or SetDataBase changed them,
+// completed when the structure list grew; the prepared writes go with them.
 void TDaoBDE::GaranteLinhas() {
   if (!FLinhasValidas || FTabelaDasLinhas != FTabela || FDataBaseDasLinhas != FDataBase) {
-    FLinhas.clear();
-    FCondicoes.clear();
+    FTexto.Define(Base(), Alias());
+    FComandos.Descarta();
     FTabelaDasLinhas = FTabela;
     FDataBaseDasLinhas = FDataBase;
     FLinhasValidas = true;
-    const QString referencia = ReferenciaTabela();
-    FLinhaSelecao = "select " + Base() + ".* " + "from " + referencia + " ";
-    FLinhaInsercao = "insert into " + referencia + " (";
-    FLinhaAtualizacao = "update " + referencia + " " + "Set ";
-    FLinhaExclusao = "delete from " + referencia + " ";
   }
-  if (FLinhas.size() == FColunas.size()) return;
-  const QString base = Base();
-  for (std::size_t i = FLinhas.size(); i < FColunas.size(); ++i) {
-    const TColuna& coluna = FColunas[i];
-    const QString nome = base + "." + Q + coluna.Nome + Q;
-    FLinhas.push_back({nome + ", ", nome + " =:" + coluna.ParametroEscrito + ", ", ":" + coluna.ParametroEscrito + ", "});
-  }
+  if (FTexto.Completa(FColunas)) FComandos.Descarta();  // a condition column may now exist
 }
 
-const TDaoBDE::TCondicao& TDaoBDE::Condicao(const QString& coluna) {
-  constexpr std::size_t MaximoCondicoes = 64;
+int TDaoBDE::IndiceSemCaixa(const QString& nome) const { return FPorNomeSemCaixa.value(nome.toUpper(), -1); }
+
+const TTextoComandoDao::TCondicao& TDaoBDE::Condicao(const QString& coluna) {
   GaranteLinhas();
-  for (const TCondicao& condicao : FCondicoes)
-    if (condicao.Nome.size() == coluna.size() && condicao.Nome == coluna) return condicao;
-  if (FCondicoes.size() >= MaximoCondicoes) FCondicoes.clear();
-  const TColuna* estrutura = ColunaSemCaixa(coluna);
-  const int indice = estrutura ? static_cast<int>(estrutura - FColunas.data()) : -1;
-  const QString parametro = "p" + NomeIdentificador(coluna);
-  const QString linha = "(" + Base() + "." + Q + coluna + Q + " =:" + parametro + ")";
-  FCondicoes.push_back({coluna, indice, parametro, linha, linha + " and "});
-  return FCondicoes.back();
+  return FTexto.Condicao(coluna, [this](const QString& nome) { return IndiceSemCaixa(nome); });
 }
 
-void TDaoBDE::FechaUltimaLinha(QStringList& linhas, QChar fechamento) {
-  if (linhas.isEmpty() || linhas.last().size() < 2) return;
-  QString& ultima = linhas.last();
-  ultima.remove(ultima.size() - 2, 1);
-  ultima.insert(ultima.size() - 1, fechamento);
-}
-
-void TDaoBDE::AdicionaWhere(const QStringList& Campos, const QVariantList& Valores) {
-  const qsizetype quantos = Valores.size();
-  if (quantos == 0 || Campos.isEmpty() || Campos.first().isEmpty()) return;
-  static const QString where = QString::fromLatin1("where ");  // owned: see TConsulta::Traduz
-  Query->SQL << where;
-  for (qsizetype i = 0; i < quantos; ++i) {
-    const TCondicao& condicao = Condicao(Campos.value(i));
-    Query->SQL << (i < quantos - 1 ? condicao.LinhaE : condicao.Linha);
-  }
+void TDaoBDE::AdicionaWhere(QStringList& sql, const QStringList& Campos, const QVariantList& Valores) {
+  GaranteLinhas();
+  FTexto.Where(sql, Campos, Valores.size(), [this](const QString& nome) { return IndiceSemCaixa(nome); });
 }
 
 void TDaoBDE::MontaWhere(const QStringList& Campos, const QVariantList& Valores) {
   if (Valores.isEmpty() || Campos.isEmpty() || Campos.first().isEmpty()) return;
   for (qsizetype i = 0; i < Valores.size(); ++i) {
-    const TCondicao& condicao = Condicao(Campos.value(i));
+    const TTextoComandoDao::TCondicao& condicao = Condicao(Campos.value(i));
     if (condicao.Coluna < 0) continue;  // left unbound: the statement fails when it runs
-    const TColuna* coluna = &FColunas[static_cast<std::size_t>(condicao.Coluna)];
-    TParametroConsulta& p = Query->ParamByName(condicao.Parametro);
-    const QVariant& valor = Valores[i];
-    switch (coluna->Letra.toUpper().unicode()) {
-      case 'I': p.DefineInteiro(valor.toInt()); break;
-      case 'F': p.DefineFloat(ParaDouble(valor)); break;
-      case 'D': p.DefineData(Modelo::ParaDataHora(valor, "Valores")); break;
-      default: p.DefineTexto(valor.toString()); break;
-    }
+    TLigacaoDao::Condicao(Query->ParamByName(condicao.Parametro), Valores[i],
+                          FColunas[static_cast<std::size_t>(condicao.Coluna)]);
   }
 }
 
 void TDaoBDE::AbreSelecao(const QStringList& Campos, const QVariantList& Valores) {
   PreparaTexto();
   GaranteLinhas();
-  Query->SQL << FLinhaSelecao;
-  AdicionaWhere(Campos, Valores);
+  FTexto.Selecao(Query->SQL);
+  AdicionaWhere(Query->SQL, Campos, Valores);
   MontaWhere(Campos, Valores);
   Query->Open();
 }
@@ -359,194 +291,151 @@ std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
   return gravados;
 }
 
-std::vector<TDaoBDE::TGravacao> TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj) const {
-  std::vector<TGravacao> gravados;
+// A model class's property list is its own and never changes: its written columns are looked up
+// by name once, not once per row.
+const std::vector<TDaoBDE::TGravacao>& TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj) const {
   const auto& propriedades = Obj.Propriedades();
-  gravados.reserve(propriedades.size());
+  if (FPropriedadesDe == &propriedades && FColunasDasPropriedades == FColunas.size()) return FPropriedadesGravadas;
+  FPropriedadesGravadas.clear();
+  FPropriedadesGravadas.reserve(propriedades.size());
   for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
     const int coluna = IndiceColuna(propriedades[static_cast<std::size_t>(i)].Nome);
     if (coluna < 0 || FColunas[static_cast<std::size_t>(coluna)].Nome.isEmpty()) continue;
-    gravados.emplace_back(i, coluna);
+    FPropriedadesGravadas.emplace_back(i, coluna);
   }
-  return gravados;
+  FPropriedadesDe = &propriedades;
+  FColunasDasPropriedades = FColunas.size();
+  return FPropriedadesGravadas;
 }
 
-// --- Bindings of written values ---------------------------------------------------------------
+// --- Prepared writes ----------------------------------------------------------------------------
 
-void TDaoBDE::AtribuiParametroCampo(const TCampo& campo, const TColuna& coluna) {
-  TParametroConsulta& p = Query->ParamByName(coluna.ParametroEscrito);
-  const bool nulo = campo.Nulo();
-  switch (campo.Tipo()) {
-    case TTipoCampo::Texto: {
-      const QString texto = campo.ComoTexto();
-      if (nulo || texto.isEmpty())
-        p.DefineNulo(TTipoParametro::Texto);
-      else
-        p.DefineTexto(texto.toUpper());
-      break;
-    }
-    case TTipoCampo::Inteiro:
-    case TTipoCampo::Logico:
-      if (nulo || campo.ComoInteiro() == 0)
-        p.DefineNulo(TTipoParametro::SmallInt);
-      else
-        p.DefineSmallInt(static_cast<int>(campo.ComoInteiro()));
-      break;
-    case TTipoCampo::Real:
-      if (nulo) {
-        if (coluna.ZeroComoNulo)
-          p.DefineNulo(TTipoParametro::Float);
-        else
-          p.DefineFloat(0);
-      } else if (campo.ComoReal() == 0) {
-        p.DefineNulo(TTipoParametro::Float);
-      } else {
-        p.DefineFloat(campo.ComoReal());
-      }
-      break;
-    case TTipoCampo::Data:
-      if (nulo || campo.ComoDataHora().Dias() <= 0)
-        p.DefineNulo(TTipoParametro::DataHora);
-      else
-        p.DefineDataHora(campo.ComoDataHora());
-      break;
+namespace {
+
+int Posicao(TConsulta& consulta, const QString& nome) {
+  const int indice = consulta.IndiceParametro(nome);
+  if (indice < 0) throw EBancoDados(QStringLiteral("Parâmetro %1 não existe no comando").arg(nome));
+  return indice;
+}
+
+}  // namespace
+
+TDaoBDE::TComando& TDaoBDE::Comando(TComandosGravacaoDao::TTipo tipo, const std::vector<TGravacao>& gravados,
+                                    const QStringList& Campos, const QVariantList& Valores) {
+  using TTipo = TComandosGravacaoDao::TTipo;
+  GaranteLinhas();
+  // the conditions as the where clause names them: none, or the first Valores.size() columns
+  const bool comWhere = !Valores.isEmpty() && !Campos.isEmpty() && !Campos.first().isEmpty();
+  QStringList condicoes;
+  if (comWhere) {
+    if (Campos.size() == Valores.size())
+      condicoes = Campos;
+    else
+      for (qsizetype i = 0; i < Valores.size(); ++i) condicoes << Campos.value(i);
+  }
+  if (TComando* feito = FComandos.Procura(tipo, gravados, condicoes)) return *feito;
+
+  auto comando = std::make_unique<TComando>();
+  comando->Tipo = tipo;
+  comando->Gravados = gravados;
+  comando->Condicoes = condicoes;
+  comando->Consulta = std::make_unique<TConsulta>(Query->SessaoDaConsulta());
+  TConsulta& consulta = *comando->Consulta;
+  consulta.DatabaseName = Query->DatabaseName;
+  consulta.MantemPreparado(true);
+  if (tipo == TTipo::Insercao) {
+    FTexto.Insercao(consulta.SQL, gravados);
+  } else {
+    FTexto.Atualizacao(consulta.SQL, gravados);
+    AdicionaWhere(consulta.SQL, condicoes, Valores);
+    if (tipo == TTipo::AtualizacaoConferida) FTexto.Conferencia(consulta.SQL, gravados, FColunas);
+  }
+  for (const TGravacao& g : gravados) {
+    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
+    comando->Escritos.push_back(Posicao(consulta, coluna.ParametroEscrito));
+    if (tipo != TTipo::AtualizacaoConferida) continue;
+    comando->Esperados.push_back(Posicao(consulta, "o" + coluna.Identificador));
+    const bool texto = coluna.Letra.toUpper() != u'I' && coluna.Letra.toUpper() != u'F' &&
+                       coluna.Letra.toUpper() != u'D';
+    comando->Maiusculos.push_back(texto ? Posicao(consulta, "u" + coluna.Identificador) : -1);
+  }
+  for (const QString& nome : condicoes) {
+    const TTextoComandoDao::TCondicao& condicao = Condicao(nome);
+    comando->ParametrosCondicao.push_back(condicao.Coluna < 0 ? -1 : Posicao(consulta, condicao.Parametro));
+    comando->ColunasCondicao.push_back(condicao.Coluna);
+  }
+  return FComandos.Guarda(std::move(comando));
+}
+
+void TDaoBDE::LigaCondicoes(TComando& comando, const QVariantList& Valores) {
+  for (std::size_t i = 0; i < comando.ParametrosCondicao.size(); ++i) {
+    const int parametro = comando.ParametrosCondicao[i];
+    if (parametro < 0) continue;  // left unbound: the statement fails when it runs
+    TLigacaoDao::Condicao(comando.Consulta->Parametro(parametro), Valores[static_cast<qsizetype>(i)],
+                          FColunas[static_cast<std::size_t>(comando.ColunasCondicao[i])]);
   }
 }
 
-void TDaoBDE::AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna) {
-  TParametroConsulta& p = Query->ParamByName(coluna.ParametroEscrito);
-  const TPropriedade& propriedade = Obj.Propriedades()[static_cast<std::size_t>(indice)];
-  const QVariant valor = propriedade.Le(Obj);
-  switch (propriedade.Tipo) {
-    case TTipoPropriedade::Texto: {
-      const QString texto = valor.toString();
-      if (texto.isEmpty())
-        p.DefineNulo(TTipoParametro::Texto);
-      else
-        p.DefineTexto(texto.toUpper());
-      break;
-    }
-    case TTipoPropriedade::DataHora: {
-      const TDataHora data = valor.value<TDataHora>();
-      if (data.Dias() > 0)
-        p.DefineDataHora(data);
-      else
-        p.DefineNulo(TTipoParametro::DataHora);
-      break;
-    }
-    case TTipoPropriedade::Moeda: {
-      const TMoeda moeda = valor.value<TMoeda>();
-      if (!moeda.Zero())
-        p.DefineFloat(moeda.ParaDouble());
-      else if (coluna.ZeroComoNulo)
-        p.DefineNulo(TTipoParametro::Float);
-      else
-        p.DefineFloat(0);
-      break;
-    }
-    case TTipoPropriedade::Inteiro:
-      if (valor.toInt() != 0)
-        p.DefineSmallInt(valor.toInt());
-      else
-        p.DefineNulo(TTipoParametro::SmallInt);
-      break;
+void TDaoBDE::LigaCampos(TComando& comando) {
+  for (std::size_t k = 0; k < comando.Gravados.size(); ++k) {
+    const TGravacao& g = comando.Gravados[k];
+    TLigacaoDao::Campo(comando.Consulta->Parametro(comando.Escritos[k]), cdsTabela->Campo(g.first),
+                       FColunas[static_cast<std::size_t>(g.second)]);
   }
+}
+
+void TDaoBDE::LigaPropriedades(TComando& comando, const TClasseBase& Obj) {
+  for (std::size_t k = 0; k < comando.Gravados.size(); ++k) {
+    const TGravacao& g = comando.Gravados[k];
+    TLigacaoDao::Propriedade(comando.Consulta->Parametro(comando.Escritos[k]), Obj, g.first,
+                             FColunas[static_cast<std::size_t>(g.second)]);
+  }
+}
+
+bool TDaoBDE::ExecutaGravacao(TComando& comando) {
+  PreparaTexto();
+  bool executado = false;
+  try {
+    executado = TRepeticaoDao::Executa(*comando.Consulta);
+  } catch (...) {
+    Query->EspelhaExecucao(*comando.Consulta);
+    throw;
+  }
+  Query->EspelhaExecucao(*comando.Consulta);
+  return executado;
 }
 
 // --- Writing ------------------------------------------------------------------------------------
 
-void TDaoBDE::MontaInsercao(const std::vector<TGravacao>& gravados) {
-  static const QString valores = QString::fromLatin1("values(");
-  GaranteLinhas();
-  Query->SQL.reserve(static_cast<qsizetype>(2 * gravados.size() + 2));
-  Query->SQL << FLinhaInsercao;
-  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Coluna;
-  FechaUltimaLinha(Query->SQL, u')');
-  Query->SQL << valores;
-  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Valor;
-  FechaUltimaLinha(Query->SQL, u')');
-}
-
-void TDaoBDE::MontaInsercaoDoRegistro(std::exception_ptr& erro) {
-  try {
-    PreparaTexto();
-    const std::vector<TGravacao> gravados = CamposGravados();
-    MontaInsercao(gravados);
-    for (const TGravacao& g : gravados)
-      AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
-  } catch (...) {
-    erro = std::current_exception();
-  }
-}
-
-void TDaoBDE::MontaInsercaoDoObjeto(const TClasseBase& Obj, std::exception_ptr& erro) {
-  try {
-    PreparaTexto();
-    const std::vector<TGravacao> gravados = PropriedadesGravadas(Obj);
-    MontaInsercao(gravados);
-    for (const TGravacao& g : gravados)
-      AtribuiParametroPropriedade(Obj, g.first, FColunas[static_cast<std::size_t>(g.second)]);
-  } catch (...) {
-    erro = std::current_exception();
-  }
-}
-
-// The statement runs even when building or binding failed (the suite's engine then reports the
-// statement's own error in the log); the building error reaches the caller afterwards.
+// Building and binding come first: when either fails, the error reaches the caller and nothing
+// runs (a statement with a value left from an earlier row would write the wrong row).
 bool TDaoBDE::Inserir() {
-  std::exception_ptr erro;
-  MontaInsercaoDoRegistro(erro);
-  const bool executado = ExecutaQuery();
-  if (erro) std::rethrow_exception(erro);
-  return executado;
+  TComando& comando = Comando(TComandosGravacaoDao::TTipo::Insercao, CamposGravados(), {}, {});
+  LigaCampos(comando);
+  return ExecutaGravacao(comando);
 }
 
 bool TDaoBDE::Inserir(const TClasseBase& Obj) {
-  std::exception_ptr erro;
-  MontaInsercaoDoObjeto(Obj, erro);
-  const bool executado = ExecutaQuery();
-  if (erro) std::rethrow_exception(erro);
-  return executado;
-}
-
-void TDaoBDE::MontaAtualizacao(const std::vector<TGravacao>& gravados, const QStringList& Campos,
-                               const QVariantList& Valores) {
-  GaranteLinhas();
-  Query->SQL.reserve(static_cast<qsizetype>(gravados.size() + Valores.size() + 2));
-  Query->SQL << FLinhaAtualizacao;
-  for (const TGravacao& g : gravados) Query->SQL << FLinhas[static_cast<std::size_t>(g.second)].Atribuicao;
-  FechaUltimaLinha(Query->SQL, u' ');
-  AdicionaWhere(Campos, Valores);
-  MontaWhere(Campos, Valores);
-}
-
-void TDaoBDE::MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores) {
-  PreparaTexto();
-  const std::vector<TGravacao> gravados = CamposGravados();
-  MontaAtualizacao(gravados, Campos, Valores);
-  for (const TGravacao& g : gravados)
-    AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
-}
-
-void TDaoBDE::MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList& Campos,
-                                       const QVariantList& Valores) {
-  PreparaTexto();
-  const std::vector<TGravacao> gravados = PropriedadesGravadas(Obj);
-  MontaAtualizacao(gravados, Campos, Valores);
-  for (const TGravacao& g : gravados)
-    AtribuiParametroPropriedade(Obj, g.first, FColunas[static_cast<std::size_t>(g.second)]);
+  TComando& comando = Comando(TComandosGravacaoDao::TTipo::Insercao, PropriedadesGravadas(Obj), {}, {});
+  LigaPropriedades(comando, Obj);
+  return ExecutaGravacao(comando);
 }
 
 bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
   if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
-  MontaAtualizacaoDoRegistro(Campos, Valores);
-  return ExecutaQuery();
+  TComando& comando = Comando(TComandosGravacaoDao::TTipo::Atualizacao, CamposGravados(), Campos, Valores);
+  LigaCampos(comando);
+  LigaCondicoes(comando, Valores);
+  return ExecutaGravacao(comando);
 }
 
 bool TDaoBDE::Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores) {
   if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
-  MontaAtualizacaoDoObjeto(Obj, Campos, Valores);
-  return ExecutaQuery();
+  TComando& comando =
+      Comando(TComandosGravacaoDao::TTipo::Atualizacao, PropriedadesGravadas(Obj), Campos, Valores);
+  LigaPropriedades(comando, Obj);
+  LigaCondicoes(comando, Valores);
+  return ExecutaGravacao(comando);
 }
 
 QString TDaoBDE::DescreveLinha(const QStringList& Campos, const QVariantList& Valores) const {
@@ -556,10 +445,11 @@ QString TDaoBDE::DescreveLinha(const QStringList& Campos, const QVariantList& Va
   return "Tabela " + Base() + ", linha de " + NomeiaLinha(colunas);
 }
 
-bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const {
+bool TDaoBDE::CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) {
   if (Campos.isEmpty() || Campos.first().isEmpty()) return true;
   for (qsizetype i = 0; i < Campos.size() && i < Valores.size(); ++i) {
-    const TColuna* coluna = ColunaSemCaixa(Campos[i]);
+    const int indice = Condicao(Campos[i]).Coluna;  // the column found once per name, not per row
+    const TColuna* coluna = indice < 0 ? nullptr : &FColunas[static_cast<std::size_t>(indice)];
     if (!coluna || coluna->Tamanho <= 0) continue;
     const qsizetype caracteres = Valores[i].toString().size();
     if (caracteres <= coluna->Tamanho) continue;
@@ -600,116 +490,37 @@ QVariantList TDaoBDE::ValoresDoRegistro() const {
   return valores;
 }
 
-// One more condition per written column: its stored value is still the expected one. NULL, an
-// empty text and a zero count as one value, and a text as read or as this program writes it (upper
-// case): both are what the rules of writing make of the same value.
-void TDaoBDE::AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados) {
-  if (!Query->SQL.contains(QStringLiteral("where "))) Query->SQL << QStringLiteral("where (1=1) ");
-  for (const TGravacao& g : gravados) {
-    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
-    const QString nome = Base() + "." + Q + coluna.Nome + Q;
-    const QString o = ":o" + coluna.Identificador;
-    switch (coluna.Letra.toUpper().unicode()) {
-      case 'I':
-      case 'F':
-        Query->SQL << " and (coalesce(" + nome + ", 0) = coalesce(" + o + ", 0))";
-        break;
-      case 'D':
-        Query->SQL << " and (coalesce(" + nome + ", '') = coalesce(" + o + ", ''))";
-        break;
-      default:
-        Query->SQL << " and ((coalesce(" + nome + ", '') = coalesce(" + o + ", '')) or (" + nome + " = :u" +
-                          coluna.Identificador + "))";
-        break;
-    }
-  }
-  for (const TGravacao& g : gravados) {
-    const TColuna& coluna = FColunas[static_cast<std::size_t>(g.second)];
-    TParametroConsulta& p = Query->ParamByName("o" + coluna.Identificador);
-    const QVariant valor = esperados.value(g.first);
-    switch (coluna.Letra.toUpper().unicode()) {
-      case 'I':
-        if (valor.isValid())
-          p.DefineInteiro(static_cast<std::int32_t>(valor.toLongLong()));
-        else
-          p.DefineNulo(TTipoParametro::SmallInt);
-        break;
-      case 'F':
-        if (valor.isValid())
-          p.DefineFloat(ParaDouble(valor));
-        else
-          p.DefineNulo(TTipoParametro::Float);
-        break;
-      case 'D':
-        if (valor.isValid() && valor.value<TDataHora>().Dias() > 0)
-          p.DefineDataHora(valor.value<TDataHora>());
-        else
-          p.DefineNulo(TTipoParametro::DataHora);
-        break;
-      default: {
-        TParametroConsulta& maiusculo = Query->ParamByName("u" + coluna.Identificador);
-        if (valor.isValid()) {
-          p.DefineTexto(valor.toString());
-          maiusculo.DefineTexto(valor.toString().toUpper());
-        } else {
-          p.DefineNulo(TTipoParametro::Texto);
-          maiusculo.DefineNulo(TTipoParametro::Texto);
-        }
-        break;
-      }
-    }
-  }
-}
-
 TDaoBDE::TResultadoAtualizacao TDaoBDE::AtualizarSeInalterado(const QStringList& Campos,
                                                               const QVariantList& Valores,
                                                               const QVariantList& esperados) {
   if (!CondicoesCabemNasColunas(Campos, Valores)) return TResultadoAtualizacao::Falhou;
-  PreparaTexto();
-  const std::vector<TGravacao> gravados = CamposGravados();
-  MontaAtualizacao(gravados, Campos, Valores);
-  for (const TGravacao& g : gravados)
-    AtribuiParametroCampo(cdsTabela->Campo(g.first), FColunas[static_cast<std::size_t>(g.second)]);
-  AcrescentaConferencia(gravados, esperados);
-  if (!ExecutaQuery()) return TResultadoAtualizacao::Falhou;
+  TComando& comando =
+      Comando(TComandosGravacaoDao::TTipo::AtualizacaoConferida, CamposGravados(), Campos, Valores);
+  LigaCampos(comando);
+  LigaCondicoes(comando, Valores);
+  for (std::size_t k = 0; k < comando.Gravados.size(); ++k) {
+    const TGravacao& g = comando.Gravados[k];
+    TConsulta& consulta = *comando.Consulta;
+    TParametroConsulta* maiusculo = comando.Maiusculos[k] < 0 ? nullptr : &consulta.Parametro(comando.Maiusculos[k]);
+    TLigacaoDao::Esperado(consulta.Parametro(comando.Esperados[k]), maiusculo, esperados.value(g.first),
+                          FColunas[static_cast<std::size_t>(g.second)]);
+  }
+  if (!ExecutaGravacao(comando)) return TResultadoAtualizacao::Falhou;
   return Query->LinhasAfetadas() > 0 ? TResultadoAtualizacao::Gravado
                                      : TResultadoAtualizacao::AlteradoPorOutro;
 }
 
 bool TDaoBDE::Excluir(const QStringList& Campos, const QVariantList& Valores) {
   if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
-  std::exception_ptr erro;
-  try {
-    PreparaTexto();
-    GaranteLinhas();
-    Query->SQL << FLinhaExclusao;
-    AdicionaWhere(Campos, Valores);
-    MontaWhere(Campos, Valores);
-  } catch (...) {
-    erro = std::current_exception();
-  }
-  const bool executado = ExecutaQuery();
-  if (erro) std::rethrow_exception(erro);
-  return executado;
+  PreparaTexto();
+  GaranteLinhas();
+  FTexto.Exclusao(Query->SQL);
+  AdicionaWhere(Query->SQL, Campos, Valores);
+  MontaWhere(Campos, Valores);  // a failure here raises before anything runs
+  return ExecutaQuery();
 }
 
-bool TDaoBDE::ExecutaQuery() {
-  for (int tentativa = 0; tentativa < 5; ++tentativa) {
-    try {
-      Query->ExecSQL();
-      return true;
-    } catch (...) {
-      const std::exception_ptr erro = std::current_exception();
-      // a failure that ends the transaction ends the run: the caller's transaction rolls back
-      if (!TTransacao::TentarDeNovo(erro)) throw;
-      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
-      RegistraDetalheDe(erro, linha.trimmed());
-      EscreveErroLog(linha + MensagemDe(erro));
-      EsperaMs(1000);
-    }
-  }
-  return false;
-}
+bool TDaoBDE::ExecutaQuery() { return TRepeticaoDao::Executa(*Query); }
 
 // --- Maximum ------------------------------------------------------------------------------------
 
@@ -952,8 +763,9 @@ namespace {
 // Undoes what MontaLookup switched on, whatever happens in between.
 class TFimLookup {
  public:
-  TFimLookup(TDadosMemoria& dados, TDadosMemoria& pesquisa) : FDados(dados), FPesquisa(pesquisa) {
-    CursorDeEspera(true);
+  TFimLookup(TDadosMemoria& dados, TDadosMemoria& pesquisa, TBarraProgresso* progresso)
+      : FDados(dados), FPesquisa(pesquisa), FProgresso(progresso) {
+    if (FProgresso) FProgresso->Inicia();
     FDados.SuspendeControles();
     FPesquisa.SuspendeControles();
   }
@@ -967,12 +779,13 @@ class TFimLookup {
     FPesquisa.DefineOrdem(QString());
     FPesquisa.RetomaControles();
     FDados.RetomaControles();
-    CursorDeEspera(false);
+    if (FProgresso) FProgresso->Termina();
   }
 
  private:
   TDadosMemoria& FDados;
   TDadosMemoria& FPesquisa;
+  TBarraProgresso* FProgresso;
 };
 
 }  // namespace
@@ -980,7 +793,7 @@ class TFimLookup {
 void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chaves, const QStringList& Campos,
                           TBarraProgresso* ProgressBar) {
   TDadosMemoria& dados = *cdsTabela;
-  TFimLookup fim(dados, DataSetLookup);
+  TFimLookup fim(dados, DataSetLookup, ProgressBar);
   if (ProgressBar) ProgressBar->DefineMaximo(dados.QuantidadeRegistros());
   const QString ordem = Chaves.join(u';');
   dados.DefineOrdem(ordem);
@@ -1009,9 +822,6 @@ void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chave
       }
     }
     dados.Proximo();
-    if (ProgressBar) {
-      ProgressBar->DefinePosicao(dados.NumeroRegistro());
-      QCoreApplication::processEvents();
-    }
+    if (ProgressBar) ProgressBar->DefinePosicao(dados.NumeroRegistro());
   }
 }

@@ -9,18 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "uBarraProgresso.h"
 #include "uClasseBase.h"
+#include "uColunaDao.h"
+#include "uComandosGravacaoDao.h"
 #include "uConsulta.h"
 #include "uDadosMemoria.h"
 #include "uTabelas.h"
+#include "uTextoComandoDao.h"
 
-// Progress of a long walk over an in-memory table; a window wraps its progress bar in one.
-class TBarraProgresso {
- public:
-  virtual ~TBarraProgresso() = default;
-  virtual void DefineMaximo(int maximo) = 0;
-  virtual void DefinePosicao(int posicao) = 0;
-};
 
 // The one gateway between the windows and a table of the suite. Bound to one table and its
 // module, it reads the table's columns once (the structure list), keeps the working rows in
@@ -28,10 +25,13 @@ class TBarraProgresso {
 // for written values, ":p"+identifier for conditions. Users' values only ever travel as parameters.
 //
 // Conditions are two parallel lists: Campos (real column names, "Codigo da Tabela") and Valores;
-// a first column name that is empty means no where clause. Insert, update and delete run through
-// ExecutaQuery: up to five attempts, each failure logged ("Executar comando: Tentativa n ...") and
-// followed by a pause of one second; false after the fifth failure. A failure that no attempt in
-// the same transaction can clear (TTransacao::TentarDeNovo) propagates at once, unlogged.
+// a first column name that is empty means no where clause. Insert, update and delete run with the
+// retry policy of TRepeticaoDao (five attempts, false after the fifth failure); their text comes
+// from TTextoComandoDao and their values from TLigacaoDao. Inserts and updates run on statements
+// kept prepared per set of written columns (TComandosGravacaoDao), bound again for each row; Query
+// then shows the statement that ran. A statement whose building or binding failed never runs: the
+// error reaches the caller. Long walks report only through TBarraProgresso; the window behind it
+// decides about the cursor and pending events.
 class TDaoBDE {
  public:
   // A data access object for any table of a module whose alias the session knows.
@@ -87,7 +87,8 @@ class TDaoBDE {
   // Runs a select written out in full; Query is left open for the caller.
   void FreeQuery(const QString& aSQL);
 
-  // Copies `Campos` from the other table into the records of cdsTabela with the same first key.
+  // Copies `Campos` from the other table into the records of cdsTabela with the same first key;
+  // the progress hears of the start, each record and the end.
   void MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chaves, const QStringList& Campos,
                    TBarraProgresso* ProgressBar = nullptr);
 
@@ -119,30 +120,9 @@ class TDaoBDE {
   virtual void Finalizar();
 
  private:
-  struct TColuna {
-    QString Nome;              // "Codigo da Tabela"
-    QString Identificador;     // "Codigo_da_Tabela"
-    QChar Letra;               // S, I, F, D
-    QString ParametroEscrito;  // "aCodigo_da_Tabela"
-    bool ZeroComoNulo;         // the written parameter is one of ZeroComoNulo()
-    int Tamanho = 0;           // characters of a text column, 0 for the other kinds
-  };
-  // Statement lines of one column on the current table (they name Base(), which SetTabela changes).
-  struct TLinhasColuna {
-    QString Coluna;      // TBPRITE."Codigo da Tabela",
-    QString Atribuicao;  // TBPRITE."Codigo da Tabela" =:aCodigo_da_Tabela,
-    QString Valor;       // :aCodigo_da_Tabela,
-  };
-  // A condition column as callers name it, with its where line.
-  struct TCondicao {
-    QString Nome;       // as the caller wrote it
-    int Coluna;         // first line of the structure with that name ignoring case, -1 when none
-    QString Parametro;  // "pCodigo_da_Tabela"
-    QString Linha;      // (TBPRITE."Codigo da Tabela" =:pCodigo_da_Tabela)
-    QString LinhaE;     // the same followed by " and "
-  };
-  // Column written for a field or property: (field or property index, structure line).
-  using TGravacao = std::pair<int, int>;
+  using TColuna = TColunaDao;
+  using TGravacao = TGravacaoDao;
+  using TComando = TComandosGravacaoDao::TComando;
 
   QString Alias() const;
   QString Base() const;
@@ -155,30 +135,27 @@ class TDaoBDE {
   void AdicionaColuna(const TCampoConsulta& campo);
   int IndiceColuna(const QString& identificador) const;
   void GaranteLinhas();
-  const TCondicao& Condicao(const QString& coluna);
-  void AdicionaWhere(const QStringList& Campos, const QVariantList& Valores);
+  int IndiceSemCaixa(const QString& nome) const;
+  const TTextoComandoDao::TCondicao& Condicao(const QString& coluna);
+  void AdicionaWhere(QStringList& sql, const QStringList& Campos, const QVariantList& Valores);
   void MontaWhere(const QStringList& Campos, const QVariantList& Valores);
   void AbreSelecao(const QStringList& Campos, const QVariantList& Valores);
-  static void FechaUltimaLinha(QStringList& linhas, QChar fechamento);
-  const TColuna* ColunaSemCaixa(const QString& nome) const;
-  void MontaInsercao(const std::vector<TGravacao>& gravados);
-  void MontaAtualizacao(const std::vector<TGravacao>& gravados, const QStringList& Campos,
-                        const QVariantList& Valores);
-  void MontaInsercaoDoRegistro(std::exception_ptr& erro);
-  void MontaInsercaoDoObjeto(const TClasseBase& Obj, std::exception_ptr& erro);
-  void MontaAtualizacaoDoRegistro(const QStringList& Campos, const QVariantList& Valores);
-  void MontaAtualizacaoDoObjeto(const TClasseBase& Obj, const QStringList& Campos,
-                                const QVariantList& Valores);
   std::vector<TGravacao> CamposGravados() const;
-  std::vector<TGravacao> PropriedadesGravadas(const TClasseBase& Obj) const;
-  void AtribuiParametroCampo(const TCampo& campo, const TColuna& coluna);
-  void AtribuiParametroPropriedade(const TClasseBase& Obj, int indice, const TColuna& coluna);
+  const std::vector<TGravacao>& PropriedadesGravadas(const TClasseBase& Obj) const;
+  // The prepared statement of a write: found by kind, columns and conditions, else built (an
+  // error while building raises, and nothing runs).
+  TComando& Comando(TComandosGravacaoDao::TTipo tipo, const std::vector<TGravacao>& gravados,
+                    const QStringList& Campos, const QVariantList& Valores);
+  void LigaCondicoes(TComando& comando, const QVariantList& Valores);
+  void LigaCampos(TComando& comando);
+  void LigaPropriedades(TComando& comando, const TClasseBase& Obj);
+  // Runs a bound write with the retry policy; Query then shows it (text, rows affected, lock).
+  bool ExecutaGravacao(TComando& comando);
   void RecriaDados();
   QVariant MaximoDaColuna(const QString& texto);
   // False, with a line in the log, when a condition's text is longer than its column: the suite's
   // programs cut such a key to the size, and the cut key names another row.
-  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores) const;
-  void AcrescentaConferencia(const std::vector<TGravacao>& gravados, const QVariantList& esperados);
+  bool CondicoesCabemNasColunas(const QStringList& Campos, const QVariantList& Valores);
   // The log line for a text of the current row of Query longer than its column.
   QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 
@@ -186,17 +163,18 @@ class TDaoBDE {
   std::vector<TColuna> FColunas;                   // the structure list, parsed
   QHash<QString, int> FPorIdentificador;           // first line of each identifier
   QHash<QString, int> FPorNomeSemCaixa;            // first line of each upper-cased column
-  // Statement pieces made once per table instead of once per row (a price adjustment writes
-  // tens of thousands of rows through one object).
-  std::vector<TLinhasColuna> FLinhas;              // parallel to FColunas
+  TTextoComandoDao FTexto;                         // statement lines of the current table
+  TComandosGravacaoDao FComandos;                  // write statements kept prepared
   TTabelas FTabelaDasLinhas = ttbVEN_TBPRCAB;
   TDiretorios FDataBaseDasLinhas = tdVENDAS;
   bool FLinhasValidas = false;
-  QString FLinhaSelecao, FLinhaInsercao, FLinhaAtualizacao, FLinhaExclusao;
-  std::vector<TCondicao> FCondicoes;  // few: the key columns callers name
   // Structure line of each field of cdsTabela by field index, with the field name it was found
   // for: a kept copy of the name shares its data while the field keeps that name.
   mutable std::vector<std::pair<QString, int>> FColunaDoCampo;
+  // Written properties of the last model class seen (its property list is the class's own).
+  mutable const void* FPropriedadesDe = nullptr;
+  mutable std::size_t FColunasDasPropriedades = 0;
+  mutable std::vector<TGravacao> FPropriedadesGravadas;
   TTabelas FTabela = ttbVEN_TBPRCAB;
   TDiretorios FDataBase = tdVENDAS;
 };

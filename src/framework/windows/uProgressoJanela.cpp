@@ -20,6 +20,10 @@ void TProgressoJanela::MostraCursor() {
   if (!FCursor && !FJanela.EmEspera()) FCursor = std::make_unique<TCursorEspera>();
 }
 
+void TProgressoJanela::Inicia() { MostraCursor(); }
+
+void TProgressoJanela::Termina() { FCursor.reset(); }
+
 void TProgressoJanela::DefineMaximo(int maximo) {
   MostraCursor();
   if (QProgressBar* barra = FJanela.BarraProgresso()) barra->setMaximum(maximo);

@@ -11,7 +11,7 @@ class TJanelaBase;
 // reports; this is where the window stays alive meanwhile: it repaints and handles pending events
 // at a bounded rate (about 500 times a walk, and at least every tenth of a second), which users
 // see as a bar moving row by row at a fraction of the cost, and it shows the hourglass while the
-// run reports, when the window's wait state does not already show it.
+// run goes on, when the window's wait state does not already show it.
 class TProgressoJanela final : public TBarraProgresso {
  public:
   explicit TProgressoJanela(TJanelaBase& janela);
@@ -21,6 +21,8 @@ class TProgressoJanela final : public TBarraProgresso {
 
   void DefineMaximo(int maximo) override;
   void DefinePosicao(int posicao) override;
+  void Inicia() override;
+  void Termina() override;
 
  private:
   void MostraCursor();

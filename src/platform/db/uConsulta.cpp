@@ -52,13 +52,37 @@ bool MesmasLinhas(const QStringList& a, const QStringList& b) {
   return true;
 }
 
+// An amount of ten-thousandths as the number its decimal form names. A whole amount goes as an
+// integer; any other as the double nearest to it: |bruto| < 2^53 is exact as a double and one
+// division rounds correctly, so this is the value the store itself makes of the decimal text in a
+// NUMERIC column. Beyond that (far outside NUMERIC(15,4)) the decimal text goes as it is.
+void LigaMoeda(TComandoBanco& comando, int indice, std::int64_t bruto) {
+  constexpr std::int64_t Escala = TMoeda::Escala;
+  constexpr std::int64_t ExatoEmDouble = std::int64_t{1} << 53;
+  if (bruto % Escala == 0)
+    comando.LigaInteiro(indice, bruto / Escala);
+  else if (bruto > -ExatoEmDouble && bruto < ExatoEmDouble)
+    comando.LigaReal(indice, static_cast<double>(bruto) / static_cast<double>(Escala));
+  else
+    comando.LigaTexto(indice, TMoeda::DeBruto(bruto).ParaTexto(4));
+}
+
 bool TodasProprias(const QStringList& linhas) { return std::all_of(linhas.begin(), linhas.end(), Propria); }
 
 }  // namespace
 
 TConsulta::TConsulta(TSessao* sessao) : FSessao(sessao ? sessao : &TSessao::Padrao()) {}
 
-TConsulta::~TConsulta() { Devolve(); }
+TConsulta::~TConsulta() {
+  Devolve();
+  DevolveMantido();
+}
+
+void TConsulta::DevolveMantido() {
+  if (!FMantido) return;
+  if (FGeracaoMantido == Sessao().Geracao() && Sessao().Ativa()) Sessao().Conexao().Devolve(std::move(FMantido));
+  FMantido.reset();
+}
 
 void TConsulta::Devolve() {
   if (!FComando) return;
@@ -69,6 +93,13 @@ void TConsulta::Devolve() {
 void TConsulta::Close() {
   Devolve();
   FEof = true;
+}
+
+void TConsulta::EspelhaExecucao(const TConsulta& executada) {
+  Close();
+  SQL = executada.SQL;
+  FLinhasAfetadas = executada.FLinhasAfetadas;
+  FBloqueada = executada.FBloqueada;
 }
 
 void TConsulta::Traduz() {
@@ -83,6 +114,7 @@ void TConsulta::Traduz() {
     return;
   }
   const QString local = TextoLocal();
+  DevolveMantido();  // prepared from the old text
   FTraducao = Sessao().Traduz(local, DatabaseName);
   FTextoTraduzidoDe = local;
   FAliasTraduzido = DatabaseName;
@@ -140,6 +172,13 @@ int TConsulta::ParamCount() {
   return static_cast<int>(FParametros.size());
 }
 
+int TConsulta::IndiceParametro(const QString& nome) {
+  Traduz();
+  for (std::size_t i = 0; i < FParametros.size(); ++i)
+    if (FParametros[i].Nome().compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  return -1;
+}
+
 int TConsulta::IndiceCampo(const QString& nome) const {
   for (int i = 0; i < FieldCount(); ++i)
     if (FCampos[static_cast<std::size_t>(i)].Nome.compare(nome, Qt::CaseInsensitive) == 0) return i;
@@ -153,7 +192,21 @@ void TConsulta::Prepara() {
     if (!p.Definido())
       throw EBancoDados(QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
                         QStringLiteral("Comando: ") + TextoLocal().simplified());
-  Sessao().GaranteTabelas(FTraducao);
+  if (FMantido && (FGeracaoMantido != Sessao().Geracao() || !Sessao().Ativa())) FMantido.reset();
+  // a kept statement's tables were attached when it was prepared, in this same session
+  if (!FMantido) Sessao().GaranteTabelas(FTraducao);
+  if (FMantido) {
+    FComando = std::move(FMantido);
+    FLiteraisComoValores = FMantidoLiterais;
+    FGeracao = FGeracaoMantido;
+    try {
+      LigaParametros();
+    } catch (...) {
+      Close();
+      throw;
+    }
+    return;
+  }
   // literals passed as values: one prepared statement for every value written out; where the
   // store takes no value in a literal's place, the text as written is prepared instead
   FLiteraisComoValores = !FTraducao.TextoPreparado.isEmpty();
@@ -199,6 +252,9 @@ void TConsulta::LigaParametros() {
         break;
       case TTipoParametro::Float:
         FComando->LigaReal(indice, p.Float());
+        break;
+      case TTipoParametro::Moeda:
+        LigaMoeda(*FComando, indice, p.Inteiro());
         break;
       case TTipoParametro::Nenhum:
         break;
@@ -249,6 +305,14 @@ std::int64_t TConsulta::ExecSQL() {
   }
   const std::int64_t linhas = FTraducao.Selecao ? 0 : FComando->LinhasAfetadas();
   FLinhasAfetadas = linhas;
+  if (FManterPreparado) {
+    FComando->Reinicia();
+    FMantido = std::move(FComando);
+    FGeracaoMantido = FGeracao;
+    FMantidoLiterais = FLiteraisComoValores;
+    FEof = true;
+    return linhas;
+  }
   Close();
   return linhas;
 }

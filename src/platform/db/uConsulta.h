@@ -39,6 +39,16 @@ class TConsulta {
   // The parameter of the current text (without ':'). A name the text lacks raises EBancoDados.
   TParametroConsulta& ParamByName(const QString& nome);
   int ParamCount();
+  // Parameters by position in the current text, for callers that bind the same statement row after
+  // row: the position is found once (IndiceParametro, -1 when absent, case ignored) and stays valid
+  // while the text is unchanged.
+  int IndiceParametro(const QString& nome);
+  TParametroConsulta& Parametro(int indice) { return FParametros[static_cast<std::size_t>(indice)]; }
+
+  // Kept: ExecSQL holds the back-end's prepared statement for the next run of the same text instead
+  // of giving it back to the connection; a statement run row after row is then prepared, looked up
+  // and bound once per row only. Off by default; a text change or a new session drops it.
+  void MantemPreparado(bool manter) { FManterPreparado = manter; }
 
   void Open();             // runs a SELECT; the first row (if any) is current
   std::int64_t ExecSQL();  // runs any other statement; rows affected
@@ -49,6 +59,10 @@ class TConsulta {
   // not at fault, and a message should not blame the row it wrote.
   bool Bloqueada() const { return FBloqueada; }
   bool Active() const { return FComando != nullptr; }
+  // Closes this statement and takes over the text and the outcome (rows affected, lock) of another
+  // that ran in its place: callers that look at one statement object see the last one that ran.
+  void EspelhaExecucao(const TConsulta& executada);
+  TSessao* SessaoDaConsulta() const { return FSessao; }
 
   // Navigation over the result, forward only; First runs the statement again.
   void First();
@@ -81,6 +95,7 @@ class TConsulta {
   void LigaParametros();
   void LeCampos();
   void Devolve();
+  void DevolveMantido();
   QString TextoLocal() const { return SQL.join(u'\n'); }
 
   TSessao* FSessao;
@@ -107,4 +122,9 @@ class TConsulta {
   std::int64_t FLinhasAfetadas = 0;
   bool FBloqueada = false;
   bool FLiteraisComoValores = false;  // FComando was prepared from FTraducao.TextoPreparado
+  bool FManterPreparado = false;
+  // The statement ExecSQL kept (MantemPreparado), reset, of the current translation.
+  std::unique_ptr<TComandoBanco> FMantido;
+  std::uint64_t FGeracaoMantido = 0;
+  bool FMantidoLiterais = false;
 };

@@ -64,6 +64,11 @@ void TParametroConsulta::DefineFloat(double valor) {
   FFloat = valor;
 }
 
+void TParametroConsulta::DefineMoeda(TMoeda valor) {
+  Define(TTipoParametro::Moeda, false);
+  FInteiro = valor.Bruto();
+}
+
 // The empty date (day 0) has no text form; it travels as NULL.
 void TParametroConsulta::DefineData(TDataHora valor) {
   Define(TTipoParametro::Data, valor.Vazia());

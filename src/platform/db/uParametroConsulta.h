@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "uDataHora.h"
+#include "uMoeda.h"
 
-enum class TTipoParametro { Nenhum, Texto, SmallInt, Inteiro, Float, Data, DataHora };
+enum class TTipoParametro { Nenhum, Texto, SmallInt, Inteiro, Float, Data, DataHora, Moeda };
 
 // A named parameter of a statement. Its value is kept until it is set again or the
 // statement text changes; a parameter without a value fails the statement when it runs.
@@ -16,6 +17,9 @@ class TParametroConsulta {
   void DefineSmallInt(int valor);  // the value is kept whole, never cut to 16 bits
   void DefineInteiro(std::int32_t valor);
   void DefineFloat(double valor);
+  // An exact amount: it reaches the store as the number its decimal form names (Inteiro holds the
+  // ten-thousandths), never through a text of its own.
+  void DefineMoeda(TMoeda valor);
   void DefineData(TDataHora valor);      // stored as "YYYY-MM-DD 00:00:00"
   void DefineDataHora(TDataHora valor);  // stored as "YYYY-MM-DD HH:MM:SS"
   void DefineNulo(TTipoParametro tipo);  // typed NULL

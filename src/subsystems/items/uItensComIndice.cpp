@@ -1,5 +1,6 @@
 #include "uItensComIndice.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "uColunas.h"
@@ -242,6 +243,10 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
+bool TItensComIndice::TItensExistentes::Contem(const QString& item) const {
+  return std::binary_search(Lidos.begin(), Lidos.end(), item) || Incluidos.contains(item);
+}
+
 TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
   // only the items the master table also holds: the read grows with the table, not the stock
@@ -253,27 +258,55 @@ TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype prev
   TConsulta& consulta = *dados.Qry;
   consulta.ParamByName(QStringLiteral("pMestra")).DefineTexto(TabelaMestra);
   for (int i = 2; i <= 5; ++i) {
-    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
-    itens.reserve(previstos);
+    std::vector<QString>& itens = existentes[static_cast<std::size_t>(i - 2)].Lidos;
+    itens.reserve(static_cast<std::size_t>(previstos));
     consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(TabelaDoIndice(i));
-    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.insert(consulta.Texto(0));
+    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.push_back(consulta.Texto(0));
     consulta.Close();
+    std::sort(itens.begin(), itens.end());
   }
   return existentes;
 }
 
-void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes) {
+class TItensComIndice::TPropagacao {
+ public:
+  TPropagacao()
+      : FDados(tdVENDAS,
+               QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = :aPreco "
+                              "Where (TbPrIte.\"Codigo da Tabela\" = :pTabela) And (TbPrIte.\"Codigo do Item\" = :pItem)")) {
+    TConsulta& consulta = *FDados.Qry;
+    consulta.MantemPreparado(true);
+    FPreco = consulta.IndiceParametro(QStringLiteral("aPreco"));
+    FTabela = consulta.IndiceParametro(QStringLiteral("pTabela"));
+    FItem = consulta.IndiceParametro(QStringLiteral("pItem"));
+  }
+  // The price as an exact number; the codes as the texts the literals were.
+  bool Executa(TMoeda preco, const QString& tabela, const QString& item) {
+    TConsulta& consulta = *FDados.Qry;
+    consulta.Parametro(FPreco).DefineMoeda(preco);
+    consulta.Parametro(FTabela).DefineTexto(tabela);
+    consulta.Parametro(FItem).DefineTexto(item);
+    return FDados.Executa();
+  }
+
+ private:
+  TDados FDados;
+  int FPreco, FTabela, FItem;
+};
+
+void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes,
+                                        TPropagacao& propagacao) {
   const QString item = FCampoItem->ComoTexto();
   const TMoeda base = FCampoBase->ComoMoeda();
   for (int i = 2; i <= 5; ++i) {
     const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
     const TMoeda preco = TRegrasPreco::Eleva(base, q);
     const QString tabela = TabelaDoIndice(i);
-    QSet<QString>& itens = existentes[static_cast<std::size_t>(i - 2)];
-    if (!itens.contains(item)) {
+    TItensExistentes& itens = existentes[static_cast<std::size_t>(i - 2)];
+    if (!itens.Contem(item)) {
       InsereNaTabela(tabela, preco);
-      itens.insert(item);
-    } else if (!TDados::SetComando(tdVENDAS, ComandoPropagacao(preco, tabela, item))) {
+      itens.Incluidos.insert(item);
+    } else if (!propagacao.Executa(preco, tabela, item)) {
       throw EFalhaGravacao(
           ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());
     }
@@ -285,6 +318,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
   TTransacao transacao;
   const std::vector<TMarcador> linhas = LinhasVisiveis();
   std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
+  TPropagacao propagacao;
   if (progresso) {
     progresso->DefineMaximo(static_cast<int>(linhas.size()));
     progresso->DefinePosicao(0);
@@ -295,7 +329,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
     if (indice >= 0 && FCampoTabela->ComoTexto() == TabelaMestra && FCampoBase->ComoMoeda() > TMoeda()) {
       const std::array<TMoeda, 5> porcs = Porcentagens(indice);
       if (!existentes) existentes = ItensDasTabelas(static_cast<qsizetype>(linhas.size()));
-      PropagaPorComando(porcs, *existentes);
+      PropagaPorComando(porcs, *existentes, propagacao);
       AtualizaPrecoProprio(tabela, porcs);
       CalculaPrecosIndice(tabela, porcs, TVariante::MaiorQueZero);
     }

@@ -104,9 +104,18 @@ class TItensComIndice {
   void RecalculaLinhas(const TTabela& tabela);
   // The item codes stored in tables "00002".."00005" (index 0..3), read once per Aplicar Todos
   // and kept current as items are inserted: one query per table instead of one per item.
-  using TItensPorTabela = std::array<QSet<QString>, 4>;
+  struct TItensExistentes {
+    std::vector<QString> Lidos;  // sorted: one block searched by halves, no node per code
+    QSet<QString> Incluidos;     // inserted by this run
+    bool Contem(const QString& item) const;
+  };
+  using TItensPorTabela = std::array<TItensExistentes, 4>;
   static TItensPorTabela ItensDasTabelas(qsizetype previstos);
-  void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes);
+  // ComandoPropagacao with its three values as parameters, prepared once per Aplicar Todos and
+  // bound for every item and table: the same update, without a new text to translate per row.
+  class TPropagacao;
+  void PropagaPorComando(const std::array<TMoeda, 5>& porcs, TItensPorTabela& existentes,
+                         TPropagacao& propagacao);
   void AplicaTodosNaTransacao(TBarraProgresso* progresso);
   void PropagaPorObjeto();
   void InsereNaTabela(const QString& tabela, TMoeda preco);

@@ -4,7 +4,8 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 #include "uColunas.h"
 #include "uControllers.h"
@@ -29,16 +30,24 @@ std::unique_ptr<TClasseBase> LeSistema() {
   return registro;
 }
 
-// The item codes the table holds already.
-std::unordered_set<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela) {
+// The item codes the table holds already, sorted: one flat block searched by halves, instead of a
+// node per code (item codes are short and fit in each string's own buffer).
+std::vector<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela) {
   dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela}, true);
-  std::unordered_set<std::string> codigos;
+  std::vector<std::string> codigos;
   const TDadosMemoria& dados = *dao.cdsTabela;
   const TCampo* campo = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
   if (!campo) return codigos;
-  codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()) * 2);
-  for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace(campo->BytesNa(dados.LinhaFisica(i)));
+  codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()));
+  for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace_back(campo->BytesNa(dados.LinhaFisica(i)));
+  std::sort(codigos.begin(), codigos.end());
   return codigos;
+}
+
+bool Contem(const std::vector<std::string>& codigos, std::string_view codigo) {
+  const auto achado = std::lower_bound(codigos.begin(), codigos.end(), codigo,
+                                       [](const std::string& a, std::string_view b) { return a < b; });
+  return achado != codigos.end() && *achado == codigo;
 }
 
 // The store's account of a failure that ended the run, under the run's name; its detail goes
@@ -59,7 +68,7 @@ struct TControllerItens {
 int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMemoria& estoque, bool restrita,
                       TBarraProgresso* progresso) {
   TTransacao transacao;
-  std::unordered_set<std::string> presentes = ItensDaTabela(dao, codigoTabela);
+  const std::vector<std::string> presentes = ItensDaTabela(dao, codigoTabela);
 
   // An empty stock register has no fields yet: nothing to walk.
   const TCampo* codigo = estoque.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
@@ -73,8 +82,10 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
   TVEN_TBPRITE novo;
   for (int i = 0; i < total; ++i) {
     const int linha = estoque.LinhaFisica(i);
+    // a stock item's code is its key: the walk meets each code once, so only the table's own
+    // codes need looking up
     if (TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita) &&
-        presentes.emplace(codigo->BytesNa(linha)).second) {
+        !Contem(presentes, codigo->BytesNa(linha))) {
       novo = TVEN_TBPRITE();
       novo.SetCodigo_da_Tabela(codigoTabela);
       novo.SetCodigo_do_Item(codigo->TextoNa(linha));

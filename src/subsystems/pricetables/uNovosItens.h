@@ -28,7 +28,7 @@ class TNovosItens {
   static bool ItemQualifica(const QString& tipoItem, const QString& inativo, bool restrita);
 
   // Adds the missing items to the table and returns how many it added. The table's present items
-  // are read once and kept in a set, so the walk costs n log n over the stock items; all
+  // are read once and kept sorted, so the walk costs n log n over the stock items; all
   // insertions commit together or none does (ENovosItens, or the store's error, on failure).
   // When another program commits while the run works, it starts again from a fresh read.
   // The progress bar gets the number of stock items as maximum and each row number in turn.

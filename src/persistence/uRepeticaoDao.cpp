@@ -1,0 +1,57 @@
+#include "uRepeticaoDao.h"
+
+#include <exception>
+
+#include "uClasseBase.h"
+#include "uConsulta.h"
+#include "uErroDados.h"
+#include "uEBancoDados.h"
+#include "uInterfacePersistencia.h"
+#include "uTransacao.h"
+
+namespace {
+
+QString MensagemDe(std::exception_ptr erro) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const EBancoDados& e) {
+    return e.Mensagem();
+  } catch (const EErroDados& e) {
+    return e.Mensagem();
+  } catch (const EModelo& e) {
+    return e.Mensagem();
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return {};
+  }
+}
+
+void RegistraDetalheDe(std::exception_ptr erro, const QString& contexto) {
+  try {
+    std::rethrow_exception(erro);
+  } catch (const std::exception& e) {
+    EBancoDados::RegistraDetalhe(e, contexto);
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+bool TRepeticaoDao::Executa(TConsulta& comando) {
+  for (int tentativa = 0; tentativa < Tentativas; ++tentativa) {
+    try {
+      comando.ExecSQL();
+      return true;
+    } catch (...) {
+      const std::exception_ptr erro = std::current_exception();
+      // a failure that ends the transaction ends the run: the caller's transaction rolls back
+      if (!TTransacao::TentarDeNovo(erro)) throw;
+      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
+      RegistraDetalheDe(erro, linha.trimmed());
+      EscreveErroLog(linha + MensagemDe(erro));
+      EsperaMs(1000);
+    }
+  }
+  return false;
+}
