@@ -8,18 +8,14 @@
 
 #include "uCampoModel.h"
 #include "uDataHora.h"
+#include "uETabPrecos.h"
 #include "uMoeda.h"
 #include "uTabelas.h"
 
 // Failure of the model layer (unknown class or property, a value that does not fit a property).
-class EModelo : public std::runtime_error {
+class EModelo : public ETabPrecos {
  public:
-  explicit EModelo(const QString& mensagem)
-      : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
-  const QString& Mensagem() const { return FMensagem; }
-
- private:
-  QString FMensagem;
+  explicit EModelo(const QString& mensagem) : ETabPrecos(mensagem) {}
 };
 
 // The four kinds of model property. Values travel in QVariants holding QString, TMoeda,

@@ -1,15 +1,15 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+
+#include "uETabPrecos.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // A failure while creating a data tree; the message is the one the user sees.
-class EErroBase : public std::runtime_error {
+class EErroBase : public ETabPrecos {
  public:
-  explicit EErroBase(const QString& mensagem) : std::runtime_error(mensagem.toStdString()) {}
-  QString Mensagem() const { return QString::fromStdString(what()); }
+  explicit EErroBase(const QString& mensagem) : ETabPrecos(mensagem) {}
 };
 
 // One SQLite store file, opened read-write (created when asked), closed with the object.

@@ -2,9 +2,10 @@
 #include <QChar>
 #include <QString>
 #include <QWidget>
-#include <exception>
 #include <functional>
 #include <memory>
+
+#include "uETabPrecos.h"
 
 class QTableView;
 
@@ -54,13 +55,15 @@ struct TModal {
 template <class T>
 TModal<T> AbreModal(const std::function<void(T&)>& prepara = {}) {
   TModal<T> modal;
-  try {
-    modal.Janela = std::make_unique<T>();
-    if (prepara) prepara(*modal.Janela);
-    modal.Resultado = ExibeModal(modal.Janela.get());
-  } catch (const std::exception& e) {
-    modal = TModal<T>();
-    ReportaFalhaAbertura(QString::fromUtf8(e.what()));
-  }
+  ExecutaTratandoErros(
+      [&] {
+        modal.Janela = std::make_unique<T>();
+        if (prepara) prepara(*modal.Janela);
+        modal.Resultado = ExibeModal(modal.Janela.get());
+      },
+      [&modal](const QString& mensagem) {
+        modal = TModal<T>();
+        ReportaFalhaAbertura(mensagem);
+      });
   return modal;
 }

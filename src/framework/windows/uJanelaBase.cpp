@@ -19,8 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <exception>
 
+#include "uETabPrecos.h"
 #include "uJanelas.h"
 #include "uTratadorErros.h"
 
@@ -411,15 +411,8 @@ bool TJanelaBase::ExecutaComEspera(const QString& texto, int maximo, const std::
                                    int painel, int pausaMs, const QString& textoFinal) {
   IniciaEspera(texto, maximo, painel);
   QString erro;
-  bool ok = false;
-  try {
-    passos();
-    ok = true;
-  } catch (const std::exception& e) {
-    erro = QString::fromUtf8(e.what());
-  } catch (...) {
-    erro = QStringLiteral("Erro desconhecido");
-  }
+  // The message waits until the wait state is over, so that the log line follows the hourglass.
+  const bool ok = ExecutaTratandoErros(passos, [&erro](const QString& mensagem) { erro = mensagem; });
   TerminaEspera(ok ? pausaMs : 0, textoFinal);
   if (!ok) RegistraErroAplicacao(erro);
   return ok;

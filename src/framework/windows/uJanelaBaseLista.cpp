@@ -110,21 +110,6 @@ void TJanelaBaseLista::DadosMudaram() {
   if (FAoMudarDados) FAoMudarDados();
 }
 
-TJanelaBaseLista::TComandosLista TJanelaBaseLista::CriaComandosLista(std::function<void()> detalhe,
-                                                                    std::function<void()> atualizar,
-                                                                    std::function<void()> excluir) {
-  const TComandosLista c{CriaComando(TComando::Detalhe), CriaComando(TComando::Atualizar),
-                         CriaComando(TComando::Excluir), CriaComando(TComando::Fechar)};
-  AdicionaNaBarra({c.Detalhe, c.Atualizar, c.Excluir, nullptr, c.Fechar});
-  AoExecutar(c.Detalhe, std::move(detalhe));
-  AoExecutar(c.Atualizar, std::move(atualizar));
-  AoExecutar(c.Excluir, std::move(excluir));
-  AdicionaMenuOpcoes({c.Detalhe, c.Atualizar, c.Excluir, nullptr, c.Fechar});
-  DefineMenuContexto({c.Detalhe, c.Atualizar, nullptr, c.Excluir});
-  DefineComandosDeLinha({c.Excluir});
-  return c;
-}
-
 void TJanelaBaseLista::DefineMenuContexto(const QList<QAction*>& acoes) {
   FMenu->clear();
   for (QAction* a : acoes) {

@@ -52,18 +52,6 @@ class TJanelaBaseLista : public TJanelaBase {
   virtual void AvaliaComandosDeLinha();
   void AoMudarDados(std::function<void()> tratador) { FAoMudarDados = std::move(tratador); }
 
-  // The commands of a list over a table's rows: Detalhe, Atualizar, Excluir and Fechar on the bar
-  // and in "Opções", all but Fechar in the context menu; Excluir needs a row. The handlers run
-  // through ExecutaProtegido.
-  struct TComandosLista {
-    QAction* Detalhe;
-    QAction* Atualizar;
-    QAction* Excluir;
-    QAction* Fechar;
-  };
-  TComandosLista CriaComandosLista(std::function<void()> detalhe, std::function<void()> atualizar,
-                                   std::function<void()> excluir);
-
   // The grid's context menu offers these commands (in order; nullptr gives a separator).
   void DefineMenuContexto(const QList<QAction*>& acoes);
 

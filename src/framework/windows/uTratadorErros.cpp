@@ -1,9 +1,8 @@
 #include "uTratadorErros.h"
 
 #include <cstdio>
-#include <exception>
 
-#include "uEBancoDados.h"
+#include "uETabPrecos.h"
 #include "uLog.h"
 
 void RegistraErroAplicacao(const QString& mensagem) {
@@ -14,18 +13,7 @@ void RegistraErroAplicacao(const QString& mensagem) {
   std::fprintf(stderr, "Erro   : %s\n", mensagem.toLocal8Bit().constData());
 }
 
-bool ExecutaProtegido(const std::function<void()>& acao) {
-  try {
-    acao();
-    return true;
-  } catch (const std::exception& e) {
-    EBancoDados::RegistraDetalhe(e);
-    RegistraErroAplicacao(QString::fromUtf8(e.what()));
-  } catch (...) {
-    RegistraErroAplicacao(QStringLiteral("Erro desconhecido"));
-  }
-  return false;
-}
+bool ExecutaProtegido(const std::function<void()>& acao) { return ExecutaTratandoErros(acao, RegistraErroAplicacao); }
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -1,15 +1,11 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+
+#include "uETabPrecos.h"
 
 // Failure of an in-memory dataset operation (unknown field, bad filter, wrong state...).
 // The message is the text shown to users.
-class EErroDados : public std::runtime_error {
+class EErroDados : public ETabPrecos {
  public:
-  explicit EErroDados(const QString& mensagem)
-      : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
-  const QString& Mensagem() const { return FMensagem; }
-
- private:
-  QString FMensagem;
+  explicit EErroDados(const QString& mensagem) : ETabPrecos(mensagem) {}
 };

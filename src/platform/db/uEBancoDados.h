@@ -1,23 +1,13 @@
 #pragma once
 #include <QString>
-#include <exception>
-#include <stdexcept>
 
-// An error of the database layer. The message is for a person: Portuguese words, no statement
-// text and no store jargon; it goes to the message log and to error dialogs. The detail (the
-// store's own message and the statement) is for whoever looks after the installation and goes
-// to the technical log file only. Neither ever carries a password.
-class EBancoDados : public std::runtime_error {
+#include "uETabPrecos.h"
+
+// An error of the database layer; its detail is the store's own message and the statement.
+class EBancoDados : public ETabPrecos {
  public:
-  explicit EBancoDados(const QString& mensagem, const QString& detalhe = QString());
-  QString Mensagem() const { return QString::fromUtf8(what()); }
-  const QString& Detalhe() const { return FDetalhe; }
-
-  // Writes the detail of `erro`, when it has one, to the technical log file, under `contexto`.
-  static void RegistraDetalhe(const std::exception& erro, const QString& contexto = QString());
-
- private:
-  QString FDetalhe;
+  explicit EBancoDados(const QString& mensagem, const QString& detalhe = QString())
+      : ETabPrecos(mensagem, detalhe) {}
 };
 
 // The store was held by another connection ("database is locked"). Callers with a

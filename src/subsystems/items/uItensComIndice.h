@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "uDadosMemoria.h"
+#include "uETabPrecos.h"
 #include "uMoeda.h"
 
 class TBarraProgresso;
@@ -87,9 +88,9 @@ class TItensComIndice {
     std::array<QVariant, 6> Valores;  // Preco_Unitario, Preco1..Preco5
   };
   enum class TVariante { NaoZero, MaiorQueZero };
-  class EFalhaGravacao : public std::runtime_error {
+  class EFalhaGravacao : public ETabPrecos {
    public:
-    using std::runtime_error::runtime_error;
+    using ETabPrecos::ETabPrecos;
   };
 
   // Bookmarks of the visible rows in their order: a walk that posts rows stays on course even

@@ -13,18 +13,12 @@
 #include "uProgressoJanela.h"
 #include "uTbIndPrDetalhe.h"
 
-TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaBaseLista(pai) {
+TfrmTbIndPrList::TfrmTbIndPrList(QWidget* pai) : TJanelaListaTabela(pai) {
   setObjectName("frmTbIndPrList");
   setWindowTitle(QStringLiteral("Índice de Preço"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   resize(708, 409);
-  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
-                                                  [this] { actExcluirExecute(); });
-  actDetalhe = comandos.Detalhe;
-  actAtualizar = comandos.Atualizar;
-  actExcluir = comandos.Excluir;
-  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 }
 
@@ -85,5 +79,5 @@ void TfrmTbIndPrList::actExcluirExecute() {
 
 void TfrmTbIndPrList::closeEvent(QCloseEvent* evento) {
   Libera();
-  TJanelaBaseLista::closeEvent(evento);
+  TJanelaListaTabela::closeEvent(evento);
 }

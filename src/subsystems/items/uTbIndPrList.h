@@ -1,27 +1,21 @@
 #pragma once
 #include "uControllers.h"
 #include "uGuardaController.h"
-#include "uJanelaBaseLista.h"
+#include "uJanelaListaTabela.h"
 
-class QAction;
 
 // "Índice de Preço": every price index with its brand and family descriptions; opens the
 // detail on the current index, reloads, removes. Opened with AbreModal<TfrmTbIndPrList>();
 // holds ControllerTBINDPR while it is open and reads ControllerMARCAS / ControllerFAMILIA.
-class TfrmTbIndPrList : public TJanelaBaseLista {
+class TfrmTbIndPrList : public TJanelaListaTabela {
   Q_OBJECT
  public:
   explicit TfrmTbIndPrList(QWidget* pai = nullptr);
   ~TfrmTbIndPrList() override;
 
-  QAction* actDetalhe;
-  QAction* actAtualizar;
-  QAction* actExcluir;
-  QAction* actFechar;
-
-  void actDetalheExecute();
-  void actAtualizarExecute();
-  void actExcluirExecute();
+  void actDetalheExecute() override;
+  void actAtualizarExecute() override;
+  void actExcluirExecute() override;
 
  protected:
   void FormActivate() override;

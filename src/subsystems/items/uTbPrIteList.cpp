@@ -16,17 +16,11 @@
 #include "uProgressoJanela.h"
 #include "uTbPrIteDetalhe.h"
 
-TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaBaseLista(pai) {
+TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaListaTabela(pai) {
   setObjectName(QStringLiteral("frmTbPrIteList"));
   setWindowTitle(QStringLiteral("Itens Tabela"));
   resize(855, 401);
 
-  const TComandosLista comandos = CriaComandosLista([this] { actDetalheExecute(); }, [this] { actAtualizarExecute(); },
-                                                  [this] { actExcluirExecute(); });
-  actDetalhe = comandos.Detalhe;
-  actAtualizar = comandos.Atualizar;
-  actExcluir = comandos.Excluir;
-  actFechar = comandos.Fechar;
   MostraPosicaoNoPainel(0);
 
   DefineFaixa(FFaixa = new TFaixaTabela(this));
@@ -94,7 +88,7 @@ void TfrmTbPrIteList::actExcluirExecute() {
 }
 
 void TfrmTbPrIteList::closeEvent(QCloseEvent* evento) {
-  TJanelaBaseLista::closeEvent(evento);
+  TJanelaListaTabela::closeEvent(evento);
   if (!evento->isAccepted()) return;
   // FormClose: the items controller lives only while the list is open.
   LigaDados(nullptr);

@@ -1,9 +1,8 @@
 #pragma once
 #include "uControllers.h"
 #include "uGuardaController.h"
-#include "uJanelaBaseLista.h"
+#include "uJanelaListaTabela.h"
 
-class QAction;
 class TDaoBDE;
 class TFaixaTabela;
 
@@ -12,7 +11,7 @@ class TFaixaTabela;
 // or unknown stock items are hidden. Opens the item detail, reloads, removes an item.
 // Reads the price table from ControllerTBPRCAB's current row and the stock items from
 // ControllerITENS; holds ControllerTBPRITE while it is open.
-class TfrmTbPrIteList : public TJanelaBaseLista {
+class TfrmTbPrIteList : public TJanelaListaTabela {
   Q_OBJECT
  public:
   explicit TfrmTbPrIteList(QWidget* pai = nullptr);
@@ -20,14 +19,9 @@ class TfrmTbPrIteList : public TJanelaBaseLista {
 
   const QString& Codigo_da_Tabela() const { return FCodigo_da_Tabela; }
 
-  QAction* actDetalhe;
-  QAction* actAtualizar;
-  QAction* actExcluir;
-  QAction* actFechar;
-
-  void actDetalheExecute();
-  void actAtualizarExecute();
-  void actExcluirExecute();
+  void actDetalheExecute() override;
+  void actAtualizarExecute() override;
+  void actExcluirExecute() override;
 
  protected:
   void FormActivate() override;

@@ -10,6 +10,7 @@
 #include "uControllers.h"
 #include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
+#include "uETabPrecos.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-class ECopia : public std::runtime_error {
+class ECopia : public ETabPrecos {
  public:
-  using std::runtime_error::runtime_error;
+  using ETabPrecos::ETabPrecos;
 };
 
 void Falha(const QString& mensagem) { throw ECopia(mensagem.toStdString()); }

@@ -1,18 +1,14 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+
+#include "uETabPrecos.h"
 
 class TBarraProgresso;
 
 // A price table could not be deleted; nothing of it was deleted.
-class EExclusaoTabela : public std::runtime_error {
+class EExclusaoTabela : public ETabPrecos {
  public:
-  explicit EExclusaoTabela(const QString& mensagem)
-      : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
-  const QString& Mensagem() const { return FMensagem; }
-
- private:
-  QString FMensagem;
+  explicit EExclusaoTabela(const QString& mensagem) : ETabPrecos(mensagem) {}
 };
 
 // Deletes a price table with everything that hangs on it, in this order: its items, its client

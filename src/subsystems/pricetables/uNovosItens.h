@@ -1,19 +1,15 @@
 #pragma once
 #include <QString>
-#include <stdexcept>
+
+#include "uETabPrecos.h"
 
 class TBarraProgresso;
 class TCAD_SYSTABLE;
 
 // New items could not be added to a price table; none of them was added.
-class ENovosItens : public std::runtime_error {
+class ENovosItens : public ETabPrecos {
  public:
-  explicit ENovosItens(const QString& mensagem)
-      : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
-  const QString& Mensagem() const { return FMensagem; }
-
- private:
-  QString FMensagem;
+  explicit ENovosItens(const QString& mensagem) : ETabPrecos(mensagem) {}
 };
 
 // Completes a price table with the stock items that qualify for price tables and that the table

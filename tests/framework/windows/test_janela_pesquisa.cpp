@@ -16,7 +16,6 @@ using exemplo::TfrmPesquisaExemplo;
 enum class TGesto { Enter, Esc, DuploClique };
 
 int Abre(TDadosMemoria& dados, TGesto gesto) {
-  TfrmPesquisaExemplo janela(&dados);
   teste::QuandoModalAparecer([gesto](QWidget* w) {
     auto* j = static_cast<TfrmPesquisaExemplo*>(w);
     TGrade* g = j->Grade();
@@ -38,7 +37,7 @@ int Abre(TDadosMemoria& dados, TGesto gesto) {
     }
     if (j->isVisible()) j->FechaCancelar();  // the gesture failed: end the test, not hang
   });
-  return ExibeModal(&janela);
+  return AbreModal<TfrmPesquisaExemplo>([&dados](TfrmPesquisaExemplo& j) { j.LigaDados(&dados); }).Resultado;
 }
 
 TEST(JanelaPesquisa, EnterEOkEscECancelarDuploCliqueEOk) {

@@ -133,7 +133,7 @@ class TfrmDetalheExemplo : public TJanelaBaseDetalhe {
 // A lookup window over a dataset.
 class TfrmPesquisaExemplo : public TJanelaBasePesquisa {
  public:
-  explicit TfrmPesquisaExemplo(TDadosMemoria* dados) { LigaDados(dados); }
+  explicit TfrmPesquisaExemplo(TDadosMemoria* dados = nullptr) { LigaDados(dados); }
 };
 
 // An operation dialog: one field; Ok fails on an empty field (mark) or raises on "ERRO".
