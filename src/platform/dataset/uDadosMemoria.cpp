@@ -39,35 +39,35 @@ TCampo& TDadosMemoria::NovoCampo(const QString& nome, TTipoCampo tipo, int taman
 
 TCampo& TDadosMemoria::AdicionaCampoTexto(const QString& nome, int tamanho) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Texto, std::max(tamanho, 0));
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoInteiro(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Inteiro, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoReal(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Real, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoData(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Data, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoLogico(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Logico, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
@@ -129,6 +129,7 @@ std::vector<TCampo*> TDadosMemoria::CamposDaLista(const QString& nomes) const {
 void TDadosMemoria::LimpaLinhas() {
   for (auto& campo : FCampos) campo->Limpa();
   FLinhasFisicas = 0;
+  FLinhasAlocadas = 0;
   std::vector<std::uint8_t>().swap(FVivo);
   std::vector<int>().swap(FChegada);
   std::vector<int>().swap(FVisao);
@@ -204,7 +205,12 @@ void TDadosMemoria::VerificaNavegacao() {
 
 int TDadosMemoria::NovaLinhaFisica() {
   const int linha = FLinhasFisicas++;
-  for (auto& campo : FCampos) campo->Redimensiona(FLinhasFisicas);
+  // Columns grow by blocks of rows: a load of a wide table would otherwise pay one call per field
+  // and row just for room.
+  if (FLinhasFisicas > FLinhasAlocadas) {
+    FLinhasAlocadas = FLinhasFisicas + BlocoLinhas - 1;
+    for (auto& campo : FCampos) campo->Redimensiona(FLinhasAlocadas);
+  }
   FVivo.push_back(1);
   FPosicaoSuja = true;
   return linha;
@@ -388,11 +394,9 @@ void TDadosMemoria::NovaLinhaCarga() {
   FChegada.push_back(FLinhaCarga);
 }
 
-void TDadosMemoria::ExigeCampoCarga(int campo) const {
+void TDadosMemoria::FalhaCampoCarga(int campo) const {
   if (!FEmCarga || FLinhaCarga < 0) throw EErroDados(QStringLiteral("Carga de dados sem linha"));
-  if (campo < 0 || campo >= QuantidadeCampos() || FCampos[static_cast<size_t>(campo)]->Pesquisa()) {
-    throw EErroDados(QStringLiteral("Campo %1 inválido na carga").arg(campo));
-  }
+  throw EErroDados(QStringLiteral("Campo %1 inválido na carga").arg(campo));
 }
 
 void TDadosMemoria::CargaTexto(int campo, std::string_view utf8) {
