@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include "uCopiaPesquisa.h"
 #include "uEBancoDados.h"
 #include "uInterfacePersistencia.h"
 #include "uRegistroModelos.h"
@@ -990,6 +991,13 @@ void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chave
   const QString chave = Chaves.value(0);
   TCampo& chaveDados = dados.CampoPorNome(chave);
   TCampo& chavePesquisa = DataSetLookup.CampoPorNome(chave);
+  auto avanca = [&] {
+    if (!ProgressBar) return;
+    ProgressBar->DefinePosicao(dados.NumeroRegistro());
+    QCoreApplication::processEvents();
+  };
+  // The same walk on the stored rows where it applies (one text key, nothing watching the fields).
+  if (Chaves.size() == 1 && TCopiaPesquisa::Executa(dados, DataSetLookup, chave, Campos, avanca)) return;
   while (!dados.Fim()) {
     if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) DataSetLookup.Proximo();
     if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) {
@@ -1009,9 +1017,6 @@ void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chave
       }
     }
     dados.Proximo();
-    if (ProgressBar) {
-      ProgressBar->DefinePosicao(dados.NumeroRegistro());
-      QCoreApplication::processEvents();
-    }
+    avanca();
   }
 }

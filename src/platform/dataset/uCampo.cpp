@@ -277,6 +277,42 @@ void TCampo::GravaValorNa(int linha, const QVariant& valor) {
   }
 }
 
+bool TCampo::CopiaNa(int linha, const TCampo& origem, int linhaOrigem) {
+  const auto i = static_cast<size_t>(linha), j = static_cast<size_t>(linhaOrigem);
+  switch (FTipo) {
+    case TTipoCampo::Texto: {
+      if (origem.FTextos.Nulo(linhaOrigem)) {
+        if (FTextos.Nulo(linha)) return false;
+        FTextos.GravaNulo(linha);
+        return true;
+      }
+      const std::string_view texto = origem.FTextos.Texto(linhaOrigem);
+      if (!FTextos.Nulo(linha) && FTextos.Texto(linha) == texto) return false;
+      FTextos.Grava(linha, texto);
+      return true;
+    }
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: {
+      const bool nulo = origem.FNulos[j] != 0;
+      if (nulo == (FNulos[i] != 0) && (nulo || FInteiros[i] == origem.FInteiros[j])) return false;
+      if (nulo)
+        GravaNuloNa(linha);
+      else
+        GravaInteiroNa(linha, origem.FInteiros[j]);
+      return true;
+    }
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: {
+      // Compared and converted as QVariant values, as the record-by-record copy does.
+      const QVariant valor = origem.ValorNa(linhaOrigem);
+      if (ValorNa(linha) == valor) return false;
+      GravaValorNa(linha, valor);
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---------- reading stored rows
 
 void TCampo::ResolvePesquisa() const {

@@ -76,6 +76,7 @@ class TCampo {
 
  private:
   friend class TDadosMemoria;
+  friend class TCopiaPesquisa;
   struct TPesquisa {
     QStringList chaves;  // fields of this dataset
     TDadosMemoria* outro = nullptr;
@@ -108,6 +109,9 @@ class TCampo {
   void GravaInteiroNa(int linha, qint64 valor);
   void GravaRealNa(int linha, double valor);
   void GravaValorNa(int linha, const QVariant& valor);
+  // The value of `origem` (a field of the same kind) at `linhaOrigem` into `linha`, as DefineValor of
+  // its value does; false, nothing written, when the row already holds it.
+  bool CopiaNa(int linha, const TCampo& origem, int linhaOrigem);
 
   // Lookup: the other dataset's row that matches this row's keys, or -1.
   const TCampo* ResultadoPesquisa(int linha, int& linhaOutro) const;

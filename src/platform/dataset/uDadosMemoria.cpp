@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QMetaMethod>
 #include <algorithm>
 
 #include "uExpressaoFiltro.h"
@@ -34,6 +35,7 @@ TCampo& TDadosMemoria::NovoCampo(const QString& nome, TTipoCampo tipo, int taman
   const int indice = QuantidadeCampos();
   FCampos.push_back(std::unique_ptr<TCampo>(new TCampo(this, nome.trimmed(), tipo, tamanho, indice)));
   FNomes.insert(chave, indice);
+  FNomesExatos.insert(FCampos.back()->Nome(), indice);
   return *FCampos.back();
 }
 
@@ -97,6 +99,7 @@ void TDadosMemoria::RemoveCampos() {
   FExpressao.reset();
   FCampos.clear();
   FNomes.clear();
+  FNomesExatos.clear();
   ++FVersaoCampos;
 }
 
@@ -108,6 +111,9 @@ TCampo& TDadosMemoria::Campo(int indice) const {
 }
 
 TCampo* TDadosMemoria::ProcuraCampo(const QString& nome) const {
+  // Callers mostly spell a name as it was defined: that costs one hash, no new text.
+  const auto exato = FNomesExatos.constFind(nome);
+  if (exato != FNomesExatos.constEnd()) return FCampos[static_cast<size_t>(*exato)].get();
   const auto it = FNomes.constFind(nome.trimmed().toCaseFolded());
   return it == FNomes.constEnd() ? nullptr : FCampos[static_cast<size_t>(*it)].get();
 }
@@ -364,6 +370,15 @@ void TDadosMemoria::CampoAtribuido(TCampo& campo) {
     FMudouSuspenso = true;
   }
   emit CampoMudou(&campo);
+}
+
+bool TDadosMemoria::CampoMudouLigado() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TDadosMemoria::CampoMudou));
+}
+
+void TDadosMemoria::ValoresMudaram() {
+  DescartaIndices();
+  Notifica();
 }
 
 void TDadosMemoria::SuspendeControles() { ++FSuspensao; }

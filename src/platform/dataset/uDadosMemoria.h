@@ -178,6 +178,9 @@ class TDadosMemoria : public QObject {
 
  private:
   friend class TCampo;
+  friend class TCopiaPesquisa;
+  bool CampoMudouLigado() const;
+  void ValoresMudaram();  // stored values changed outside edit state
   TCampo& NovoCampo(const QString& nome, TTipoCampo tipo, int tamanho);
   void ExigeAtivo() const;
   void ExigeNavegacao() const;
@@ -215,7 +218,8 @@ class TDadosMemoria : public QObject {
   void LimpaLinhas();
 
   std::vector<std::unique_ptr<TCampo>> FCampos;
-  QHash<QString, int> FNomes;  // case-folded name -> field index
+  QHash<QString, int> FNomes;        // case-folded name -> field index
+  QHash<QString, int> FNomesExatos;  // name as defined (trimmed) -> field index
   TEstadoDados FEstado = TEstadoDados::Fechado;
   int FLinhasFisicas = 0;
   int FLinhasAlocadas = 0;  // rows every stored column has room for (NULL past FLinhasFisicas)

@@ -632,6 +632,27 @@ TEST(TDadosMemoria, ConteudoEmpacotadoTrazCamposELinhasVisiveis) {
   EXPECT_EQ(primeiro.toString(), "0000000003");
 }
 
+TEST(TDadosMemoria, NomeDeCampoComoDefinidoAparadoOuEmOutraCaixa) {
+  TDadosMemoria d;
+  exemplo::DefineCampos(d);
+  const struct {
+    const char* nome;
+    int campo;  // -1: none
+  } casos[] = {{"Descricao_do_Item", 1}, {"  Descricao_do_Item ", 1}, {"DESCRICAO_DO_ITEM", 1},
+               {" em_promocao\t", 7},    {"Descricao do Item", -1},   {"", -1}};
+  for (const auto& c : casos) {
+    TCampo* campo = d.ProcuraCampo(QString::fromUtf8(c.nome));
+    EXPECT_EQ(campo, c.campo < 0 ? nullptr : &d.Campo(c.campo)) << c.nome;
+  }
+  // Names defined with blanks around them are known by the trimmed name.
+  d.RemoveCampos();
+  EXPECT_EQ(d.ProcuraCampo("Descricao_do_Item"), nullptr);
+  TCampo& novo = d.AdicionaCampoTexto(" Nome ", 10);
+  EXPECT_EQ(novo.Nome(), "Nome");
+  EXPECT_EQ(d.ProcuraCampo("Nome"), &novo);
+  EXPECT_EQ(d.ProcuraCampo(" NOME"), &novo);
+}
+
 // Texts share one buffer per column: rewrites longer or shorter than before, long texts, NULL
 // against empty and undoing an edit keep every row's own value.
 TEST(TDadosMemoria, TextosReescritosGuardamCadaLinha) {
