@@ -844,10 +844,12 @@ void TDaoBDE::SetClientDataSetValues() {
       for (; !Query->Eof(); Query->Next()) {
         dados.NovaLinhaCarga();
         for (const TCopia& copia : copias) {
-          if (Query->Nulo(copia.coluna)) continue;
+          // A text's NULL comes as no bytes at all: one question to the store per text instead of two.
+          const bool ehTexto = copia.tipo == TTipoCampo::Texto;
+          const std::string_view texto = ehTexto ? Query->TextoUtf8(copia.coluna) : std::string_view();
+          if (ehTexto ? texto.data() == nullptr : Query->Nulo(copia.coluna)) continue;
           switch (copia.tipo) {
             case TTipoCampo::Texto: {
-              const std::string_view texto = Query->TextoUtf8(copia.coluna);
               // bytes first: a text no longer in bytes than the size fits in characters too
               if (copia.tamanho > 0 && static_cast<qsizetype>(texto.size()) > copia.tamanho) {
                 const qsizetype caracteres = CaracteresUtf8(texto);
