@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <ctime>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "uControllers.h"
 #include "uCriaBase.h"
@@ -17,8 +20,14 @@
 
 namespace {
 
+// Data trees live under $TABPRECOS_BENCH_DIR (default /tmp).
+QString Raiz() {
+  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
+  return env.isEmpty() ? QStringLiteral("/tmp") : QString(env);
+}
+
 QString DiretorioBase(int itens) {
-  const QString dir = QStringLiteral("/tmp/tabprecos_bench_%1").arg(itens);
+  const QString dir = Raiz() + QStringLiteral("/tabprecos_bench_%1").arg(itens);
   if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
     QDir().mkpath(dir);
     TOpcoesCriaBase opcoes;
@@ -32,7 +41,7 @@ QString DiretorioBase(int itens) {
 QString DiretorioCortado(int itens, int daTabela) {
   const QString origem = DiretorioBase(itens);
   if (daTabela == 0) return origem;
-  const QString dir = QStringLiteral("/tmp/tabprecos_bench_%1_t%2").arg(itens).arg(daTabela);
+  const QString dir = Raiz() + QStringLiteral("/tabprecos_bench_%1_t%2").arg(itens).arg(daTabela);
   if (QFile::exists(TCriaBase::ArquivoModulo(dir, "VENDAS"))) return dir;
   for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"}) {
     QDir().mkpath(dir + "/Sistemas/" + modulo);
@@ -65,6 +74,76 @@ TSessao& SessaoDe(int itens, int daTabela) {
   return *sessao;
 }
 
+double CpuSegundos() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds per iteration of the plain sqlite3 loop, by arguments, for the program's ratio.
+std::map<std::pair<int64_t, int64_t>, double>& CpuBruto() {
+  static std::map<std::pair<int64_t, int64_t>, double> tempos;
+  return tempos;
+}
+
+// The row the items list shows, in plain C++: the table item's columns and the stock item's ten.
+struct TLinhaBruta {
+  std::string tabela, item, tipo, descricao, unidade, data, promocao;
+  double preco = 0, taxa = 0, base = 0;
+  std::string estoque[10];
+};
+
+std::string TextoColuna(sqlite3_stmt* c, int i) {
+  const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
+  return t ? std::string(t, static_cast<size_t>(sqlite3_column_bytes(c, i))) : std::string();
+}
+
+// Plain sqlite3: the table's items joined to their stock items, filling the same columns, and the
+// count of the active ones (what the list shows).
+void BM_AbreListaItens_Sqlite(benchmark::State& state) {
+  const QString dir = DiretorioCortado(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(dir, "VENDAS").toUtf8().constData(), &banco, SQLITE_OPEN_READONLY,
+                  nullptr);
+  sqlite3_exec(banco, ("ATTACH '" + TCriaBase::ArquivoModulo(dir, "ESTOQUE").toStdString() + "' AS E").c_str(),
+               nullptr, nullptr, nullptr);
+  const char* sql =
+      "SELECT t.\"Codigo da Tabela\", t.\"Codigo do Item\", t.\"Tipo do Item\", t.\"Descricao do Item\", "
+      "t.\"Unidade Fiscal\", t.\"Data Ultimo Reajuste\", t.\"Em Promocao\", t.\"Preco Unitario\", "
+      "t.\"Taxa Ultimo Reajuste\", t.Valor_Base, i.\"Codigo da Marca\", i.\"Descricao da Marca\", "
+      "i.\"Codigo da Familia\", i.\"Descricao da Familia\", i.\"Codigo do Grupo\", i.\"Descricao do Grupo\", "
+      "i.\"Codigo Fornecedor\", i.\"Descricao Complementar\", i.Referencia, i.Inativo "
+      "FROM TBPRITE t LEFT JOIN E.ITENS i ON i.\"Codigo do Item\" = t.\"Codigo do Item\" "
+      "WHERE t.\"Codigo da Tabela\" = '00001'";
+  std::vector<TLinhaBruta> linhas;
+  size_t ativos = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    const double inicio = CpuSegundos();
+    linhas.clear();
+    ativos = 0;
+    sqlite3_stmt* c = nullptr;
+    sqlite3_prepare_v2(banco, sql, -1, &c, nullptr);
+    while (sqlite3_step(c) == SQLITE_ROW) {
+      TLinhaBruta& l = linhas.emplace_back();
+      l.tabela = TextoColuna(c, 0), l.item = TextoColuna(c, 1), l.tipo = TextoColuna(c, 2);
+      l.descricao = TextoColuna(c, 3), l.unidade = TextoColuna(c, 4), l.data = TextoColuna(c, 5);
+      l.promocao = TextoColuna(c, 6);
+      l.preco = sqlite3_column_double(c, 7), l.taxa = sqlite3_column_double(c, 8);
+      l.base = sqlite3_column_double(c, 9);
+      for (int i = 0; i < 10; ++i) l.estoque[i] = TextoColuna(c, 10 + i);
+      if (l.estoque[9] == "N") ++ativos;
+    }
+    sqlite3_finalize(c);
+    benchmark::DoNotOptimize(ativos);
+    cpu += CpuSegundos() - inicio;
+  }
+  sqlite3_close(banco);
+  CpuBruto()[{state.range(0), state.range(1)}] = cpu / static_cast<double>(state.iterations());
+  state.counters["itens_ativos"] = static_cast<double>(ativos);
+  state.counters["itens_tabela"] = static_cast<double>(linhas.size());
+}
+
 void BM_AbreListaItens(benchmark::State& state) {
   InterfacePersistencia().Sessao =
       &SessaoDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -72,11 +151,18 @@ void BM_AbreListaItens(benchmark::State& state) {
   estoque.daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   TVEN_TBPRITEController itens;
   TItensTabela::AdicionaCamposMemoria(*itens.daoTBPRITE);
+  double cpu = 0;
   for (auto _ : state) {
+    const double inicio = CpuSegundos();
     TItensTabela::BuscaItens(*itens.daoTBPRITE, QStringLiteral("00001"));
     TItensTabela::ComplementaItens(*itens.daoTBPRITE, *estoque.daoITENS->cdsTabela);
     benchmark::DoNotOptimize(itens.daoTBPRITE->cdsTabela->QuantidadeRegistros());
+    cpu += CpuSegundos() - inicio;
   }
+  // CPU time over the plain loop's with the same arguments (run just before).
+  const auto bruto = CpuBruto().find({state.range(0), state.range(1)});
+  if (bruto != CpuBruto().end() && bruto->second > 0)
+    state.counters["x_sqlite"] = cpu / static_cast<double>(state.iterations()) / bruto->second;
   TDadosMemoria& dados = *itens.daoTBPRITE->cdsTabela;
   state.counters["itens_ativos"] = dados.QuantidadeRegistros();
   dados.DefineFiltrado(false);
@@ -84,7 +170,14 @@ void BM_AbreListaItens(benchmark::State& state) {
   state.counters["itens_estoque"] = estoque.daoITENS->cdsTabela->QuantidadeRegistros();
   state.SetComplexityN(dados.QuantidadeRegistros());
 }
-// Stock items, items of table 00001 (0: all the store made, about four in five stock items).
+// Stock items, items of table 00001 (0: all the store made, about four in five stock items); the
+// plain loop first, so that the program's line carries its ratio (x_sqlite).
+BENCHMARK(BM_AbreListaItens_Sqlite)
+    ->Args({25000, 0})
+    ->Args({100000, 20000})
+    ->Args({100000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_AbreListaItens)
     ->Args({25000, 0})
     ->Args({100000, 20000})

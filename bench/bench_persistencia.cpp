@@ -1,5 +1,5 @@
 // Speed of the persistence layer, each figure beside the plain sqlite3 loop that does the same work:
-//   BuscaValores of the stock items (83 columns) vs sqlite3 into one std::vector<std::string> per column;
+//   BuscaValores of the stock items (83 columns) vs sqlite3 keeping each column's texts in one buffer;
 //   Atualizar of 20,000 price-table items, one statement per row, vs a prepared sqlite3 UPDATE loop,
 //   both in autocommit (WAL, synchronous NORMAL: the store's mode) and both inside one transaction.
 // Peak memory is measured in separate processes: `bench_persistencia --memoria dao|bruto` loads the
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -70,7 +71,13 @@ std::size_t CarregaDao(TEST_ITENSController& c) {
   return static_cast<std::size_t>(c.daoITENS->cdsTabela->QuantidadeRegistros());
 }
 
-std::size_t CarregaBruto(std::vector<std::vector<std::string>>& colunas) {
+// One column read the plain way: every row's text in one buffer, each row's end in an offset list.
+struct TColunaBruta {
+  std::string bytes;
+  std::vector<std::uint32_t> fins;
+};
+
+std::size_t CarregaBruto(std::vector<TColunaBruta>& colunas) {
   sqlite3* banco = Abre("ESTOQUE");
   sqlite3_stmt* c = nullptr;
   sqlite3_prepare_v2(banco, "select * from ITENS", -1, &c, nullptr);
@@ -79,8 +86,10 @@ std::size_t CarregaBruto(std::vector<std::vector<std::string>>& colunas) {
   std::size_t linhas = 0;
   while (sqlite3_step(c) == SQLITE_ROW) {
     for (int i = 0; i < n; ++i) {
-      const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
-      colunas[static_cast<std::size_t>(i)].emplace_back(texto ? texto : "", static_cast<std::size_t>(sqlite3_column_bytes(c, i)));
+      TColunaBruta& coluna = colunas[static_cast<std::size_t>(i)];
+      if (const auto* texto = reinterpret_cast<const char*>(sqlite3_column_text(c, i)))
+        coluna.bytes.append(texto, static_cast<std::size_t>(sqlite3_column_bytes(c, i)));
+      coluna.fins.push_back(static_cast<std::uint32_t>(coluna.bytes.size()));
     }
     ++linhas;
   }
@@ -99,7 +108,7 @@ void BM_BuscaValoresItens(benchmark::State& state) {
 void BM_Sqlite3LeItens(benchmark::State& state) {
   std::size_t linhas = 0;
   for (auto _ : state) {
-    std::vector<std::vector<std::string>> colunas;
+    std::vector<TColunaBruta> colunas;
     benchmark::DoNotOptimize(linhas = CarregaBruto(colunas));
   }
   state.counters["linhas"] = static_cast<double>(linhas);
@@ -228,7 +237,7 @@ int MedeMemoria(const char* modo) {
     c = std::make_unique<TEST_ITENSController>();
   }
   const long antes = RssAtualKb();
-  std::vector<std::vector<std::string>> colunas;
+  std::vector<TColunaBruta> colunas;
   const std::size_t linhas = dao ? CarregaDao(*c) : CarregaBruto(colunas);
   std::printf("%s: %zu linhas, pico %+ld kB acima do residente antes da carga (%ld kB)\n", modo, linhas,
               PicoKb() - antes, antes);

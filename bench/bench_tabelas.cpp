@@ -23,8 +23,11 @@ namespace {
 constexpr int QuantidadeItens = 100000;
 const QString TabelaVazia = QStringLiteral("99999");
 
+// The data tree lives under $TABPRECOS_BENCH_DIR (default /tmp).
 QString DiretorioBase() {
-  const QString dir = QStringLiteral("/tmp/tabprecos_bench_tabelas_%1").arg(QuantidadeItens);
+  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
+  const QString raiz = env.isEmpty() ? QStringLiteral("/tmp") : QString(env);
+  const QString dir = raiz + QStringLiteral("/tabprecos_bench_tabelas_%1").arg(QuantidadeItens);
   if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
     QDir().mkpath(dir);
     TOpcoesCriaBase opcoes;

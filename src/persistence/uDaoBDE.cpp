@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include "uCopiaPesquisa.h"
 #include "uEBancoDados.h"
 #include "uLigacaoDao.h"
 #include "uRepeticaoDao.h"
@@ -654,10 +655,12 @@ void TDaoBDE::SetClientDataSetValues() {
       for (; !Query->Eof(); Query->Next()) {
         dados.NovaLinhaCarga();
         for (const TCopia& copia : copias) {
-          if (Query->Nulo(copia.coluna)) continue;
+          // A text's NULL comes as no bytes at all: one question to the store per text instead of two.
+          const bool ehTexto = copia.tipo == TTipoCampo::Texto;
+          const std::string_view texto = ehTexto ? Query->TextoUtf8(copia.coluna) : std::string_view();
+          if (ehTexto ? texto.data() == nullptr : Query->Nulo(copia.coluna)) continue;
           switch (copia.tipo) {
             case TTipoCampo::Texto: {
-              const std::string_view texto = Query->TextoUtf8(copia.coluna);
               // bytes first: a text no longer in bytes than the size fits in characters too
               if (copia.tamanho > 0 && static_cast<qsizetype>(texto.size()) > copia.tamanho) {
                 const qsizetype caracteres = CaracteresUtf8(texto);
@@ -803,6 +806,11 @@ void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chave
   const QString chave = Chaves.value(0);
   TCampo& chaveDados = dados.CampoPorNome(chave);
   TCampo& chavePesquisa = DataSetLookup.CampoPorNome(chave);
+  auto avanca = [&] {
+    if (ProgressBar) ProgressBar->DefinePosicao(dados.NumeroRegistro());
+  };
+  // The same walk on the stored rows where it applies (one text key, nothing watching the fields).
+  if (Chaves.size() == 1 && TCopiaPesquisa::Executa(dados, DataSetLookup, chave, Campos, avanca)) return;
   while (!dados.Fim()) {
     if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) DataSetLookup.Proximo();
     if (chaveDados.ComoTexto() != chavePesquisa.ComoTexto() && !DataSetLookup.Fim()) {
@@ -822,6 +830,6 @@ void TDaoBDE::MontaLookup(TDadosMemoria& DataSetLookup, const QStringList& Chave
       }
     }
     dados.Proximo();
-    if (ProgressBar) ProgressBar->DefinePosicao(dados.NumeroRegistro());
+    avanca();
   }
 }

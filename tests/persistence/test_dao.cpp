@@ -289,6 +289,67 @@ TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
   EXPECT_EQ(marcas, QStringList({"005=old", "001=M1", "003=M3", "009=old", "004=M4"}));
 }
 
+// The copy on stored rows must leave values and both current records exactly as the
+// record-by-record walk does; a change handler on a copied field forces that walk.
+TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
+  struct TCaso {
+    std::vector<const char*> itens, estoque;  // keys; "-" = NULL
+  } casos[] = {
+      {{"005", "001", "003", "009", "004"}, {"003", "001", "004", "002"}},
+      {{"000", "001", "001", "002", "007"}, {"001", "001", "002"}},          // duplicated keys
+      {{"-", "", "003", "002"}, {"", "-", "002"}},                            // NULL and empty keys
+      {{"009", "008"}, {"001"}},                                              // none found
+      {{"001", "002"}, {"002", "003", "004", "005"}},                        // ends before the other
+  };
+  auto monta = [](const TCaso& caso, bool observado, int& avisos) {
+    auto c = std::make_unique<TVEN_TBPRITEController>();
+    TDadosMemoria& itens = *c->daoTBPRITE->cdsTabela;
+    c->daoTBPRITE->AddFieldString("Marca", 3);
+    c->daoTBPRITE->AddFieldInteger("Peso");
+    for (const char* codigo : caso.itens) {
+      itens.Acrescenta();
+      if (QString(codigo) != "-") itens.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+      itens.CampoPorNome("Marca").DefineTexto("old");
+      itens.Grava();
+    }
+    auto estoque = std::make_unique<TDadosMemoria>();
+    AdicionaCampoString(*estoque, "Codigo_do_Item", 10);
+    AdicionaCampoString(*estoque, "Marca", 3);
+    AdicionaCampoInteiro(*estoque, "Peso");
+    estoque->CriaDados();
+    int n = 0;
+    for (const char* codigo : caso.estoque) {
+      estoque->Acrescenta();
+      if (QString(codigo) != "-") estoque->CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+      if (n % 3 == 1) estoque->CampoPorNome("Marca").DefineTexto(QStringLiteral(""));
+      if (n % 3 == 2) estoque->CampoPorNome("Marca").DefineTexto(QString("M%1").arg(n));
+      if (n % 2 == 0) estoque->CampoPorNome("Peso").DefineInteiro(n);
+      estoque->Grava();
+      ++n;
+    }
+    estoque->Primeiro();
+    if (observado) itens.CampoPorNome("Marca").DefineAoMudar([&avisos](TCampo&) { ++avisos; });
+    c->daoTBPRITE->MontaLookup(*estoque, {"Codigo_do_Item"}, {"Marca", "Peso"});
+    QStringList estado{QString("itens %1 %2 %3").arg(itens.NumeroRegistro()).arg(itens.Fim()).arg(itens.Inicio()),
+                       QString("estoque %1 %2 %3").arg(estoque->NumeroRegistro()).arg(estoque->Fim()).arg(estoque->Inicio())};
+    for (itens.Primeiro(); !itens.Fim(); itens.Proximo()) {
+      QStringList linha;
+      for (const char* campo : {"Codigo_do_Item", "Marca", "Peso"}) {
+        const TCampo& f = itens.CampoPorNome(campo);
+        linha << (f.Nulo() ? "NULL" : "'" + f.ComoTexto() + "'");
+      }
+      estado << linha.join(' ');
+    }
+    return estado;
+  };
+  int avisos = 0, semAvisos = 0;
+  for (const TCaso& caso : casos) {
+    const QStringList esperado = monta(caso, true, avisos);
+    EXPECT_EQ(monta(caso, false, semAvisos), esperado) << esperado.join(" | ").toStdString();
+  }
+  EXPECT_GT(avisos, 0);
+}
+
 class DaoColunaLogica : public BasePersistencia {
  protected:
   void AntesDeAbrir() override {

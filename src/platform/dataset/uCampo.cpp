@@ -92,11 +92,10 @@ TCampo::TCampo(TDadosMemoria* dados, QString nome, TTipoCampo tipo, int tamanho,
 void TCampo::Redimensiona(int linhas) {
   if (Pesquisa()) return;
   const auto n = static_cast<size_t>(linhas);
-  FNulos.resize(n, 1);
   switch (FTipo) {
     case TTipoCampo::Texto:
-      FTextos.resize(n);
-      break;
+      FTextos.Redimensiona(linhas);
+      return;
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:
       FInteiros.resize(n, 0);
@@ -106,16 +105,16 @@ void TCampo::Redimensiona(int linhas) {
       FReais.resize(n, 0.0);
       break;
   }
+  FNulos.resize(n, 1);
 }
 
 void TCampo::Reserva(int linhas) {
   if (Pesquisa()) return;
   const auto n = static_cast<size_t>(linhas);
-  FNulos.reserve(n);
   switch (FTipo) {
     case TTipoCampo::Texto:
-      FTextos.reserve(n);
-      break;
+      FTextos.Reserva(linhas);
+      return;
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:
       FInteiros.reserve(n);
@@ -125,10 +124,11 @@ void TCampo::Reserva(int linhas) {
       FReais.reserve(n);
       break;
   }
+  FNulos.reserve(n);
 }
 
 void TCampo::Limpa() {
-  std::vector<std::string>().swap(FTextos);
+  FTextos.Limpa();
   std::vector<qint64>().swap(FInteiros);
   std::vector<double>().swap(FReais);
   std::vector<std::uint8_t>().swap(FNulos);
@@ -137,15 +137,14 @@ void TCampo::Limpa() {
 void TCampo::LiberaNa(int linha) {
   if (Pesquisa()) return;
   GravaNuloNa(linha);
-  if (FTipo == TTipoCampo::Texto) std::string().swap(FTextos[static_cast<size_t>(linha)]);
 }
 
 TCampo::TCelula TCampo::CelulaNa(int linha) const {
   TCelula c;
   if (Pesquisa()) return c;
   const auto i = static_cast<size_t>(linha);
-  c.nulo = FNulos[i] != 0;
-  if (!FTextos.empty()) c.texto = FTextos[i];
+  c.nulo = NuloArmazenado(i);
+  if (FTipo == TTipoCampo::Texto) c.texto = std::string(FTextos.Texto(linha));
   if (!FInteiros.empty()) c.inteiro = FInteiros[i];
   if (!FReais.empty()) c.real = FReais[i];
   return c;
@@ -154,19 +153,24 @@ TCampo::TCelula TCampo::CelulaNa(int linha) const {
 void TCampo::RestauraNa(int linha, TCelula celula) {
   if (Pesquisa()) return;
   const auto i = static_cast<size_t>(linha);
+  if (FTipo == TTipoCampo::Texto) {
+    if (celula.nulo)
+      FTextos.GravaNulo(linha);
+    else
+      FTextos.Grava(linha, celula.texto);
+    return;
+  }
   FNulos[i] = celula.nulo ? 1 : 0;
-  if (!FTextos.empty()) FTextos[i] = std::move(celula.texto);
   if (!FInteiros.empty()) FInteiros[i] = celula.inteiro;
   if (!FReais.empty()) FReais[i] = celula.real;
 }
 
 void TCampo::GravaNuloNa(int linha) {
   const auto i = static_cast<size_t>(linha);
-  FNulos[i] = 1;
   switch (FTipo) {
     case TTipoCampo::Texto:
-      FTextos[i].clear();
-      break;
+      FTextos.GravaNulo(linha);
+      return;
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:
       FInteiros[i] = 0;
@@ -176,6 +180,7 @@ void TCampo::GravaNuloNa(int linha) {
       FReais[i] = 0;
       break;
   }
+  FNulos[i] = 1;
 }
 
 void TCampo::GravaTextoNa(int linha, std::string_view utf8) {
@@ -185,9 +190,7 @@ void TCampo::GravaTextoNa(int linha, std::string_view utf8) {
   }
   // Kept whole, whatever the field's size: a cut text is another value, and a cut key names
   // another row. The size is what editors offer for typing.
-  const auto i = static_cast<size_t>(linha);
-  FTextos[i].assign(utf8);
-  FNulos[i] = 0;
+  FTextos.Grava(linha, utf8);
 }
 
 void TCampo::GravaInteiroNa(int linha, qint64 valor) {
@@ -274,6 +277,42 @@ void TCampo::GravaValorNa(int linha, const QVariant& valor) {
   }
 }
 
+bool TCampo::CopiaNa(int linha, const TCampo& origem, int linhaOrigem) {
+  const auto i = static_cast<size_t>(linha), j = static_cast<size_t>(linhaOrigem);
+  switch (FTipo) {
+    case TTipoCampo::Texto: {
+      if (origem.FTextos.Nulo(linhaOrigem)) {
+        if (FTextos.Nulo(linha)) return false;
+        FTextos.GravaNulo(linha);
+        return true;
+      }
+      const std::string_view texto = origem.FTextos.Texto(linhaOrigem);
+      if (!FTextos.Nulo(linha) && FTextos.Texto(linha) == texto) return false;
+      FTextos.Grava(linha, texto);
+      return true;
+    }
+    case TTipoCampo::Inteiro:
+    case TTipoCampo::Logico: {
+      const bool nulo = origem.FNulos[j] != 0;
+      if (nulo == (FNulos[i] != 0) && (nulo || FInteiros[i] == origem.FInteiros[j])) return false;
+      if (nulo)
+        GravaNuloNa(linha);
+      else
+        GravaInteiroNa(linha, origem.FInteiros[j]);
+      return true;
+    }
+    case TTipoCampo::Real:
+    case TTipoCampo::Data: {
+      // Compared and converted as QVariant values, as the record-by-record copy does.
+      const QVariant valor = origem.ValorNa(linhaOrigem);
+      if (ValorNa(linha) == valor) return false;
+      GravaValorNa(linha, valor);
+      return true;
+    }
+  }
+  return false;
+}
+
 // ---------- reading stored rows
 
 void TCampo::ResolvePesquisa() const {
@@ -314,7 +353,7 @@ bool TCampo::NuloNa(int linha) const {
     const TCampo* resultado = ResultadoPesquisa(linha, outra);
     return resultado == nullptr || resultado->NuloNa(outra);
   }
-  return FNulos[static_cast<size_t>(linha)] != 0;
+  return NuloArmazenado(static_cast<size_t>(linha));
 }
 
 QVariant TCampo::ValorNa(int linha) const {
@@ -324,10 +363,12 @@ QVariant TCampo::ValorNa(int linha) const {
     return resultado ? resultado->ValorNa(outra) : QVariant();
   }
   const auto i = static_cast<size_t>(linha);
-  if (FNulos[i]) return {};
+  if (NuloArmazenado(i)) return {};
   switch (FTipo) {
-    case TTipoCampo::Texto:
-      return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Texto: {
+      const std::string_view texto = FTextos.Texto(linha);
+      return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    }
     case TTipoCampo::Inteiro:
       return FInteiros[i];
     case TTipoCampo::Logico:
@@ -347,10 +388,12 @@ QString TCampo::TextoNa(int linha) const {
     return resultado ? resultado->TextoNa(outra) : QString();
   }
   const auto i = static_cast<size_t>(linha);
-  if (FNulos[i]) return {};
+  if (NuloArmazenado(i)) return {};
   switch (FTipo) {
-    case TTipoCampo::Texto:
-      return QString::fromStdString(FTextos[i]);
+    case TTipoCampo::Texto: {
+      const std::string_view texto = FTextos.Texto(linha);
+      return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+    }
     case TTipoCampo::Inteiro:
       return QString::number(FInteiros[i]);
     case TTipoCampo::Logico:
@@ -387,7 +430,7 @@ double TCampo::RealNa(int linha) const {
 
 std::string_view TCampo::BytesNa(int linha) const {
   if (FTipo != TTipoCampo::Texto || Pesquisa()) return {};
-  return FTextos[static_cast<size_t>(linha)];
+  return FTextos.Texto(linha);
 }
 
 int TCampo::ComparaNa(int a, int b) const {
@@ -397,10 +440,11 @@ int TCampo::ComparaNa(int a, int b) const {
     return QString::compare(va.toString(), vb.toString());
   }
   const auto ia = static_cast<size_t>(a), ib = static_cast<size_t>(b);
-  if (FNulos[ia] || FNulos[ib]) return int(FNulos[ib]) - int(FNulos[ia]);
+  const bool na = NuloArmazenado(ia), nb = NuloArmazenado(ib);
+  if (na || nb) return int(nb) - int(na);
   switch (FTipo) {
     case TTipoCampo::Texto:
-      return FTextos[ia].compare(FTextos[ib]);
+      return FTextos.Texto(a).compare(FTextos.Texto(b));
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:
       return (FInteiros[ia] > FInteiros[ib]) - (FInteiros[ia] < FInteiros[ib]);
@@ -418,10 +462,13 @@ std::string TCampo::ChaveNa(int linha, bool semCaixa) const {
     return chave;
   }
   const auto i = static_cast<size_t>(linha);
-  if (FNulos[i]) return {};
+  if (NuloArmazenado(i)) return {};
   switch (FTipo) {
-    case TTipoCampo::Texto:
-      return semCaixa ? QString::fromStdString(FTextos[i]).toCaseFolded().toStdString() : FTextos[i];
+    case TTipoCampo::Texto: {
+      const std::string_view texto = FTextos.Texto(linha);
+      if (!semCaixa) return std::string(texto);
+      return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).toCaseFolded().toStdString();
+    }
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:
       return std::to_string(FInteiros[i]);
@@ -450,7 +497,7 @@ bool TCampo::ChaveDe(const QVariant& valor, bool semCaixa, std::string& chave) c
       return true;
     case TTipoCampo::Logico:
       if (!LeLogico(valor, logico)) return false;
-      chave = logico ? "1" : "0";
+      chave.push_back(logico ? '1' : '0');  // chave was cleared above
       return true;
     case TTipoCampo::Real:
       if (!LeReal(valor, real)) return false;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "uColunaTexto.h"
 #include "uDataHora.h"
 #include "uMoeda.h"
 
@@ -16,8 +17,8 @@ class TDadosMemoria;
 enum class TTipoCampo { Texto, Inteiro, Real, Data, Logico };
 
 // One field of an in-memory dataset: its definition and its column of values.
-// Values are kept per column and typed (UTF-8 texts, 64-bit integers, doubles for
-// amounts and dates) so that a hundred thousand rows of a wide table stay small.
+// Values are kept per column and typed (UTF-8 texts in one buffer per column, 64-bit integers,
+// doubles for amounts and dates) so that a hundred thousand rows of a wide table stay small.
 // The "Como..." getters and "Define..." setters work on the dataset's current record;
 // the "...Na" members address a stored row directly (used by the dataset and its model).
 // A lookup field stores nothing: its value is read from another dataset on every read.
@@ -75,6 +76,7 @@ class TCampo {
 
  private:
   friend class TDadosMemoria;
+  friend class TCopiaPesquisa;
   struct TPesquisa {
     QStringList chaves;  // fields of this dataset
     TDadosMemoria* outro = nullptr;
@@ -107,6 +109,9 @@ class TCampo {
   void GravaInteiroNa(int linha, qint64 valor);
   void GravaRealNa(int linha, double valor);
   void GravaValorNa(int linha, const QVariant& valor);
+  // The value of `origem` (a field of the same kind) at `linhaOrigem` into `linha`, as DefineValor of
+  // its value does; false, nothing written, when the row already holds it.
+  bool CopiaNa(int linha, const TCampo& origem, int linhaOrigem);
 
   // Lookup: the other dataset's row that matches this row's keys, or -1.
   const TCampo* ResultadoPesquisa(int linha, int& linhaOutro) const;
@@ -123,8 +128,12 @@ class TCampo {
   TPesquisa FPesquisa;
   std::function<void(TCampo&)> FAoMudar;
 
-  std::vector<std::string> FTextos;  // Texto
-  std::vector<qint64> FInteiros;     // Inteiro, Logico
-  std::vector<double> FReais;        // Real, Data (days since 1899-12-30)
-  std::vector<std::uint8_t> FNulos;
+  bool NuloArmazenado(size_t linha) const {
+    return FTipo == TTipoCampo::Texto ? FTextos.Nulo(static_cast<int>(linha)) : FNulos[linha] != 0;
+  }
+
+  TColunaTexto FTextos;           // Texto (NULL kept there too)
+  std::vector<qint64> FInteiros;  // Inteiro, Logico
+  std::vector<double> FReais;     // Real, Data (days since 1899-12-30)
+  std::vector<std::uint8_t> FNulos;  // the other types
 };

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QMetaMethod>
 #include <algorithm>
 
 #include "uExpressaoFiltro.h"
@@ -34,40 +35,41 @@ TCampo& TDadosMemoria::NovoCampo(const QString& nome, TTipoCampo tipo, int taman
   const int indice = QuantidadeCampos();
   FCampos.push_back(std::unique_ptr<TCampo>(new TCampo(this, nome.trimmed(), tipo, tamanho, indice)));
   FNomes.insert(chave, indice);
+  FNomesExatos.insert(FCampos.back()->Nome(), indice);
   return *FCampos.back();
 }
 
 TCampo& TDadosMemoria::AdicionaCampoTexto(const QString& nome, int tamanho) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Texto, std::max(tamanho, 0));
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoInteiro(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Inteiro, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoReal(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Real, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoData(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Data, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
 
 TCampo& TDadosMemoria::AdicionaCampoLogico(const QString& nome) {
   TCampo& campo = NovoCampo(nome, TTipoCampo::Logico, 0);
-  campo.Redimensiona(FLinhasFisicas);
+  campo.Redimensiona(FLinhasAlocadas);
   if (Ativo()) ReiniciaControles();
   return campo;
 }
@@ -97,6 +99,7 @@ void TDadosMemoria::RemoveCampos() {
   FExpressao.reset();
   FCampos.clear();
   FNomes.clear();
+  FNomesExatos.clear();
   ++FVersaoCampos;
 }
 
@@ -108,6 +111,9 @@ TCampo& TDadosMemoria::Campo(int indice) const {
 }
 
 TCampo* TDadosMemoria::ProcuraCampo(const QString& nome) const {
+  // Callers mostly spell a name as it was defined: that costs one hash, no new text.
+  const auto exato = FNomesExatos.constFind(nome);
+  if (exato != FNomesExatos.constEnd()) return FCampos[static_cast<size_t>(*exato)].get();
   const auto it = FNomes.constFind(nome.trimmed().toCaseFolded());
   return it == FNomes.constEnd() ? nullptr : FCampos[static_cast<size_t>(*it)].get();
 }
@@ -129,6 +135,7 @@ std::vector<TCampo*> TDadosMemoria::CamposDaLista(const QString& nomes) const {
 void TDadosMemoria::LimpaLinhas() {
   for (auto& campo : FCampos) campo->Limpa();
   FLinhasFisicas = 0;
+  FLinhasAlocadas = 0;
   std::vector<std::uint8_t>().swap(FVivo);
   std::vector<int>().swap(FChegada);
   std::vector<int>().swap(FVisao);
@@ -204,7 +211,12 @@ void TDadosMemoria::VerificaNavegacao() {
 
 int TDadosMemoria::NovaLinhaFisica() {
   const int linha = FLinhasFisicas++;
-  for (auto& campo : FCampos) campo->Redimensiona(FLinhasFisicas);
+  // Columns grow by blocks of rows: a load of a wide table would otherwise pay one call per field
+  // and row just for room.
+  if (FLinhasFisicas > FLinhasAlocadas) {
+    FLinhasAlocadas = FLinhasFisicas + BlocoLinhas - 1;
+    for (auto& campo : FCampos) campo->Redimensiona(FLinhasAlocadas);
+  }
   FVivo.push_back(1);
   FPosicaoSuja = true;
   return linha;
@@ -360,6 +372,15 @@ void TDadosMemoria::CampoAtribuido(TCampo& campo) {
   emit CampoMudou(&campo);
 }
 
+bool TDadosMemoria::CampoMudouLigado() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&TDadosMemoria::CampoMudou));
+}
+
+void TDadosMemoria::ValoresMudaram() {
+  DescartaIndices();
+  Notifica();
+}
+
 void TDadosMemoria::SuspendeControles() { ++FSuspensao; }
 
 void TDadosMemoria::RetomaControles() {
@@ -388,11 +409,9 @@ void TDadosMemoria::NovaLinhaCarga() {
   FChegada.push_back(FLinhaCarga);
 }
 
-void TDadosMemoria::ExigeCampoCarga(int campo) const {
+void TDadosMemoria::FalhaCampoCarga(int campo) const {
   if (!FEmCarga || FLinhaCarga < 0) throw EErroDados(QStringLiteral("Carga de dados sem linha"));
-  if (campo < 0 || campo >= QuantidadeCampos() || FCampos[static_cast<size_t>(campo)]->Pesquisa()) {
-    throw EErroDados(QStringLiteral("Campo %1 inválido na carga").arg(campo));
-  }
+  throw EErroDados(QStringLiteral("Campo %1 inválido na carga").arg(campo));
 }
 
 void TDadosMemoria::CargaTexto(int campo, std::string_view utf8) {

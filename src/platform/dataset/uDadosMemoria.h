@@ -178,10 +178,19 @@ class TDadosMemoria : public QObject {
 
  private:
   friend class TCampo;
+  friend class TCopiaPesquisa;
+  bool CampoMudouLigado() const;
+  void ValoresMudaram();  // stored values changed outside edit state
   TCampo& NovoCampo(const QString& nome, TTipoCampo tipo, int tamanho);
   void ExigeAtivo() const;
   void ExigeNavegacao() const;
-  void ExigeCampoCarga(int campo) const;
+  // Checked for every loaded value, so the check stays inline and the failure out of line.
+  void ExigeCampoCarga(int campo) const {
+    if (!FEmCarga || FLinhaCarga < 0 || campo < 0 || campo >= QuantidadeCampos() ||
+        FCampos[static_cast<size_t>(campo)]->Pesquisa())
+      FalhaCampoCarga(campo);
+  }
+  [[noreturn]] void FalhaCampoCarga(int campo) const;
   void VerificaNavegacao();  // posts a pending change
   int NovaLinhaFisica();
   void LiberaLinha(int fisica);
@@ -209,9 +218,12 @@ class TDadosMemoria : public QObject {
   void LimpaLinhas();
 
   std::vector<std::unique_ptr<TCampo>> FCampos;
-  QHash<QString, int> FNomes;  // case-folded name -> field index
+  QHash<QString, int> FNomes;        // case-folded name -> field index
+  QHash<QString, int> FNomesExatos;  // name as defined (trimmed) -> field index
   TEstadoDados FEstado = TEstadoDados::Fechado;
   int FLinhasFisicas = 0;
+  int FLinhasAlocadas = 0;  // rows every stored column has room for (NULL past FLinhasFisicas)
+  static constexpr int BlocoLinhas = 1024;
   std::vector<std::uint8_t> FVivo;
   std::vector<int> FChegada;          // live rows in order of arrival
   std::vector<int> FVisao;            // visible rows in current order

@@ -631,3 +631,75 @@ TEST(TDadosMemoria, ConteudoEmpacotadoTrazCamposELinhasVisiveis) {
   entrada >> primeiro;
   EXPECT_EQ(primeiro.toString(), "0000000003");
 }
+
+TEST(TDadosMemoria, NomeDeCampoComoDefinidoAparadoOuEmOutraCaixa) {
+  TDadosMemoria d;
+  exemplo::DefineCampos(d);
+  const struct {
+    const char* nome;
+    int campo;  // -1: none
+  } casos[] = {{"Descricao_do_Item", 1}, {"  Descricao_do_Item ", 1}, {"DESCRICAO_DO_ITEM", 1},
+               {" em_promocao\t", 7},    {"Descricao do Item", -1},   {"", -1}};
+  for (const auto& c : casos) {
+    TCampo* campo = d.ProcuraCampo(QString::fromUtf8(c.nome));
+    EXPECT_EQ(campo, c.campo < 0 ? nullptr : &d.Campo(c.campo)) << c.nome;
+  }
+  // Names defined with blanks around them are known by the trimmed name.
+  d.RemoveCampos();
+  EXPECT_EQ(d.ProcuraCampo("Descricao_do_Item"), nullptr);
+  TCampo& novo = d.AdicionaCampoTexto(" Nome ", 10);
+  EXPECT_EQ(novo.Nome(), "Nome");
+  EXPECT_EQ(d.ProcuraCampo("Nome"), &novo);
+  EXPECT_EQ(d.ProcuraCampo(" NOME"), &novo);
+}
+
+// Texts share one buffer per column: rewrites longer or shorter than before, long texts, NULL
+// against empty and undoing an edit keep every row's own value.
+TEST(TDadosMemoria, TextosReescritosGuardamCadaLinha) {
+  TDadosMemoria d;
+  TCampo& texto = d.AdicionaCampoTexto("Texto", 10);
+  d.CriaDados();
+  const int linhas = 200;
+  std::vector<std::string> esperado(linhas);
+  auto valor = [](int linha, int volta) {
+    return std::string(static_cast<size_t>(1 + (linha * 7 + volta * 13) % 300),
+                       static_cast<char>('A' + (linha + volta) % 26));
+  };
+  d.IniciaCarga(linhas);
+  for (int l = 0; l < linhas; ++l) {
+    d.NovaLinhaCarga();
+    if (l % 5 == 0) continue;  // NULL
+    esperado[static_cast<size_t>(l)] = valor(l, 0);
+    d.CargaTexto(0, std::string_view(esperado[static_cast<size_t>(l)]));
+  }
+  d.TerminaCarga();
+  for (int volta = 1; volta <= 30; ++volta) {  // enough dead bytes for the buffer to be compacted
+    d.Primeiro();
+    for (int l = 0; l < linhas; ++l, d.Proximo()) {
+      if ((l + volta) % 3 != 0) continue;
+      d.Edita();
+      esperado[static_cast<size_t>(l)] = valor(l, volta);
+      texto.DefineTexto(QString::fromStdString(esperado[static_cast<size_t>(l)]));
+      d.Grava();
+    }
+  }
+  d.Primeiro();
+  d.Edita();
+  texto.DefineTexto(QStringLiteral("DESFEITO"));
+  d.Cancela();
+  for (int l = 0; l < linhas; ++l) {
+    const bool nulo = l % 5 == 0 && esperado[static_cast<size_t>(l)].empty();
+    EXPECT_EQ(texto.NuloNa(l), nulo) << l;
+    EXPECT_EQ(texto.BytesNa(l), esperado[static_cast<size_t>(l)]) << l;
+  }
+  d.Primeiro();
+  d.Edita();
+  texto.DefineTexto(QStringLiteral(""));
+  d.Grava();
+  EXPECT_FALSE(texto.Nulo());  // an empty text is not NULL
+  EXPECT_EQ(texto.ComoTexto(), "");
+  d.Edita();
+  texto.DefineNulo();
+  d.Grava();
+  EXPECT_TRUE(texto.Nulo());
+}
