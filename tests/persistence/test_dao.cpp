@@ -308,19 +308,19 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     c->daoTBPRITE->AddFieldInteger("Peso");
     for (const char* codigo : caso.itens) {
       itens.Acrescenta();
-      if (QString(codigo) != "-") itens.CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+      if (QString(codigo) != "-") itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
       itens.CampoPorNome("Marca").DefineTexto("old");
       itens.Grava();
     }
     auto estoque = std::make_unique<TDadosMemoria>();
-    AdicionaCampoString(*estoque, "Codigo_do_Item", 10);
+    AdicionaCampoString(*estoque, Col::TBPRITE::Codigo_do_Item.Propriedade, 10);
     AdicionaCampoString(*estoque, "Marca", 3);
     AdicionaCampoInteiro(*estoque, "Peso");
     estoque->CriaDados();
     int n = 0;
     for (const char* codigo : caso.estoque) {
       estoque->Acrescenta();
-      if (QString(codigo) != "-") estoque->CampoPorNome("Codigo_do_Item").DefineTexto(codigo);
+      if (QString(codigo) != "-") estoque->CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
       if (n % 3 == 1) estoque->CampoPorNome("Marca").DefineTexto(QStringLiteral(""));
       if (n % 3 == 2) estoque->CampoPorNome("Marca").DefineTexto(QString("M%1").arg(n));
       if (n % 2 == 0) estoque->CampoPorNome("Peso").DefineInteiro(n);
@@ -329,12 +329,12 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     }
     estoque->Primeiro();
     if (observado) itens.CampoPorNome("Marca").DefineAoMudar([&avisos](TCampo&) { ++avisos; });
-    c->daoTBPRITE->MontaLookup(*estoque, {"Codigo_do_Item"}, {"Marca", "Peso"});
+    c->daoTBPRITE->MontaLookup(*estoque, {Col::TBPRITE::Codigo_do_Item.Propriedade}, {"Marca", "Peso"});
     QStringList estado{QString("itens %1 %2 %3").arg(itens.NumeroRegistro()).arg(itens.Fim()).arg(itens.Inicio()),
                        QString("estoque %1 %2 %3").arg(estoque->NumeroRegistro()).arg(estoque->Fim()).arg(estoque->Inicio())};
     for (itens.Primeiro(); !itens.Fim(); itens.Proximo()) {
       QStringList linha;
-      for (const char* campo : {"Codigo_do_Item", "Marca", "Peso"}) {
+      for (const char* campo : {Col::TBPRITE::Codigo_do_Item.Propriedade, "Marca", "Peso"}) {
         const TCampo& f = itens.CampoPorNome(campo);
         linha << (f.Nulo() ? "NULL" : "'" + f.ComoTexto() + "'");
       }

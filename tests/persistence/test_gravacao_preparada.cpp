@@ -1,13 +1,14 @@
 // Writes of the data access object on statements kept prepared per set of columns: what they store,
 // how amounts reach the store, and that a statement whose building fails never runs.
 #include "uBasePersistencia.h"
+#include "uColunas.h"
 #include "uControllers.h"
 #include "uModelos.h"
 #include "uSessao.h"
 
 namespace {
 
-const QStringList ChaveItem{"Codigo da Tabela", "Codigo do Item"};
+const QStringList ChaveItem{Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Codigo_do_Item.Nome};
 
 class GravacaoPreparada : public BasePersistencia {
  protected:
@@ -103,7 +104,7 @@ TEST_F(GravacaoPreparada, FalhaAoMontarNaoExecutaNada) {
   TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
   for (const char* tabela : {"00001", "00002"})
     for (const char* codigo : {"A", "B"}) ASSERT_TRUE(dao.Inserir(Item(tabela, codigo, TMoeda::DeInteiro(1))));
-  const QStringList chaves{"Codigo da Tabela", "Data Ultimo Reajuste"};
+  const QStringList chaves{Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Data_Ultimo_Reajuste.Nome};
   const QVariant data = QVariant::fromValue(TDataHora::DeQDate(QDate(2026, 3, 1)));
   ASSERT_TRUE(dao.Excluir(chaves, {"00003", data}));  // no table 00003: nothing goes
   const int pausas = Base().Pausas.size();
@@ -114,10 +115,10 @@ TEST_F(GravacaoPreparada, FalhaAoMontarNaoExecutaNada) {
   EXPECT_TRUE(Base().Log.isEmpty()) << Base().Log.join('\n').toStdString();
 
   // the same for a checked update and a plain update whose condition does not convert
-  dao.BuscaValores({"Codigo da Tabela"}, {"00002"});
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00002"});
   const QVariantList lidos = dao.ValoresDoRegistro();
   dao.cdsTabela->Edita();
-  dao.cdsTabela->CampoPorNome("Descricao_do_Item").DefineTexto("outra");
+  dao.cdsTabela->CampoPorNome(Col::TBPRITE::Descricao_do_Item.Propriedade).DefineTexto("outra");
   EXPECT_ANY_THROW(dao.AtualizarSeInalterado(chaves, {"00002", QStringLiteral("x")}, lidos));
   EXPECT_ANY_THROW(dao.Atualizar(chaves, {"00002", QStringLiteral("x")}));
   EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRITE where \"Descricao do Item\" = 'OUTRA'"), "0");
