@@ -9,83 +9,38 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "uColunas.h"
 #include "uControllers.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
+#include "uBaseDados.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
-#include "uSessao.h"
 
 namespace {
 
 constexpr int ItensEstoque = 100000;
 
-QString Raiz() {
-  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
-  return env.isEmpty() ? QStringLiteral("/tmp") : QString(env);
-}
-
-void Executa(const QString& arquivo, const QString& sql) {
-  sqlite3* banco = nullptr;
-  sqlite3_open_v2(arquivo.toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_exec(banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-  sqlite3_close(banco);
-}
+void Executa(const QString& arquivo, const QString& sql) { TConexaoAlheia(arquivo).Executa(sql); }
 
 // A tree of 100,000 stock items whose table "00001" keeps its first `itens` items.
 QString Arvore(int itens) {
-  const QString base = Raiz() + QStringLiteral("/tabprecos_bench_indices_base");
-  if (!QFile::exists(TCriaBase::ArquivoModulo(base, "ESTOQUE"))) {
-    QDir().mkpath(base);
-    TOpcoesCriaBase opcoes;
-    opcoes.Itens = ItensEstoque;
-    CriaBase(base, opcoes);
-  }
-  const QString dir = Raiz() + QStringLiteral("/tabprecos_bench_indices_%1").arg(itens);
-  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"}) {
-      const QString origem = TCriaBase::ArquivoModulo(base, modulo);
-      Executa(origem, "PRAGMA wal_checkpoint(TRUNCATE)");
-      const QString destino = TCriaBase::ArquivoModulo(dir, modulo);
-      QDir().mkpath(QFileInfo(destino).path());
-      QFile::copy(origem, destino);
-    }
-    Executa(TCriaBase::ArquivoModulo(dir, "VENDAS"),
-            QStringLiteral(
-                "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
-                "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
-                "limit %1)")
-                .arg(itens));
-  }
+  const QString base = TBaseDados::DiretorioDeBenchmark(QStringLiteral("indices_base"));
+  TBaseDados::CriaSeFaltar(TOpcoesCriaBase{.Itens = ItensEstoque}, base);
+  const QString dir = TBaseDados::DiretorioDeBenchmark(QStringLiteral("indices_%1").arg(itens));
+  TBaseDados::CopiaCortada(base, dir, itens);
   return dir;
 }
 
 // The main window's context on one tree: session, price tables (current "00001"), stock items.
 struct TContexto {
-  explicit TContexto(int itens) : Dir(Arvore(itens)) {
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      Sessao.AdicionaAlias(QStringLiteral("N_") + modulo, Dir + "/Sistemas/" + modulo);
-    Sessao.Abre();
-    InterfacePersistencia().Sessao = &Sessao;
-    LiberaController(ControllerTBPRCAB);
-    LiberaController(ControllerITENS);
+  explicit TContexto(int itens) : Base(TOpcoesCriaBase{}, Arvore(itens)), Dir(Base.Raiz()) {
+    Base.Abre();
     CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {QVariant()}, true);
     ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), "00001");
     CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {QVariant()}, true);
-  }
-  ~TContexto() {
-    LiberaController(ControllerTBPRITE);
-    LiberaController(ControllerTBINDPR);
-    LiberaController(ControllerTBPRCAB);
-    LiberaController(ControllerITENS);
-    InterfacePersistencia().Sessao = nullptr;
   }
   std::unique_ptr<TItensComIndice> Abre() {
     LiberaController(ControllerTBPRITE);
@@ -101,8 +56,8 @@ struct TContexto {
     itens->Ordena();
     return itens;
   }
+  TBaseDados Base;  // its end frees the controllers
   QString Dir;
-  TSessao Sessao;
 };
 
 TContexto& Contexto(int itens) {
@@ -277,10 +232,4 @@ BENCHMARK(BM_AberturaItensComIndice_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchm
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AplicarTodos_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-int main(int argc, char** argv) {
-  InterfacePersistencia().Espera = [](int) {};
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();

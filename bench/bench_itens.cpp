@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -13,27 +11,15 @@
 #include <vector>
 
 #include "uControllers.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
+#include "uBaseDados.h"
 #include "uItensTabela.h"
-#include "uSessao.h"
 
 namespace {
 
 // Data trees live under $TABPRECOS_BENCH_DIR (default /tmp).
-QString Raiz() {
-  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
-  return env.isEmpty() ? QStringLiteral("/tmp") : QString(env);
-}
-
 QString DiretorioBase(int itens) {
-  const QString dir = Raiz() + QStringLiteral("/tabprecos_bench_%1").arg(itens);
-  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
-    QDir().mkpath(dir);
-    TOpcoesCriaBase opcoes;
-    opcoes.Itens = itens;
-    CriaBase(dir, opcoes);
-  }
+  const QString dir = TBaseDados::DiretorioDeBenchmark(QString::number(itens));
+  TBaseDados::CriaSeFaltar(TOpcoesCriaBase{.Itens = itens}, dir);
   return dir;
 }
 
@@ -41,37 +27,21 @@ QString DiretorioBase(int itens) {
 QString DiretorioCortado(int itens, int daTabela) {
   const QString origem = DiretorioBase(itens);
   if (daTabela == 0) return origem;
-  const QString dir = Raiz() + QStringLiteral("/tabprecos_bench_%1_t%2").arg(itens).arg(daTabela);
-  if (QFile::exists(TCriaBase::ArquivoModulo(dir, "VENDAS"))) return dir;
-  for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"}) {
-    QDir().mkpath(dir + "/Sistemas/" + modulo);
-    QFile::copy(TCriaBase::ArquivoModulo(origem, modulo), TCriaBase::ArquivoModulo(dir, modulo));
-  }
-  sqlite3* banco = nullptr;
-  sqlite3_open_v2(TCriaBase::ArquivoModulo(dir, "VENDAS").toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE,
-                  nullptr);
-  const QString corte =
-      QStringLiteral(
-          "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
-          "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' order by 1 "
-          "limit %1)")
-          .arg(daTabela);
-  sqlite3_exec(banco, corte.toUtf8().constData(), nullptr, nullptr, nullptr);
-  sqlite3_close(banco);
+  const QString dir = TBaseDados::DiretorioDeBenchmark(QStringLiteral("%1_t%2").arg(itens).arg(daTabela));
+  TBaseDados::CopiaCortada(origem, dir, daTabela);
   return dir;
 }
 
-TSessao& SessaoDe(int itens, int daTabela) {
-  static std::map<std::pair<int, int>, std::unique_ptr<TSessao>> sessoes;
-  std::unique_ptr<TSessao>& sessao = sessoes[{itens, daTabela}];
-  if (!sessao) {
-    const QString dir = DiretorioCortado(itens, daTabela);
-    sessao = std::make_unique<TSessao>();
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      sessao->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
-    sessao->Abre();
+// A session on each tree, made the first time it is asked for and the current one from then on.
+TBaseDados& BaseDe(int itens, int daTabela) {
+  static std::map<std::pair<int, int>, TBaseDados*> bases;  // kept to the end of the process
+  TBaseDados*& base = bases[{itens, daTabela}];
+  if (!base) {
+    base = new TBaseDados(TOpcoesCriaBase{}, DiretorioCortado(itens, daTabela));
+    base->Abre();
   }
-  return *sessao;
+  base->Ativa();
+  return *base;
 }
 
 double CpuSegundos() {
@@ -145,8 +115,7 @@ void BM_AbreListaItens_Sqlite(benchmark::State& state) {
 }
 
 void BM_AbreListaItens(benchmark::State& state) {
-  InterfacePersistencia().Sessao =
-      &SessaoDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  BaseDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TEST_ITENSController estoque;
   estoque.daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   TVEN_TBPRITEController itens;

@@ -3,59 +3,39 @@
 // atomic run; beside them the plain sqlite3 loop that does the adjustment's per-row updates with one
 // prepared statement inside one transaction. The ratio bruto/reajuste is the throughput of the
 // adjustment relative to the plain loop.
-// The data tree is made once under $TABPRECOS_BENCH_DIR (default /tmp/tabprecos_bench_ops_25160).
+// The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_ops_25160.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
 #include <string>
 #include <vector>
 
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
+#include "uBaseDados.h"
 #include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
 #include "uReajusteTabela.h"
-#include "uSessao.h"
 
 namespace {
 
 constexpr int QuantidadeItens = 25160;  // gives table "00001" about 20,000 items
 const QString Tabela = QStringLiteral("00001");
 
-QString DiretorioBase() {
-  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
-  const QString dir =
-      env.isEmpty() ? QStringLiteral("/tmp/tabprecos_bench_ops_%1").arg(QuantidadeItens) : QString(env);
-  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
-    QDir().mkpath(dir);
-    TOpcoesCriaBase opcoes;
-    opcoes.Itens = QuantidadeItens;
-    CriaBase(dir, opcoes);
-  }
-  return dir;
-}
-
-void Prepara() {
-  static bool pronto = [] {
-    auto* s = new TSessao;
-    const QString dir = DiretorioBase();
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
-    s->Abre();
-    InterfacePersistencia().Sessao = s;
-    CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {}, true);
-    CriaController(ControllerITENS)->daoITENS->BuscaValores({QString()}, {}, true);
-    ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), Tabela);
-    return true;
+// The tree, a session on it and the main window's controllers, "00001" the current table.
+TBaseDados& Base() {
+  static TBaseDados* base = [] {
+    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
+                             TBaseDados::DiretorioDeBenchmark(QStringLiteral("ops_%1").arg(QuantidadeItens)));
+    b->Abre();
+    b->CarregaPrincipal(Tabela);
+    return b;
   }();
-  (void)pronto;
+  return *base;
 }
 
 void Reajuste(benchmark::State& state) {
-  Prepara();
+  Base();
   int itens = 0;
   bool sobe = true;
   for (auto _ : state) {
@@ -73,7 +53,7 @@ void Reajuste(benchmark::State& state) {
 BENCHMARK(Reajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReajusteComFiltro(benchmark::State& state) {
-  Prepara();
+  Base();
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   estoque.Primeiro();
   const QString familia = estoque.CampoPorNome(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto();
@@ -95,26 +75,16 @@ void ReajusteComFiltro(benchmark::State& state) {
 }
 BENCHMARK(ReajusteComFiltro)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A statement on a module's store through a connection of its own, outside the session.
-void ExecutaNoModulo(const char* modulo, const QString& sql) {
-  sqlite3* banco = nullptr;
-  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), modulo).toUtf8().constData(), &banco,
-                  SQLITE_OPEN_READWRITE, nullptr);
-  sqlite3_busy_timeout(banco, 5000);
-  sqlite3_exec(banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-  sqlite3_close(banco);
-}
-
 void Copia(benchmark::State& state) {
-  Prepara();
+  Base();
   int numero = 0, itens = 0;
   for (auto _ : state) {
     const QString codigo = QStringLiteral("C%1").arg(++numero, 4, 10, QLatin1Char('0'));
     // the copy of an earlier run of this program is taken away first, outside the timing
     state.PauseTiming();
-    ExecutaNoModulo("VENDAS", QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '%1'; "
-                                             "delete from TBPRCAB where \"Codigo da Tabela\" = '%1'")
-                                  .arg(codigo));
+    Base().Executa(QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '%1'; "
+                                  "delete from TBPRCAB where \"Codigo da Tabela\" = '%1'")
+                       .arg(codigo));
     state.ResumeTiming();
     TCopiaTabela copia(Tabela, codigo, QStringLiteral("COPIA ") + codigo);
     if (!copia.Executa()) state.SkipWithError("copia falhou");
@@ -128,9 +98,9 @@ BENCHMARK(Copia)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The same per-row updates (every column of the row, by table and item code) with one prepared
 // statement in one transaction, the items read first as the adjustment reads them.
 void SqliteBruto(benchmark::State& state) {
-  Prepara();
+  Base();
   sqlite3* banco = nullptr;
-  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), "VENDAS").toUtf8().constData(), &banco,
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(Base().Raiz(), "VENDAS").toUtf8().constData(), &banco,
                   SQLITE_OPEN_READWRITE, nullptr);
   int itens = 0;
   bool sobe = true;

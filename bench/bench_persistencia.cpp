@@ -5,7 +5,7 @@
 // Peak memory is measured in separate processes: `bench_persistencia --memoria dao|bruto` loads the
 // stock items once and prints the growth of the peak resident set (getrusage ru_maxrss) over the
 // resident set just before the load.
-// The data tree is made once under $TABPRECOS_BENCH_DIR (default /tmp/tabprecos_bench_<items>).
+// The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_100000.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -20,10 +20,8 @@
 
 #include "uColunas.h"
 #include "uControllers.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
+#include "uBaseDados.h"
 #include "uRotinasDados.h"
-#include "uSessao.h"
 #include "uTransacao.h"
 
 namespace {
@@ -31,34 +29,20 @@ namespace {
 constexpr int QuantidadeItens = 100000;
 constexpr int ItensAtualizados = 20000;
 
-QString DiretorioBase() {
-  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
-  const QString dir = env.isEmpty() ? QStringLiteral("/tmp/tabprecos_bench_%1").arg(QuantidadeItens) : QString(env);
-  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
-    QDir().mkpath(dir);
-    TOpcoesCriaBase opcoes;
-    opcoes.Itens = QuantidadeItens;
-    CriaBase(dir, opcoes);
-  }
-  return dir;
-}
-
-TSessao& Sessao() {
-  static TSessao* sessao = [] {
-    auto* s = new TSessao;
-    const QString dir = DiretorioBase();
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
-    s->Abre();
-    InterfacePersistencia().Sessao = s;
-    return s;
+// The tree, made once as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_100000, and a session on it.
+TBaseDados& Base() {
+  static TBaseDados* base = [] {
+    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
+                             TBaseDados::DiretorioDeBenchmark(QString::number(QuantidadeItens)));
+    b->Abre();
+    return b;
   }();
-  return *sessao;
+  return *base;
 }
 
 sqlite3* Abre(const char* modulo) {
   sqlite3* banco = nullptr;
-  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), modulo).toUtf8().constData(), &banco,
+  sqlite3_open_v2(Base().ArquivoModulo(QLatin1String(modulo)).toUtf8().constData(), &banco,
                   SQLITE_OPEN_READWRITE, nullptr);
   sqlite3_exec(banco, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   return banco;
@@ -99,7 +83,7 @@ std::size_t CarregaBruto(std::vector<TColunaBruta>& colunas) {
 }
 
 void BM_BuscaValoresItens(benchmark::State& state) {
-  Sessao();
+  Base();
   TEST_ITENSController c;
   for (auto _ : state) benchmark::DoNotOptimize(CarregaDao(c));
   state.counters["linhas"] = static_cast<double>(c.daoITENS->cdsTabela->QuantidadeRegistros());
@@ -137,7 +121,7 @@ void AtualizaDao(TVEN_TBPRITEDaoBDE& dao, double acrescimo) {
 }
 
 void BM_AtualizarItensTabela(benchmark::State& state) {
-  Sessao();
+  Base();
   TVEN_TBPRITEController c;
   c.daoTBPRITE->BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"});
   const bool transacao = state.range(0) != 0;
@@ -233,7 +217,7 @@ int MedeMemoria(const char* modo) {
   const bool dao = std::strcmp(modo, "dao") == 0;
   std::unique_ptr<TEST_ITENSController> c;
   if (dao) {
-    Sessao();
+    Base();
     c = std::make_unique<TEST_ITENSController>();
   }
   const long antes = RssAtualKb();

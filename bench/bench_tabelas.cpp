@@ -4,70 +4,45 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "uCargaTabelas.h"
 #include "uControllers.h"
-#include "uCriaBase.h"
-#include "uInterfacePersistencia.h"
+#include "uBaseDados.h"
 #include "uNovosItens.h"
-#include "uRegistroModelos.h"
-#include "uSessao.h"
 
 namespace {
 
 constexpr int QuantidadeItens = 100000;
 const QString TabelaVazia = QStringLiteral("99999");
 
-// The data tree lives under $TABPRECOS_BENCH_DIR (default /tmp).
-QString DiretorioBase() {
-  const QByteArray env = qgetenv("TABPRECOS_BENCH_DIR");
-  const QString raiz = env.isEmpty() ? QStringLiteral("/tmp") : QString(env);
-  const QString dir = raiz + QStringLiteral("/tabprecos_bench_tabelas_%1").arg(QuantidadeItens);
-  if (!QFile::exists(TCriaBase::ArquivoModulo(dir, "ESTOQUE"))) {
-    QDir().mkpath(dir);
-    TOpcoesCriaBase opcoes;
-    opcoes.Itens = QuantidadeItens;
-    CriaBase(dir, opcoes);
-  }
-  return dir;
-}
-
-void PreparaSessao() {
-  static TSessao* sessao = [] {
-    RegistroModelos::Registra();
-    auto* s = new TSessao;
-    const QString dir = DiretorioBase();
-    for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-      s->AdicionaAlias(QStringLiteral("N_") + modulo, dir + "/Sistemas/" + modulo);
-    s->Abre();
-    InterfacePersistencia().Sessao = s;
-    return s;
+// The tree, made once as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_tabelas_100000, and a
+// session on it.
+TBaseDados& Base() {
+  static TBaseDados* base = [] {
+    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
+                             TBaseDados::DiretorioDeBenchmark(QStringLiteral("tabelas_%1").arg(QuantidadeItens)));
+    b->Abre();
+    return b;
   }();
-  (void)sessao;
+  return *base;
 }
 
 sqlite3* AbreVendas() {
   sqlite3* banco = nullptr;
-  sqlite3_open_v2(TCriaBase::ArquivoModulo(DiretorioBase(), "VENDAS").toUtf8().constData(), &banco,
+  sqlite3_open_v2(Base().ArquivoModulo("VENDAS").toUtf8().constData(), &banco,
                   SQLITE_OPEN_READWRITE, nullptr);
-  const std::string estoque = TCriaBase::ArquivoModulo(DiretorioBase(), "ESTOQUE").toStdString();
+  const std::string estoque = Base().ArquivoModulo("ESTOQUE").toStdString();
   sqlite3_exec(banco, ("ATTACH '" + estoque + "' AS E").c_str(), nullptr, nullptr, nullptr);
   return banco;
 }
 
-void EsvaziaTabela() {
-  sqlite3* banco = AbreVendas();
-  sqlite3_exec(banco, "DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'", nullptr, nullptr, nullptr);
-  sqlite3_close(banco);
-}
+void EsvaziaTabela() { Base().Executa(QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'")); }
 
 void BM_CargaPrincipal(benchmark::State& estado) {
-  PreparaSessao();
+  Base();
   for (auto _ : estado) {
     TCargaTabelas::CriaControllers();
     TCargaTabelas::Recarrega();
@@ -99,7 +74,7 @@ void BM_CargaPrincipal_Sqlite(benchmark::State& estado) {
 BENCHMARK(BM_CargaPrincipal_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_NovosItens(benchmark::State& estado) {
-  PreparaSessao();
+  Base();
   TCargaTabelas::CriaControllers();
   TCargaTabelas::Recarrega();
   int incluidos = 0;

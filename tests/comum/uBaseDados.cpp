@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 #include "uColunas.h"
@@ -42,10 +43,7 @@ TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) 
     CriaBase(FRaiz, opcoes);
   } else {
     FRaiz = diretorio;
-    if (!QFile::exists(ArquivoModulo(QStringLiteral("VENDAS")))) {
-      QDir().mkpath(FRaiz);
-      CriaBase(FRaiz, opcoes);
-    }
+    CriaSeFaltar(opcoes, FRaiz);
   }
 }
 
@@ -60,10 +58,10 @@ void TBaseDados::Abre() {
   for (const char* modulo : Modulos)
     FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FRaiz + "/Sistemas/" + modulo);
   FSessao->Abre();
-  CapturaInterface();
+  Ativa();
 }
 
-void TBaseDados::CapturaInterface() {
+void TBaseDados::Ativa() {
   TInterfacePersistencia& i = InterfacePersistencia();
   i.Sessao = FSessao.get();
   i.EscreveErro = [this](const QString& linha) {
@@ -82,6 +80,33 @@ void TBaseDados::CapturaInterface() {
     Pausas << ms;
     if (AoPausar) AoPausar(static_cast<int>(Pausas.size()));
   };
+}
+
+QString TBaseDados::DiretorioDeBenchmark(const QString& nome) {
+  const QByteArray raiz = qgetenv("TABPRECOS_BENCH_DIR");
+  return (raiz.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(raiz)) + "/tabprecos_bench_" + nome;
+}
+
+void TBaseDados::CriaSeFaltar(const TOpcoesCriaBase& opcoes, const QString& diretorio) {
+  if (QFile::exists(TCriaBase::ArquivoModulo(diretorio, QStringLiteral("VENDAS")))) return;
+  QDir().mkpath(diretorio);
+  CriaBase(diretorio, opcoes);
+}
+
+void TBaseDados::CopiaCortada(const QString& origem, const QString& destino, int itens) {
+  if (QFile::exists(TCriaBase::ArquivoModulo(destino, QStringLiteral("VENDAS")))) return;
+  for (const char* modulo : Modulos) {
+    const QString arquivo = TCriaBase::ArquivoModulo(origem, QLatin1String(modulo));
+    TConexaoAlheia(arquivo).Executa(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));  // all in the file
+    const QString copia = TCriaBase::ArquivoModulo(destino, QLatin1String(modulo));
+    QDir().mkpath(QFileInfo(copia).path());
+    if (!QFile::copy(arquivo, copia)) throw std::runtime_error("cannot copy " + arquivo.toStdString());
+  }
+  TConexaoAlheia(TCriaBase::ArquivoModulo(destino, QStringLiteral("VENDAS")))
+      .Executa(QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
+                              "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
+                              "order by 1 limit %1)")
+                   .arg(itens));
 }
 
 QString TBaseDados::ArquivoModulo(const QString& modulo) const { return TCriaBase::ArquivoModulo(FRaiz, modulo); }

@@ -31,6 +31,17 @@ class TBaseDados {
   void Abre();
   TSessao& Sessao() { return *FSessao; }
 
+  // Makes the session the one the persistence layer uses, with the captures above (Abre does it too).
+  void Ativa();
+
+  // Where a benchmark keeps its tree between runs: $TABPRECOS_BENCH_DIR (or /tmp)/tabprecos_bench_<nome>.
+  static QString DiretorioDeBenchmark(const QString& nome);
+  // Makes a tree in `diretorio` unless one is there.
+  static void CriaSeFaltar(const TOpcoesCriaBase& opcoes, const QString& diretorio);
+  // A copy of the tree `origem` in `destino`, unless one is there, whose price table "00001" keeps only
+  // its first `itens` items: one table size over the same stock register.
+  static void CopiaCortada(const QString& origem, const QString& destino, int itens);
+
   QString Raiz() const { return FRaiz; }
   QString ArquivoModulo(const QString& modulo) const;
 
@@ -54,8 +65,6 @@ class TBaseDados {
   std::function<void(int)> AoPausar;  // called with the number of pauses so far
 
  private:
-  void CapturaInterface();
-
   std::optional<QTemporaryDir> FTemporario;
   QString FRaiz;
   std::unique_ptr<TSessao> FSessao;
