@@ -2,10 +2,9 @@
 
 #include <exception>
 
-#include "uClasseBase.h"
 #include "uConsulta.h"
-#include "uErroDados.h"
 #include "uEBancoDados.h"
+#include "uETabPrecos.h"
 #include "uInterfacePersistencia.h"
 #include "uTransacao.h"
 
@@ -14,11 +13,7 @@ namespace {
 QString MensagemDe(std::exception_ptr erro) {
   try {
     std::rethrow_exception(erro);
-  } catch (const EBancoDados& e) {
-    return e.Mensagem();
-  } catch (const EErroDados& e) {
-    return e.Mensagem();
-  } catch (const EModelo& e) {
+  } catch (const ETabPrecos& e) {
     return e.Mensagem();
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
@@ -31,7 +26,7 @@ void RegistraDetalheDe(std::exception_ptr erro, const QString& contexto) {
   try {
     std::rethrow_exception(erro);
   } catch (const std::exception& e) {
-    EBancoDados::RegistraDetalhe(e, contexto);
+    ETabPrecos::RegistraDetalhe(e, contexto);
   } catch (...) {
   }
 }
