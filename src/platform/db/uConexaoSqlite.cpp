@@ -165,14 +165,10 @@ class TComandoSqlite : public TComandoBanco {
   std::string_view TextoUtf8(int c) const override {
     // a stored text as its bytes: the text form would first copy it to end it with a zero (every
     // attached store shares the UTF-8 of the session's own database)
-    if (sqlite3_column_type(FComando, c) == SQLITE_TEXT) {
-      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(FComando, c));
-      const int tamanho = sqlite3_column_bytes(FComando, c);
-      return tamanho > 0 ? std::string_view(bytes, static_cast<std::size_t>(tamanho)) : std::string_view("", 0);
-    }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(FComando, c));
-    return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c)))
-                 : std::string_view();
+    // (a number comes as its text, as sqlite3_column_text gives it; no bytes are NULL or an empty text)
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(FComando, c));
+    if (!bytes) return sqlite3_column_type(FComando, c) == SQLITE_NULL ? std::string_view() : std::string_view("", 0);
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c))};
   }
 
  private:
