@@ -32,6 +32,10 @@ struct TPropriedade {
   QVariant (*Le)(const TClasseBase& objeto);
   void (*Grava)(TClasseBase& objeto, const QVariant& valor);  // raises EModelo when the value does not fit
   int Tamanho = 0;  // characters a text column holds in the store; 0 for the other kinds
+  // The field itself, of the property's kind (QString, TMoeda, TDataHora, int): walks over many rows
+  // read and write it without a QVariant. nullptr for classes without fields of their own. Reading
+  // through it from a const object is fine; writing skips nothing, the setters only assign.
+  void* (*Endereco)(TClasseBase& objeto) = nullptr;
 
   // Type name as the suite's tools print it: "string", "Currency", "TDateTime", "Integer".
   QString NomeTipo() const;

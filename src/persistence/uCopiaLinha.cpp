@@ -31,5 +31,20 @@ TCopiaLinha::TCopiaLinha(const TDadosMemoria& dados, const TClasseModelo& classe
 void TCopiaLinha::Copia(TClasseBase& objeto) const {
   if (&objeto.Classe() != FClasse)
     throw EModelo(QStringLiteral("%1: cópia preparada para %2").arg(objeto.ClassName(), FClasse->Nome()));
-  for (const TPar& par : FPares) objeto.GravaPropriedade(par.Propriedade, Le(*par.Campo, par.Tipo));
+  const auto& propriedades = FClasse->Propriedades();
+  for (const TPar& par : FPares) {
+    void* campo = propriedades[static_cast<std::size_t>(par.Propriedade)].Endereco
+                      ? propriedades[static_cast<std::size_t>(par.Propriedade)].Endereco(objeto)
+                      : nullptr;
+    // straight into the field, read as its kind: what the property's writer makes of that value
+    // (an integer keeps the writer, which refuses what an int cannot hold)
+    if (campo && par.Tipo == TTipoPropriedade::Texto)
+      *static_cast<QString*>(campo) = par.Campo->ComoTexto();
+    else if (campo && par.Tipo == TTipoPropriedade::Moeda)
+      *static_cast<TMoeda*>(campo) = par.Campo->ComoMoeda();
+    else if (campo && par.Tipo == TTipoPropriedade::DataHora)
+      *static_cast<TDataHora*>(campo) = par.Campo->ComoDataHora();
+    else
+      objeto.GravaPropriedade(par.Propriedade, Le(*par.Campo, par.Tipo));
+  }
 }

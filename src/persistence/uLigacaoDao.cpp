@@ -53,43 +53,59 @@ void TLigacaoDao::Campo(TParametroConsulta& p, const TCampo& campo, const TColun
   }
 }
 
+namespace {
+
+void Texto(TParametroConsulta& p, const QString& texto) {
+  if (texto.isEmpty())
+    p.DefineNulo(TTipoParametro::Texto);
+  else
+    p.DefineTexto(texto.toUpper());
+}
+
+void DataHora(TParametroConsulta& p, TDataHora data) {
+  if (data.Dias() > 0)
+    p.DefineDataHora(data);
+  else
+    p.DefineNulo(TTipoParametro::DataHora);
+}
+
+void Moeda(TParametroConsulta& p, TMoeda moeda, const TColunaDao& coluna) {
+  if (!moeda.Zero())
+    p.DefineMoeda(moeda);
+  else if (coluna.ZeroComoNulo)
+    p.DefineNulo(TTipoParametro::Float);
+  else
+    p.DefineFloat(0);
+}
+
+void Inteiro(TParametroConsulta& p, int valor) {
+  if (valor != 0)
+    p.DefineSmallInt(valor);
+  else
+    p.DefineNulo(TTipoParametro::SmallInt);
+}
+
+}  // namespace
+
 void TLigacaoDao::Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int indice,
                               const TColunaDao& coluna) {
   const TPropriedade& propriedade = Obj.Propriedades()[static_cast<std::size_t>(indice)];
+  // the field itself where the class has one: a written row's values without a QVariant each
+  if (propriedade.Endereco) {
+    const void* campo = propriedade.Endereco(const_cast<TClasseBase&>(Obj));  // only read
+    switch (propriedade.Tipo) {
+      case TTipoPropriedade::Texto: Texto(p, *static_cast<const QString*>(campo)); return;
+      case TTipoPropriedade::DataHora: DataHora(p, *static_cast<const TDataHora*>(campo)); return;
+      case TTipoPropriedade::Moeda: Moeda(p, *static_cast<const TMoeda*>(campo), coluna); return;
+      case TTipoPropriedade::Inteiro: Inteiro(p, *static_cast<const int*>(campo)); return;
+    }
+  }
   const QVariant valor = propriedade.Le(Obj);
   switch (propriedade.Tipo) {
-    case TTipoPropriedade::Texto: {
-      const QString texto = valor.toString();
-      if (texto.isEmpty())
-        p.DefineNulo(TTipoParametro::Texto);
-      else
-        p.DefineTexto(texto.toUpper());
-      break;
-    }
-    case TTipoPropriedade::DataHora: {
-      const TDataHora data = valor.value<TDataHora>();
-      if (data.Dias() > 0)
-        p.DefineDataHora(data);
-      else
-        p.DefineNulo(TTipoParametro::DataHora);
-      break;
-    }
-    case TTipoPropriedade::Moeda: {
-      const TMoeda moeda = valor.value<TMoeda>();
-      if (!moeda.Zero())
-        p.DefineMoeda(moeda);
-      else if (coluna.ZeroComoNulo)
-        p.DefineNulo(TTipoParametro::Float);
-      else
-        p.DefineFloat(0);
-      break;
-    }
-    case TTipoPropriedade::Inteiro:
-      if (valor.toInt() != 0)
-        p.DefineSmallInt(valor.toInt());
-      else
-        p.DefineNulo(TTipoParametro::SmallInt);
-      break;
+    case TTipoPropriedade::Texto: Texto(p, valor.toString()); break;
+    case TTipoPropriedade::DataHora: DataHora(p, valor.value<TDataHora>()); break;
+    case TTipoPropriedade::Moeda: Moeda(p, valor.value<TMoeda>(), coluna); break;
+    case TTipoPropriedade::Inteiro: Inteiro(p, valor.toInt()); break;
   }
 }
 

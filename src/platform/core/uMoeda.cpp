@@ -14,7 +14,14 @@ std::int64_t ArredondaParSaturado(long double v) {
   if (std::isnan(v)) return 0;
   if (v >= static_cast<long double>(Maximo)) return Maximo;
   if (v <= static_cast<long double>(Minimo)) return Minimo;
-  return static_cast<std::int64_t>(std::nearbyintl(v));  // default mode: to nearest, ties to even
+  // nearbyintl's way through the x87 control word costs more than the whole rest of a read amount;
+  // the same rounding by hand: the part cut off by truncation is exact (Sterbenz), so comparing it
+  // with a half decides as the default mode (to nearest, ties to even) does
+  const auto inteiro = static_cast<std::int64_t>(v);  // toward zero
+  const long double resto = v - static_cast<long double>(inteiro);
+  if (resto > 0.5L || (resto == 0.5L && (inteiro & 1) != 0)) return inteiro + 1;
+  if (resto < -0.5L || (resto == -0.5L && (inteiro & 1) != 0)) return inteiro - 1;
+  return inteiro;
 }
 
 }  // namespace

@@ -83,6 +83,21 @@ void RecusaSeDesfeita(const TEstadoTransacaoSqlite& transacao, const QString& co
       QStringLiteral("Comando recusado depois que o banco de dados desfez a transação\nComando: ") + comando);
 }
 
+// Most bound texts (codes, upper-case descriptions) are plain ASCII: their UTF-8 is one byte per
+// character, written without an encoder. False, with `destino` undefined, for any other text.
+bool Ascii(const QString& texto, QByteArray& destino) {
+  const qsizetype tamanho = texto.size();
+  destino.resize(tamanho);
+  const QChar* origem = texto.constData();
+  char* bytes = destino.data();
+  for (qsizetype i = 0; i < tamanho; ++i) {
+    const char16_t c = origem[i].unicode();
+    if (c >= 0x80) return false;
+    bytes[i] = static_cast<char>(c);
+  }
+  return true;
+}
+
 class TComandoSqlite : public TComandoBanco {
  public:
   TComandoSqlite(sqlite3* banco, sqlite3_stmt* comando, const QString& texto,
@@ -109,10 +124,12 @@ class TComandoSqlite : public TComandoBanco {
     }
     if (FTextos.empty()) FTextos.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(FComando)) + 1);
     QByteArray& utf8 = FTextos[static_cast<std::size_t>(indice)];
-    QStringEncoder codificador(QStringEncoder::Utf8);
-    utf8.resize(codificador.requiredSpace(valor.size()));
-    const char* fim = codificador.appendToBuffer(utf8.data(), valor);
-    utf8.truncate(fim - utf8.constData());
+    if (!Ascii(valor, utf8)) {
+      QStringEncoder codificador(QStringEncoder::Utf8);
+      utf8.resize(codificador.requiredSpace(valor.size()));
+      const char* fim = codificador.appendToBuffer(utf8.data(), valor);
+      utf8.truncate(fim - utf8.constData());
+    }
     Confere(
         sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC));
   }
@@ -142,13 +159,16 @@ class TComandoSqlite : public TComandoBanco {
   std::int64_t Inteiro(int c) const override { return sqlite3_column_int64(FComando, c); }
   double Real(int c) const override { return sqlite3_column_double(FComando, c); }
   QString Texto(int c) const override {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(FComando, c));
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(FComando, c));
+    const std::string_view bytes = TextoUtf8(c);
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   }
   std::string_view TextoUtf8(int c) const override {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(FComando, c));
-    return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c)))
-                 : std::string_view();
+    // a stored text as its bytes: the text form would first copy it to end it with a zero (every
+    // attached store shares the UTF-8 of the session's own database)
+    // (a number comes as its text, as sqlite3_column_text gives it; no bytes are NULL or an empty text)
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(FComando, c));
+    if (!bytes) return sqlite3_column_type(FComando, c) == SQLITE_NULL ? std::string_view() : std::string_view("", 0);
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c))};
   }
 
  private:
@@ -177,8 +197,11 @@ std::size_t THashTextoSql::operator()(const QString& texto) const {
 }
 
 TConexaoSqlite::TConexaoSqlite() : FTransacao(std::make_shared<TEstadoTransacaoSqlite>()) {
-  const int codigo = sqlite3_open_v2(":memory:", &FBanco,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+  // one thread uses a connection (the program's work never leaves the window thread): no lock
+  // around every call into the store, which a run over many rows pays per bound and read value
+  const int codigo =
+      sqlite3_open_v2(":memory:", &FBanco,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (codigo != SQLITE_OK) {
     sqlite3_close_v2(FBanco);
     FBanco = nullptr;

@@ -200,7 +200,8 @@ void TConsulta::Prepara() {
     FLiteraisComoValores = FMantidoLiterais;
     FGeracao = FGeracaoMantido;
     try {
-      LigaParametros();
+      // the kept statement still holds the values of its last run: only the changed ones go again
+      LigaParametros(true);
     } catch (...) {
       Close();
       throw;
@@ -222,25 +223,27 @@ void TConsulta::Prepara() {
   if (!FComando) FComando = Sessao().Conexao().Obtem(FTraducao.Texto);
   FGeracao = Sessao().Geracao();
   try {
-    LigaParametros();
+    LigaParametros(false);
   } catch (...) {
     Close();
     throw;
   }
 }
 
-void TConsulta::LigaParametros() {
+void TConsulta::LigaParametros(bool soAlterados) {
   // a statement prepared from the same translated text has the same indices
   if (FComandoDosIndices != FComando.get() || FIndicesLigacao.size() != FParametros.size()) {
     FIndicesLigacao.clear();
     for (const TParametroConsulta& p : FParametros)
       FIndicesLigacao.push_back(FComando->IndiceParametro(p.Nome()));
     FComandoDosIndices = FComando.get();
+    soAlterados = false;
   }
   for (std::size_t i = 0; i < FParametros.size(); ++i) {
-    const TParametroConsulta& p = FParametros[i];
+    TParametroConsulta& p = FParametros[i];
     const int indice = FIndicesLigacao[i];
-    if (indice == 0) continue;
+    if (indice == 0 || (soAlterados && !p.Alterado())) continue;
+    p.MarcaLigado();
     if (p.Nulo()) {
       FComando->LigaNulo(indice);
       continue;
@@ -263,7 +266,7 @@ void TConsulta::LigaParametros() {
         break;
     }
   }
-  if (!FLiteraisComoValores) return;
+  if (!FLiteraisComoValores || soAlterados) return;
   for (std::size_t k = 0; k < FTraducao.NumerosLiterais.size(); ++k)
     FComando->LigaTexto(FTraducao.NumerosLiterais[k], FTraducao.Literais[static_cast<qsizetype>(k)]);
 }

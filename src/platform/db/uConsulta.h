@@ -92,7 +92,8 @@ class TConsulta {
   TSessao& Sessao() const { return *FSessao; }
   void Traduz();
   void Prepara();
-  void LigaParametros();
+  // soAlterados: the statement holds the values of the last binding (a kept statement)
+  void LigaParametros(bool soAlterados);
   void LeCampos();
   void Devolve();
   void DevolveMantido();

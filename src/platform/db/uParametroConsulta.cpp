@@ -1,5 +1,7 @@
 #include "uParametroConsulta.h"
 
+#include <bit>
+
 namespace {
 
 void Digitos(QChar*& destino, int valor, int largura) {
@@ -42,45 +44,62 @@ void TParametroConsulta::Define(TTipoParametro tipo, bool nulo) {
   FInteiro = 0;
   FFloat = 0;
   FTexto.clear();
+  FAlterado = true;
 }
 
+// The same value set again leaves the parameter as it is: unchanged, it need not be bound again.
 void TParametroConsulta::DefineTexto(const QString& valor) {
+  if (Igual(TTipoParametro::Texto, false) && FTexto == valor) return;
   Define(TTipoParametro::Texto, false);
   FTexto = valor;
 }
 
 void TParametroConsulta::DefineSmallInt(int valor) {
+  if (Igual(TTipoParametro::SmallInt, false) && FInteiro == valor) return;
   Define(TTipoParametro::SmallInt, false);
   FInteiro = valor;
 }
 
 void TParametroConsulta::DefineInteiro(std::int32_t valor) {
+  if (Igual(TTipoParametro::Inteiro, false) && FInteiro == valor) return;
   Define(TTipoParametro::Inteiro, false);
   FInteiro = valor;
 }
 
 void TParametroConsulta::DefineFloat(double valor) {
+  // the same bits: 0.0 and -0.0 are different values to the store
+  if (Igual(TTipoParametro::Float, false) && std::bit_cast<std::uint64_t>(FFloat) == std::bit_cast<std::uint64_t>(valor))
+    return;
   Define(TTipoParametro::Float, false);
   FFloat = valor;
 }
 
 void TParametroConsulta::DefineMoeda(TMoeda valor) {
+  if (Igual(TTipoParametro::Moeda, false) && FInteiro == valor.Bruto()) return;
   Define(TTipoParametro::Moeda, false);
   FInteiro = valor.Bruto();
 }
 
 // The empty date (day 0) has no text form; it travels as NULL.
 void TParametroConsulta::DefineData(TDataHora valor) {
-  Define(TTipoParametro::Data, valor.Vazia());
   const QDate data = valor.ParaQDate();
-  if (data.isValid()) FTexto = data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
+  const QString texto =
+      data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00") : QString();
+  if (Igual(TTipoParametro::Data, valor.Vazia()) && FTexto == texto) return;
+  Define(TTipoParametro::Data, valor.Vazia());
+  FTexto = texto;
 }
 
 void TParametroConsulta::DefineDataHora(TDataHora valor) {
+  const QString texto = TextoIso(valor);
+  if (Igual(TTipoParametro::DataHora, valor.Vazia()) && FTexto == texto) return;
   Define(TTipoParametro::DataHora, valor.Vazia());
-  FTexto = TextoIso(valor);
+  FTexto = texto;
 }
 
-void TParametroConsulta::DefineNulo(TTipoParametro tipo) { Define(tipo, true); }
+void TParametroConsulta::DefineNulo(TTipoParametro tipo) {
+  if (Igual(tipo, true)) return;
+  Define(tipo, true);
+}
 
 void TParametroConsulta::Limpa() { Define(TTipoParametro::Nenhum, false); }

@@ -32,9 +32,14 @@ class TParametroConsulta {
   std::int64_t Inteiro() const { return FInteiro; }
   double Float() const { return FFloat; }
   const QString& Texto() const { return FTexto; }  // text, or a date in ISO form
+  // Whether the value changed since the statement last took it (MarcaLigado): a statement run row
+  // after row binds again only what changed, the rest stays bound in the back-end.
+  bool Alterado() const { return FAlterado; }
+  void MarcaLigado() { FAlterado = false; }
 
  private:
   void Define(TTipoParametro tipo, bool nulo);
+  bool Igual(TTipoParametro tipo, bool nulo) const { return FTipo == tipo && FNulo == nulo; }
 
   QString FNome;
   TTipoParametro FTipo = TTipoParametro::Nenhum;
@@ -42,4 +47,5 @@ class TParametroConsulta {
   std::int64_t FInteiro = 0;
   double FFloat = 0;
   QString FTexto;
+  bool FAlterado = true;
 };

@@ -50,6 +50,16 @@ bool Contem(const std::vector<std::string>& codigos, std::string_view codigo) {
   return achado != codigos.end() && *achado == codigo;
 }
 
+// TNovosItens::ItemQualifica over the stored UTF-8 bytes, without a text per stock item: a first
+// byte above ASCII is no 'P' or 'T' either.
+bool QualificaBytes(std::string_view tipo, std::string_view inativo, bool restrita) {
+  if (restrita && tipo != "T") return false;
+  if (tipo.empty() || (tipo.front() != 'P' && tipo.front() != 'T')) return false;
+  return inativo != "S";
+}
+
+bool TemBytes(const TCampo& campo) { return campo.Tipo() == TTipoCampo::Texto && !campo.Pesquisa(); }
+
 // The store's account of a failure that ended the run, under the run's name; its detail goes
 // to the technical log.
 ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
@@ -78,14 +88,17 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
   const TCampo* inativo = estoque.ProcuraCampo(Col::ITENS::Inativo.Campo());
   const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
 
+  const bool porBytes = total > 0 && TemBytes(*tipo) && TemBytes(*inativo);
   int incluidos = 0;
   TVEN_TBPRITE novo;
   for (int i = 0; i < total; ++i) {
     const int linha = estoque.LinhaFisica(i);
+    const bool qualifica = porBytes
+                               ? QualificaBytes(tipo->BytesNa(linha), inativo->BytesNa(linha), restrita)
+                               : TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita);
     // a stock item's code is its key: the walk meets each code once, so only the table's own
     // codes need looking up
-    if (TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita) &&
-        !Contem(presentes, codigo->BytesNa(linha))) {
+    if (qualifica && !Contem(presentes, codigo->BytesNa(linha))) {
       novo = TVEN_TBPRITE();
       novo.SetCodigo_da_Tabela(codigoTabela);
       novo.SetCodigo_do_Item(codigo->TextoNa(linha));

@@ -83,7 +83,8 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
   // the row as read, but the table's code and the adjustment's date and rate; prices are set below
   const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(),
                           {Col::TBPRITE::Codigo_da_Tabela.Campo(), Col::TBPRITE::Data_Ultimo_Reajuste.Campo(),
-                           Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo()});
+                           Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo(), Col::TBPRITE::Preco_Unitario.Campo(),
+                           Col::TBPRITE::Valor_Base.Campo()});
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigo_da_Tabela);
@@ -94,7 +95,7 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     ++FLidos;
     const TMoeda precoAtual = preco.ComoMoeda();
     const bool semPreco = FOpcoes.AjustaNegativos ? precoAtual.Zero() : precoAtual <= TMoeda();
-    const QString codigoItem = item.ComoTexto();
+    const QString codigoItem = semPreco ? QString() : item.ComoTexto();
     if (!semPreco && PassaFiltros(codigoItem)) {
       copia.Copia(*registro);
       registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
