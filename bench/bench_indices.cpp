@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "uBaseDados.h"
 #include "uColunas.h"
 #include "uControllers.h"
-#include "uBaseDados.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
 
@@ -106,7 +106,9 @@ struct TBruto {
       Exec(QStringLiteral("ATTACH DATABASE '%1' AS N_%2").arg(TCriaBase::ArquivoModulo(dir, modulo), modulo));
   }
   ~TBruto() { sqlite3_close(Banco); }
-  void Exec(const QString& sql) const { sqlite3_exec(Banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr); }
+  void Exec(const QString& sql) const {
+    sqlite3_exec(Banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+  }
   sqlite3_stmt* Prepara(const char* sql) const {
     sqlite3_stmt* comando = nullptr;
     sqlite3_prepare_v2(Banco, sql, -1, &comando, nullptr);
@@ -135,7 +137,8 @@ void BM_AberturaItensComIndice_Sqlite(benchmark::State& estado) {
     bruto.Exec(QStringLiteral("BEGIN"));
     sqlite3_stmt* indices = bruto.Prepara("select * from N_VENDAS.TBINDPR");
     std::map<std::pair<std::string, std::string>, double> porcs;
-    while (sqlite3_step(indices) == SQLITE_ROW) porcs[{Coluna(indices, 0), Coluna(indices, 1)}] = sqlite3_column_double(indices, 2);
+    while (sqlite3_step(indices) == SQLITE_ROW)
+      porcs[{Coluna(indices, 0), Coluna(indices, 1)}] = sqlite3_column_double(indices, 2);
     sqlite3_finalize(indices);
     struct TLinha {
       std::string colunas[10];
@@ -159,18 +162,24 @@ void BM_AberturaItensComIndice_Sqlite(benchmark::State& estado) {
     sqlite3_finalize(itens);
     sqlite3_stmt* grava = bruto.Prepara(
         "update N_VENDAS.TBPRITE set \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
-        "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, \"Data Ultimo Reajuste\"=?7, "
+        "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, \"Data Ultimo "
+        "Reajuste\"=?7, "
         "\"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, \"Valor_Base\"=?10 "
-        "where \"Codigo da Tabela\"=?1 and \"Codigo do Item\"=?2 and coalesce(\"Tipo do Item\",'')=coalesce(?3,'') "
-        "and coalesce(\"Descricao do Item\",'')=coalesce(?4,'') and coalesce(\"Unidade Fiscal\",'')=coalesce(?5,'') "
-        "and coalesce(\"Preco Unitario\",0)=coalesce(?11,0) and coalesce(\"Data Ultimo Reajuste\",'')=coalesce(?7,'') "
-        "and coalesce(\"Taxa Ultimo Reajuste\",0)=coalesce(?8,0) and coalesce(\"Em Promocao\",'')=coalesce(?9,'') "
+        "where \"Codigo da Tabela\"=?1 and \"Codigo do Item\"=?2 and coalesce(\"Tipo do "
+        "Item\",'')=coalesce(?3,'') "
+        "and coalesce(\"Descricao do Item\",'')=coalesce(?4,'') and coalesce(\"Unidade "
+        "Fiscal\",'')=coalesce(?5,'') "
+        "and coalesce(\"Preco Unitario\",0)=coalesce(?11,0) and coalesce(\"Data Ultimo "
+        "Reajuste\",'')=coalesce(?7,'') "
+        "and coalesce(\"Taxa Ultimo Reajuste\",0)=coalesce(?8,0) and coalesce(\"Em "
+        "Promocao\",'')=coalesce(?9,'') "
         "and coalesce(\"Valor_Base\",0)=coalesce(?10,0)");
     escritos = 0;
     for (const TLinha& l : linhas) {
       const auto porc = porcs.find({l.marca, l.familia});
       if (porc == porcs.end() || l.base <= 0) continue;
-      const double proprio = static_cast<double>(static_cast<long long>(l.base * (100 + porc->second) + 0.5)) / 100;
+      const double proprio =
+          static_cast<double>(static_cast<long long>(l.base * (100 + porc->second) + 0.5)) / 100;
       if (proprio == l.preco) continue;
       for (int i = 0; i < 10; ++i)
         if (l.colunas[i].empty())
@@ -208,7 +217,8 @@ void BM_AplicarTodos_Sqlite(benchmark::State& estado) {
   for (auto _ : estado) {
     bruto.Exec(QStringLiteral("BEGIN"));
     sqlite3_stmt* grava = bruto.Prepara(
-        "update N_VENDAS.TBPRITE set \"Preco Unitario\" = ? where (\"Codigo da Tabela\" = ?) and (\"Codigo do Item\" = ?)");
+        "update N_VENDAS.TBPRITE set \"Preco Unitario\" = ? where (\"Codigo da Tabela\" = ?) and (\"Codigo "
+        "do Item\" = ?)");
     escritos = 0;
     for (const auto& [item, base] : itens)
       for (const char* tabela : {"00002", "00003", "00004", "00005"}) {
@@ -228,7 +238,11 @@ void BM_AplicarTodos_Sqlite(benchmark::State& estado) {
 }  // namespace
 
 BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AberturaItensComIndice_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AberturaItensComIndice_Sqlite)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AplicarTodos_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "uControllers.h"
 #include "uBaseDados.h"
+#include "uControllers.h"
 #include "uItensTabela.h"
 
 namespace {
@@ -75,7 +75,8 @@ void BM_AbreListaItens_Sqlite(benchmark::State& state) {
   sqlite3* banco = nullptr;
   sqlite3_open_v2(TCriaBase::ArquivoModulo(dir, "VENDAS").toUtf8().constData(), &banco, SQLITE_OPEN_READONLY,
                   nullptr);
-  sqlite3_exec(banco, ("ATTACH '" + TCriaBase::ArquivoModulo(dir, "ESTOQUE").toStdString() + "' AS E").c_str(),
+  sqlite3_exec(banco,
+               ("ATTACH '" + TCriaBase::ArquivoModulo(dir, "ESTOQUE").toStdString() + "' AS E").c_str(),
                nullptr, nullptr, nullptr);
   const char* sql =
       "SELECT t.\"Codigo da Tabela\", t.\"Codigo do Item\", t.\"Tipo do Item\", t.\"Descricao do Item\", "

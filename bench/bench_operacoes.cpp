@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "uBaseDados.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
-#include "uBaseDados.h"
 #include "uCriaBase.h"
 #include "uReajusteTabela.h"
 

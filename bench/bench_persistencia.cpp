@@ -12,15 +12,15 @@
 
 #include <QDir>
 #include <QFile>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "uBaseDados.h"
 #include "uColunas.h"
 #include "uControllers.h"
-#include "uBaseDados.h"
 #include "uRotinasDados.h"
 #include "uTransacao.h"
 
@@ -114,7 +114,8 @@ void AtualizaDao(TVEN_TBPRITEDaoBDE& dao, double acrescimo) {
   for (d.Primeiro(); !d.Fim() && n < ItensAtualizados; d.Proximo(), ++n) {
     EditaRegistro(d);
     preco.DefineReal(preco.ComoReal() + acrescimo);
-    if (!dao.Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Codigo_do_Item.Nome}, {tabela.ComoTexto(), item.ComoTexto()}))
+    if (!dao.Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Codigo_do_Item.Nome},
+                       {tabela.ComoTexto(), item.ComoTexto()}))
       std::abort();
     GravaRegistro(d);
   }
@@ -140,11 +141,12 @@ void BM_AtualizarItensTabela(benchmark::State& state) {
 std::vector<TLinhaItem> LeItensTabela(sqlite3* banco) {
   std::vector<TLinhaItem> linhas;
   sqlite3_stmt* c = nullptr;
-  sqlite3_prepare_v2(banco,
-                     "select \"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", "
-                     "\"Unidade Fiscal\", \"Em Promocao\", \"Data Ultimo Reajuste\", \"Preco Unitario\", "
-                     "\"Taxa Ultimo Reajuste\", Valor_Base from TBPRITE where \"Codigo da Tabela\" = '00001' limit ?",
-                     -1, &c, nullptr);
+  sqlite3_prepare_v2(
+      banco,
+      "select \"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", "
+      "\"Unidade Fiscal\", \"Em Promocao\", \"Data Ultimo Reajuste\", \"Preco Unitario\", "
+      "\"Taxa Ultimo Reajuste\", Valor_Base from TBPRITE where \"Codigo da Tabela\" = '00001' limit ?",
+      -1, &c, nullptr);
   sqlite3_bind_int(c, 1, ItensAtualizados);
   auto texto = [&](int i) {
     const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(c, i));
@@ -161,14 +163,17 @@ void BM_Sqlite3AtualizaItensTabela(benchmark::State& state) {
   sqlite3* banco = Abre("VENDAS");
   std::vector<TLinhaItem> linhas = LeItensTabela(banco);
   sqlite3_stmt* c = nullptr;
-  sqlite3_prepare_v2(banco,
-                     "update TBPRITE set \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
-                     "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, "
-                     "\"Data Ultimo Reajuste\"=?7, \"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, Valor_Base=?10 "
-                     "where \"Codigo da Tabela\"=?11 and \"Codigo do Item\"=?12",
-                     -1, &c, nullptr);
+  sqlite3_prepare_v2(
+      banco,
+      "update TBPRITE set \"Codigo da Tabela\"=?1, \"Codigo do Item\"=?2, \"Tipo do Item\"=?3, "
+      "\"Descricao do Item\"=?4, \"Unidade Fiscal\"=?5, \"Preco Unitario\"=?6, "
+      "\"Data Ultimo Reajuste\"=?7, \"Taxa Ultimo Reajuste\"=?8, \"Em Promocao\"=?9, Valor_Base=?10 "
+      "where \"Codigo da Tabela\"=?11 and \"Codigo do Item\"=?12",
+      -1, &c, nullptr);
   const bool transacao = state.range(0) != 0;
-  auto liga = [&](int i, const std::string& s) { sqlite3_bind_text(c, i, s.data(), int(s.size()), SQLITE_STATIC); };
+  auto liga = [&](int i, const std::string& s) {
+    sqlite3_bind_text(c, i, s.data(), int(s.size()), SQLITE_STATIC);
+  };
   for (auto _ : state) {
     if (transacao) sqlite3_exec(banco, "BEGIN", nullptr, nullptr, nullptr);
     for (TLinhaItem& l : linhas) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "uBaseDados.h"
 #include "uCargaTabelas.h"
 #include "uControllers.h"
-#include "uBaseDados.h"
 #include "uNovosItens.h"
 
 namespace {
@@ -22,8 +22,9 @@ const QString TabelaVazia = QStringLiteral("99999");
 // session on it.
 TBaseDados& Base() {
   static TBaseDados* base = [] {
-    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
-                             TBaseDados::DiretorioDeBenchmark(QStringLiteral("tabelas_%1").arg(QuantidadeItens)));
+    auto* b =
+        new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
+                       TBaseDados::DiretorioDeBenchmark(QStringLiteral("tabelas_%1").arg(QuantidadeItens)));
     b->Abre();
     return b;
   }();
@@ -32,14 +33,16 @@ TBaseDados& Base() {
 
 sqlite3* AbreVendas() {
   sqlite3* banco = nullptr;
-  sqlite3_open_v2(Base().ArquivoModulo("VENDAS").toUtf8().constData(), &banco,
-                  SQLITE_OPEN_READWRITE, nullptr);
+  sqlite3_open_v2(Base().ArquivoModulo("VENDAS").toUtf8().constData(), &banco, SQLITE_OPEN_READWRITE,
+                  nullptr);
   const std::string estoque = Base().ArquivoModulo("ESTOQUE").toStdString();
   sqlite3_exec(banco, ("ATTACH '" + estoque + "' AS E").c_str(), nullptr, nullptr, nullptr);
   return banco;
 }
 
-void EsvaziaTabela() { Base().Executa(QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'")); }
+void EsvaziaTabela() {
+  Base().Executa(QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'"));
+}
 
 void BM_CargaPrincipal(benchmark::State& estado) {
   Base();
@@ -141,8 +144,8 @@ void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
     estado.ResumeTiming();
     sqlite3_exec(banco, "BEGIN", nullptr, nullptr, nullptr);
     std::vector<std::string> presentes;
-    sqlite3_prepare_v2(banco, "SELECT \"Codigo do Item\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '99999'", -1,
-                       &le, nullptr);
+    sqlite3_prepare_v2(banco, "SELECT \"Codigo do Item\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '99999'",
+                       -1, &le, nullptr);
     while (sqlite3_step(le) == SQLITE_ROW) presentes.push_back(texto(le, 0));
     sqlite3_finalize(le);
     std::sort(presentes.begin(), presentes.end());

@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QDir>
-#include <cstdio>
 #include <QLocale>
+#include <cstdio>
 #include <memory>
 
 #include "uComandoCriarBase.h"

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include "uArquivoIni.h"
 #include "uInterfacePersistencia.h"
@@ -50,8 +50,8 @@ void EsperaPintura(QWidget& janela) {
 
 const QStringList& TInicializacao::Aliases() {
   static const QStringList aliases{
-      QStringLiteral("N_VENDAS"),  QStringLiteral("N_CADASTRO"),  QStringLiteral("N_CTACOR"),
-      QStringLiteral("N_CTAREC"),  QStringLiteral("N_CTAPAG"),    QStringLiteral("N_ESTOQUE"),
+      QStringLiteral("N_VENDAS"),   QStringLiteral("N_CADASTRO"), QStringLiteral("N_CTACOR"),
+      QStringLiteral("N_CTAREC"),   QStringLiteral("N_CTAPAG"),   QStringLiteral("N_ESTOQUE"),
       QStringLiteral("N_ICMS_IPI"), QStringLiteral("N_CHEQREC"),  QStringLiteral("N_COMPRAS")};
   return aliases;
 }
@@ -79,7 +79,8 @@ QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
   return QString();
 }
 
-TInicializacao::TInicializacao(TSessao& sessao, TOpcoes opcoes) : FSessao(sessao), FOpcoes(std::move(opcoes)) {
+TInicializacao::TInicializacao(TSessao& sessao, TOpcoes opcoes)
+    : FSessao(sessao), FOpcoes(std::move(opcoes)) {
   if (FOpcoes.DiretorioPrograma.isEmpty()) FOpcoes.DiretorioPrograma = DiretorioAplicacao();
   if (!FOpcoes.DiretorioPrograma.endsWith(u'/') && !FOpcoes.DiretorioPrograma.endsWith(u'\\'))
     FOpcoes.DiretorioPrograma += u'/';

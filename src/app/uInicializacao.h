@@ -15,9 +15,9 @@ class TSessao;
 class TInicializacao {
  public:
   struct TOpcoes {
-    QString DiretorioPrograma;       // where the INI file, "M.bat" and "Imagens" are; empty = the program's
-    int EsperaMapeamentoMs = 1000;   // after starting the mapping command
-    int EsperaSplashMs = 5000;       // the splash window stays this long
+    QString DiretorioPrograma;      // where the INI file, "M.bat" and "Imagens" are; empty = the program's
+    int EsperaMapeamentoMs = 1000;  // after starting the mapping command
+    int EsperaSplashMs = 5000;      // the splash window stays this long
   };
 
   // The command line (without the program name): "tabprecos [UNIDADE]", or the store command

@@ -9,7 +9,8 @@ bool MesmosNomes(const QStringList& a, const QStringList& b) {
 
 }  // namespace
 
-TComandosGravacaoDao::TComando* TComandosGravacaoDao::Procura(TTipo tipo, const std::vector<TGravacaoDao>& gravados,
+TComandosGravacaoDao::TComando* TComandosGravacaoDao::Procura(TTipo tipo,
+                                                              const std::vector<TGravacaoDao>& gravados,
                                                               const QStringList& condicoes) {
   for (const std::unique_ptr<TComando>& comando : FComandos)
     if (comando->Tipo == tipo && comando->Gravados == gravados && MesmosNomes(comando->Condicoes, condicoes))

@@ -18,11 +18,11 @@ class TComandosGravacaoDao {
     std::vector<TGravacaoDao> Gravados;  // as given; Escritos holds their parameters in this order
     QStringList Condicoes;               // the condition columns as the caller named them
     std::unique_ptr<TConsulta> Consulta;
-    std::vector<int> Escritos;           // ":a" parameter of each written column
+    std::vector<int> Escritos;            // ":a" parameter of each written column
     std::vector<int> ParametrosCondicao;  // ":p" parameter of each condition; -1 when its column is unknown
     std::vector<int> ColunasCondicao;     // structure index of each condition's column
-    std::vector<int> Esperados;          // checked update: ":o" of each written column
-    std::vector<int> Maiusculos;         // checked update: ":u" of each written text column, else -1
+    std::vector<int> Esperados;           // checked update: ":o" of each written column
+    std::vector<int> Maiusculos;          // checked update: ":u" of each written text column, else -1
   };
 
   // The statement of that kind for those columns and conditions, or nullptr.

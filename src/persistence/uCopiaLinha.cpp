@@ -24,7 +24,8 @@ TCopiaLinha::TCopiaLinha(const TDadosMemoria& dados, const TClasseModelo& classe
   for (std::size_t i = 0; i < propriedades.size(); ++i) {
     const TPropriedade& p = propriedades[i];
     if (exceto.contains(p.Nome)) continue;
-    if (const TCampo* campo = dados.ProcuraCampo(p.Nome)) FPares.push_back({static_cast<int>(i), p.Tipo, campo});
+    if (const TCampo* campo = dados.ProcuraCampo(p.Nome))
+      FPares.push_back({static_cast<int>(i), p.Tipo, campo});
   }
 }
 

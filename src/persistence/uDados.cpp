@@ -54,7 +54,8 @@ bool TDados::Executa() {
 
 QString TDados::GetMax(TDiretorios DataBaseName, const QString& TableName, const QString& FieldName) {
   try {
-    TDados dados(DataBaseName, "SELECT MAX(" + TableName + "." + "\"" + FieldName + "\"" + ") FROM " + TableName);
+    TDados dados(DataBaseName,
+                 "SELECT MAX(" + TableName + "." + "\"" + FieldName + "\"" + ") FROM " + TableName);
     TConsulta* consulta = dados.GetDados();
     if (!consulta->Active()) throw EBancoDados(QStringLiteral("A consulta não abriu"));
     const QString maximo = consulta->Eof() ? QString() : consulta->Texto(0);

@@ -4,10 +4,10 @@
 
 #include "uCopiaPesquisa.h"
 #include "uEBancoDados.h"
-#include "uLigacaoDao.h"
-#include "uRepeticaoDao.h"
 #include "uInterfacePersistencia.h"
+#include "uLigacaoDao.h"
 #include "uRegistroModelos.h"
+#include "uRepeticaoDao.h"
 #include "uRotinas.h"
 #include "uRotinasDados.h"
 
@@ -65,30 +65,73 @@ class TCargaDados {
 }  // namespace
 
 const QStringList& TDaoBDE::ZeroComoNulo() {
-  static const QStringList lista{
-      "ABC_SUBSTITUICAO_DESTINAT",  "AVR_SUBSTITUICAO_DESTINAT",  "AALIQUOTA_DE_ICMS",
-      "AALIQUOTA_DE_IPI",           "AALIQUOTA_DE_ISSQN",         "AALIQUOTA_REDUZIDA_BCICMS",
-      "AALIQUOTA_REDUZIDA_BCIPI",   "ACODIGO_SERVICO",            "ACOFINS_ALIQUOTA",
-      "ACOFINS_BC",                 "ACOFINS_VALOR",              "ACOMISSAO_DO_ITEM",
-      "ACOMISSAO_DO_REPRESENTANTE", "ACUSTO_MEDIO_UNITARIO",      "AFATOR_DE_CONVERSAO",
-      "AICMS_BC",                   "AICMS_ST_ALIQUOTA",          "AICMS_ST_BC",
-      "AICMS_ST_VALOR",             "AICMS_UF_DESTINO",           "AICMS_UF_ORIGEM",
-      "AINDICE_PRECO_DE_VENDA",     "AIPI_BC",                    "AISSQN_BC",
-      "AISSQN_MUNICIPIO",           "AITEM_DA_OC",                "AMVA",
-      "APIS_ALIQUOTA",              "APIS_BC",                    "APIS_VALOR",
-      "APRECO_TOTAL",               "APRECO_UNITARIO",            "APRECO_UNITARIO_TABELA",
-      "APRECO_VENDA",               "AQUANTIDADE",                "AQUANTIDADE_CONVERTIDA",
-      "ASALDO_DA_COMISSAO",         "ASALDO_DO_DOCUMENTO",        "ASEQUENCIA_DO_LANCAMENTO",
-      "ASOMA_ITENS_SUBSTITUICAO",   "ATAXA_DESCONTO_UNITARIO",    "AVALOR_ACRESCIMO_TOTAL",
-      "AVALOR_ACRESCIMOS_DESCTOS",  "AVALOR_BCICMS",              "AVALOR_BCISSQN",
-      "AVALOR_BCSUBSTITUICAO_ICMS", "AVALOR_DESCONTO",            "AVALOR_DESCONTO_TOTAL",
-      "AVALOR_DESCONTO_UNITARIO",   "AVALOR_DESPESAS_ACESSORIAS", "AVALOR_DO_FRETE",
-      "AVALOR_DO_ICMS",             "AVALOR_DO_IPI",              "AVALOR_DO_ISSQN",
-      "AVALOR_DO_SEGURO",           "AVALOR_FRETE_TOTAL",         "AVALOR_ICMS",
-      "AVALOR_ICMS_FRETE",          "AVALOR_IPI",                 "AVALOR_ISSQN",
-      "AVALOR_MERCADORIA",          "AVALOR_MERCADORIA_LIQUIDO",  "AVALOR_NOTA_FISCAL",
-      "AVALOR_OUTDESP_TOTAL",       "AVALOR_SEGURO_TOTAL",        "AVALOR_SERVICO",
-      "AVALOR_SUBSTITUICAO_ICMS"};
+  static const QStringList lista{"ABC_SUBSTITUICAO_DESTINAT",
+                                 "AVR_SUBSTITUICAO_DESTINAT",
+                                 "AALIQUOTA_DE_ICMS",
+                                 "AALIQUOTA_DE_IPI",
+                                 "AALIQUOTA_DE_ISSQN",
+                                 "AALIQUOTA_REDUZIDA_BCICMS",
+                                 "AALIQUOTA_REDUZIDA_BCIPI",
+                                 "ACODIGO_SERVICO",
+                                 "ACOFINS_ALIQUOTA",
+                                 "ACOFINS_BC",
+                                 "ACOFINS_VALOR",
+                                 "ACOMISSAO_DO_ITEM",
+                                 "ACOMISSAO_DO_REPRESENTANTE",
+                                 "ACUSTO_MEDIO_UNITARIO",
+                                 "AFATOR_DE_CONVERSAO",
+                                 "AICMS_BC",
+                                 "AICMS_ST_ALIQUOTA",
+                                 "AICMS_ST_BC",
+                                 "AICMS_ST_VALOR",
+                                 "AICMS_UF_DESTINO",
+                                 "AICMS_UF_ORIGEM",
+                                 "AINDICE_PRECO_DE_VENDA",
+                                 "AIPI_BC",
+                                 "AISSQN_BC",
+                                 "AISSQN_MUNICIPIO",
+                                 "AITEM_DA_OC",
+                                 "AMVA",
+                                 "APIS_ALIQUOTA",
+                                 "APIS_BC",
+                                 "APIS_VALOR",
+                                 "APRECO_TOTAL",
+                                 "APRECO_UNITARIO",
+                                 "APRECO_UNITARIO_TABELA",
+                                 "APRECO_VENDA",
+                                 "AQUANTIDADE",
+                                 "AQUANTIDADE_CONVERTIDA",
+                                 "ASALDO_DA_COMISSAO",
+                                 "ASALDO_DO_DOCUMENTO",
+                                 "ASEQUENCIA_DO_LANCAMENTO",
+                                 "ASOMA_ITENS_SUBSTITUICAO",
+                                 "ATAXA_DESCONTO_UNITARIO",
+                                 "AVALOR_ACRESCIMO_TOTAL",
+                                 "AVALOR_ACRESCIMOS_DESCTOS",
+                                 "AVALOR_BCICMS",
+                                 "AVALOR_BCISSQN",
+                                 "AVALOR_BCSUBSTITUICAO_ICMS",
+                                 "AVALOR_DESCONTO",
+                                 "AVALOR_DESCONTO_TOTAL",
+                                 "AVALOR_DESCONTO_UNITARIO",
+                                 "AVALOR_DESPESAS_ACESSORIAS",
+                                 "AVALOR_DO_FRETE",
+                                 "AVALOR_DO_ICMS",
+                                 "AVALOR_DO_IPI",
+                                 "AVALOR_DO_ISSQN",
+                                 "AVALOR_DO_SEGURO",
+                                 "AVALOR_FRETE_TOTAL",
+                                 "AVALOR_ICMS",
+                                 "AVALOR_ICMS_FRETE",
+                                 "AVALOR_IPI",
+                                 "AVALOR_ISSQN",
+                                 "AVALOR_MERCADORIA",
+                                 "AVALOR_MERCADORIA_LIQUIDO",
+                                 "AVALOR_NOTA_FISCAL",
+                                 "AVALOR_OUTDESP_TOTAL",
+                                 "AVALOR_SEGURO_TOTAL",
+                                 "AVALOR_SERVICO",
+                                 "AVALOR_SUBSTITUICAO_ICMS"};
   return lista;
 }
 
@@ -209,18 +252,30 @@ void TDaoBDE::AdicionaColuna(const TCampoConsulta& campo) {
                       EhZeroComoNulo("a" + identificador), letra == u'S' ? campo.Tamanho : 0});
   FColunaDoCampo.clear();
   const TColuna& coluna = FColunas.back();
-  if (!FPorIdentificador.contains(coluna.Identificador)) FPorIdentificador.insert(coluna.Identificador, indice);
-  if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper())) FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
+  if (!FPorIdentificador.contains(coluna.Identificador))
+    FPorIdentificador.insert(coluna.Identificador, indice);
+  if (!FPorNomeSemCaixa.contains(coluna.Nome.toUpper()))
+    FPorNomeSemCaixa.insert(coluna.Nome.toUpper(), indice);
   if (cdsTabela->ProcuraCampo(coluna.Identificador)) return;
   switch (letra.unicode()) {
-    case 'S': AdicionaCampoString(*cdsTabela, coluna.Identificador, campo.Tamanho); break;
-    case 'I': AdicionaCampoInteiro(*cdsTabela, coluna.Identificador); break;
-    case 'F': AdicionaCampoFloat(*cdsTabela, coluna.Identificador); break;
-    case 'D': AdicionaCampoData(*cdsTabela, coluna.Identificador); break;
+    case 'S':
+      AdicionaCampoString(*cdsTabela, coluna.Identificador, campo.Tamanho);
+      break;
+    case 'I':
+      AdicionaCampoInteiro(*cdsTabela, coluna.Identificador);
+      break;
+    case 'F':
+      AdicionaCampoFloat(*cdsTabela, coluna.Identificador);
+      break;
+    case 'D':
+      AdicionaCampoData(*cdsTabela, coluna.Identificador);
+      break;
   }
 }
 
-int TDaoBDE::IndiceColuna(const QString& identificador) const { return FPorIdentificador.value(identificador, -1); }
+int TDaoBDE::IndiceColuna(const QString& identificador) const {
+  return FPorIdentificador.value(identificador, -1);
+}
 
 QString TDaoBDE::NomeColuna(const QString& identificador) const {
   const int indice = IndiceColuna(identificador);
@@ -279,7 +334,8 @@ std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
   for (int i = 0; i < cdsTabela->QuantidadeCampos(); ++i) {
     const TCampo& campo = cdsTabela->Campo(i);
     if (campo.Pesquisa()) continue;
-    if (FColunaDoCampo.size() <= static_cast<std::size_t>(i)) FColunaDoCampo.resize(static_cast<std::size_t>(i) + 1);
+    if (FColunaDoCampo.size() <= static_cast<std::size_t>(i))
+      FColunaDoCampo.resize(static_cast<std::size_t>(i) + 1);
     auto& [nome, conhecida] = FColunaDoCampo[static_cast<std::size_t>(i)];
     if (nome.isNull() || nome.constData() != campo.Nome().constData() || nome.size() != campo.Nome().size()) {
       nome = campo.Nome();
@@ -296,7 +352,8 @@ std::vector<TDaoBDE::TGravacao> TDaoBDE::CamposGravados() const {
 // by name once, not once per row.
 const std::vector<TDaoBDE::TGravacao>& TDaoBDE::PropriedadesGravadas(const TClasseBase& Obj) const {
   const auto& propriedades = Obj.Propriedades();
-  if (FPropriedadesDe == &propriedades && FColunasDasPropriedades == FColunas.size()) return FPropriedadesGravadas;
+  if (FPropriedadesDe == &propriedades && FColunasDasPropriedades == FColunas.size())
+    return FPropriedadesGravadas;
   FPropriedadesGravadas.clear();
   FPropriedadesGravadas.reserve(propriedades.size());
   for (int i = 0; i < static_cast<int>(propriedades.size()); ++i) {
@@ -356,8 +413,8 @@ TDaoBDE::TComando& TDaoBDE::Comando(TComandosGravacaoDao::TTipo tipo, const std:
     comando->Escritos.push_back(Posicao(consulta, coluna.ParametroEscrito));
     if (tipo != TTipo::AtualizacaoConferida) continue;
     comando->Esperados.push_back(Posicao(consulta, "o" + coluna.Identificador));
-    const bool texto = coluna.Letra.toUpper() != u'I' && coluna.Letra.toUpper() != u'F' &&
-                       coluna.Letra.toUpper() != u'D';
+    const bool texto =
+        coluna.Letra.toUpper() != u'I' && coluna.Letra.toUpper() != u'F' && coluna.Letra.toUpper() != u'D';
     comando->Maiusculos.push_back(texto ? Posicao(consulta, "u" + coluna.Identificador) : -1);
   }
   for (const QString& nome : condicoes) {
@@ -502,7 +559,8 @@ TDaoBDE::TResultadoAtualizacao TDaoBDE::AtualizarSeInalterado(const QStringList&
   for (std::size_t k = 0; k < comando.Gravados.size(); ++k) {
     const TGravacao& g = comando.Gravados[k];
     TConsulta& consulta = *comando.Consulta;
-    TParametroConsulta* maiusculo = comando.Maiusculos[k] < 0 ? nullptr : &consulta.Parametro(comando.Maiusculos[k]);
+    TParametroConsulta* maiusculo =
+        comando.Maiusculos[k] < 0 ? nullptr : &consulta.Parametro(comando.Maiusculos[k]);
     TLigacaoDao::Esperado(consulta.Parametro(comando.Esperados[k]), maiusculo, esperados.value(g.first),
                           FColunas[static_cast<std::size_t>(g.second)]);
   }
@@ -563,7 +621,8 @@ int TDaoBDE::NextNum(const QString& FieldName) {
 // --- Reading ------------------------------------------------------------------------------------
 
 std::unique_ptr<TClasseBase> TDaoBDE::BuscaValor(const QStringList& Campos, const QVariantList& Valores) {
-  std::unique_ptr<TClasseBase> objeto = RegistroModelos::CriaObjeto("T" + PrefixoDiretorio(FDataBase) + Base());
+  std::unique_ptr<TClasseBase> objeto =
+      RegistroModelos::CriaObjeto("T" + PrefixoDiretorio(FDataBase) + Base());
   try {
     AbreSelecao(Campos, Valores);
     if (!Query->Eof()) {
@@ -575,7 +634,9 @@ std::unique_ptr<TClasseBase> TDaoBDE::BuscaValor(const QStringList& Campos, cons
         const int c = Query->IndiceCampo(coluna);
         if (c < 0 || Query->Nulo(c)) continue;
         switch (propriedade.Tipo) {
-          case TTipoPropriedade::Texto: objeto->GravaPropriedade(i, Query->Texto(c)); break;
+          case TTipoPropriedade::Texto:
+            objeto->GravaPropriedade(i, Query->Texto(c));
+            break;
           case TTipoPropriedade::Moeda:
             objeto->GravaPropriedade(i, QVariant::fromValue(TMoeda::DeDouble(Query->Float(c))));
             break;
@@ -669,10 +730,18 @@ void TDaoBDE::SetClientDataSetValues() {
               dados.CargaTexto(copia.campo, texto);
               break;
             }
-            case TTipoCampo::Inteiro: dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna)); break;
-            case TTipoCampo::Real: dados.CargaReal(copia.campo, Query->Float(copia.coluna)); break;
-            case TTipoCampo::Data: dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna)); break;
-            case TTipoCampo::Logico: dados.CargaLogico(copia.campo, Query->Inteiro(copia.coluna) != 0); break;
+            case TTipoCampo::Inteiro:
+              dados.CargaInteiro(copia.campo, Query->Inteiro(copia.coluna));
+              break;
+            case TTipoCampo::Real:
+              dados.CargaReal(copia.campo, Query->Float(copia.coluna));
+              break;
+            case TTipoCampo::Data:
+              dados.CargaDataHora(copia.campo, Query->DataHora(copia.coluna));
+              break;
+            case TTipoCampo::Logico:
+              dados.CargaLogico(copia.campo, Query->Inteiro(copia.coluna) != 0);
+              break;
           }
         }
       }
@@ -715,10 +784,18 @@ void TDaoBDE::Add(const TClasseBase& Obj) {
     if (!campo || campo->Pesquisa()) continue;
     const QVariant valor = propriedade.Le(Obj);
     switch (propriedade.Tipo) {
-      case TTipoPropriedade::Texto: campo->DefineTexto(valor.toString()); break;
-      case TTipoPropriedade::Moeda: campo->DefineMoeda(valor.value<TMoeda>()); break;
-      case TTipoPropriedade::DataHora: campo->DefineDataHora(valor.value<TDataHora>()); break;
-      case TTipoPropriedade::Inteiro: campo->DefineInteiro(valor.toInt()); break;
+      case TTipoPropriedade::Texto:
+        campo->DefineTexto(valor.toString());
+        break;
+      case TTipoPropriedade::Moeda:
+        campo->DefineMoeda(valor.value<TMoeda>());
+        break;
+      case TTipoPropriedade::DataHora:
+        campo->DefineDataHora(valor.value<TDataHora>());
+        break;
+      case TTipoPropriedade::Inteiro:
+        campo->DefineInteiro(valor.toInt());
+        break;
     }
   }
 }

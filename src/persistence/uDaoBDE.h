@@ -18,7 +18,6 @@
 #include "uTabelas.h"
 #include "uTextoComandoDao.h"
 
-
 // The one gateway between the windows and a table of the suite. Bound to one table and its
 // module, it reads the table's columns once (the structure list), keeps the working rows in
 // cdsTabela and turns rows or model objects into local SQL with named parameters: ":a"+identifier
@@ -55,10 +54,9 @@ class TDaoBDE {
   // Replaces the rows of cdsTabela by the matching rows; with CriaCampos, fields of the result that
   // cdsTabela lacks are added first. The second form also hands out the packed content.
   void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos = false);
-  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos,
-                    QVariant& Dados);
+  void BuscaValores(const QStringList& Campos, const QVariantList& Valores, bool CriaCampos, QVariant& Dados);
 
-  bool Inserir();                       // the current record of cdsTabela
+  bool Inserir();                        // the current record of cdsTabela
   bool Inserir(const TClasseBase& Obj);  // the object's properties
   bool Atualizar(const QStringList& Campos, const QVariantList& Valores);
   bool Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores);
@@ -160,11 +158,11 @@ class TDaoBDE {
   QString LinhaTextoLongo(int coluna, qsizetype caracteres) const;
 
   QStringList FLtEstruturaTabela;
-  std::vector<TColuna> FColunas;                   // the structure list, parsed
-  QHash<QString, int> FPorIdentificador;           // first line of each identifier
-  QHash<QString, int> FPorNomeSemCaixa;            // first line of each upper-cased column
-  TTextoComandoDao FTexto;                         // statement lines of the current table
-  TComandosGravacaoDao FComandos;                  // write statements kept prepared
+  std::vector<TColuna> FColunas;          // the structure list, parsed
+  QHash<QString, int> FPorIdentificador;  // first line of each identifier
+  QHash<QString, int> FPorNomeSemCaixa;   // first line of each upper-cased column
+  TTextoComandoDao FTexto;                // statement lines of the current table
+  TComandosGravacaoDao FComandos;         // write statements kept prepared
   TTabelas FTabelaDasLinhas = ttbVEN_TBPRCAB;
   TDiretorios FDataBaseDasLinhas = tdVENDAS;
   bool FLinhasValidas = false;

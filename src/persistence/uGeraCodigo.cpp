@@ -31,7 +31,8 @@ int Compara(const QString& a, const QString& b) {
 TGeraCodigo::TGeraCodigo(TTipoPessoaCodigo TipoPessoa)
     : _CAD_P_DESTCtrl(std::make_unique<TCAD_P_DESTController>()), FTipoPessoa(TipoPessoa) {
   TDaoBDE& dao = *_CAD_P_DESTCtrl->daoP_DEST;
-  dao.FreeQuery(QStringLiteral("select Destinat.\"Codigo\" From \":N_CADASTRO:Destinat\" Order by Destinat.\"Codigo\""));
+  dao.FreeQuery(QStringLiteral(
+      "select Destinat.\"Codigo\" From \":N_CADASTRO:Destinat\" Order by Destinat.\"Codigo\""));
   dao.SetClientDataSetFields();
   dao.SetClientDataSetValues();
   dao.Query->Close();
@@ -41,7 +42,9 @@ TGeraCodigo::TGeraCodigo(TTipoPessoaCodigo TipoPessoa)
 
 TGeraCodigo::~TGeraCodigo() = default;
 
-bool TGeraCodigo::Eh_Menor(const QString& Valor1, const QString& Valor2) { return Compara(Valor1, Valor2) < 0; }
+bool TGeraCodigo::Eh_Menor(const QString& Valor1, const QString& Valor2) {
+  return Compara(Valor1, Valor2) < 0;
+}
 
 bool TGeraCodigo::Eh_Menor_Igual(const QString& Valor1, const QString& Valor2) {
   return Compara(Valor1, Valor2) <= 0;
@@ -63,9 +66,15 @@ void TGeraCodigo::CarregaIntervalo() {
   CAD_P_DEST.reset(static_cast<TCAD_P_DEST*>(objeto.release()));
   QString inicio, fim;
   switch (FTipoPessoa) {
-    case pcCliente: inicio = CAD_P_DEST->Cliente_Inicial(), fim = CAD_P_DEST->Cliente_Final(); break;
-    case pcFornecedor: inicio = CAD_P_DEST->Fornecedor_Inicial(), fim = CAD_P_DEST->Fornecedor_Final(); break;
-    case pcOutros: inicio = CAD_P_DEST->Outros_Inicial(), fim = CAD_P_DEST->Outros_Final(); break;
+    case pcCliente:
+      inicio = CAD_P_DEST->Cliente_Inicial(), fim = CAD_P_DEST->Cliente_Final();
+      break;
+    case pcFornecedor:
+      inicio = CAD_P_DEST->Fornecedor_Inicial(), fim = CAD_P_DEST->Fornecedor_Final();
+      break;
+    case pcOutros:
+      inicio = CAD_P_DEST->Outros_Inicial(), fim = CAD_P_DEST->Outros_Final();
+      break;
   }
   if (!inicio.isEmpty()) {
     FIntervaloInicio = inicio;

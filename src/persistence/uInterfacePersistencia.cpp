@@ -1,17 +1,14 @@
 #include "uInterfacePersistencia.h"
 
-#include "uEBancoDados.h"
-
 #include <QThread>
 #include <cstdio>
 
+#include "uEBancoDados.h"
 #include "uSessao.h"
 
 namespace {
 
-void ParaStderr(const QString& mensagem) {
-  std::fprintf(stderr, "%s\n", mensagem.toLocal8Bit().constData());
-}
+void ParaStderr(const QString& mensagem) { std::fprintf(stderr, "%s\n", mensagem.toLocal8Bit().constData()); }
 
 TInterfacePersistencia Padrao() {
   TInterfacePersistencia i;

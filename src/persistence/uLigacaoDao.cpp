@@ -94,27 +94,51 @@ void TLigacaoDao::Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int
   if (propriedade.Endereco) {
     const void* campo = propriedade.Endereco(const_cast<TClasseBase&>(Obj));  // only read
     switch (propriedade.Tipo) {
-      case TTipoPropriedade::Texto: Texto(p, *static_cast<const QString*>(campo)); return;
-      case TTipoPropriedade::DataHora: DataHora(p, *static_cast<const TDataHora*>(campo)); return;
-      case TTipoPropriedade::Moeda: Moeda(p, *static_cast<const TMoeda*>(campo), coluna); return;
-      case TTipoPropriedade::Inteiro: Inteiro(p, *static_cast<const int*>(campo)); return;
+      case TTipoPropriedade::Texto:
+        Texto(p, *static_cast<const QString*>(campo));
+        return;
+      case TTipoPropriedade::DataHora:
+        DataHora(p, *static_cast<const TDataHora*>(campo));
+        return;
+      case TTipoPropriedade::Moeda:
+        Moeda(p, *static_cast<const TMoeda*>(campo), coluna);
+        return;
+      case TTipoPropriedade::Inteiro:
+        Inteiro(p, *static_cast<const int*>(campo));
+        return;
     }
   }
   const QVariant valor = propriedade.Le(Obj);
   switch (propriedade.Tipo) {
-    case TTipoPropriedade::Texto: Texto(p, valor.toString()); break;
-    case TTipoPropriedade::DataHora: DataHora(p, valor.value<TDataHora>()); break;
-    case TTipoPropriedade::Moeda: Moeda(p, valor.value<TMoeda>(), coluna); break;
-    case TTipoPropriedade::Inteiro: Inteiro(p, valor.toInt()); break;
+    case TTipoPropriedade::Texto:
+      Texto(p, valor.toString());
+      break;
+    case TTipoPropriedade::DataHora:
+      DataHora(p, valor.value<TDataHora>());
+      break;
+    case TTipoPropriedade::Moeda:
+      Moeda(p, valor.value<TMoeda>(), coluna);
+      break;
+    case TTipoPropriedade::Inteiro:
+      Inteiro(p, valor.toInt());
+      break;
   }
 }
 
 void TLigacaoDao::Condicao(TParametroConsulta& p, const QVariant& valor, const TColunaDao& coluna) {
   switch (coluna.Letra.toUpper().unicode()) {
-    case 'I': p.DefineInteiro(valor.toInt()); break;
-    case 'F': p.DefineFloat(ParaDouble(valor)); break;
-    case 'D': p.DefineData(Modelo::ParaDataHora(valor, "Valores")); break;
-    default: p.DefineTexto(valor.toString()); break;
+    case 'I':
+      p.DefineInteiro(valor.toInt());
+      break;
+    case 'F':
+      p.DefineFloat(ParaDouble(valor));
+      break;
+    case 'D':
+      p.DefineData(Modelo::ParaDataHora(valor, "Valores"));
+      break;
+    default:
+      p.DefineTexto(valor.toString());
+      break;
   }
 }
 

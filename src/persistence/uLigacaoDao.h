@@ -16,7 +16,8 @@ class TLigacaoDao {
   // A written value from a field of the in-memory table.
   static void Campo(TParametroConsulta& p, const TCampo& campo, const TColunaDao& coluna);
   // A written value from a property of a model object.
-  static void Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int indice, const TColunaDao& coluna);
+  static void Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int indice,
+                          const TColunaDao& coluna);
   // A condition value, by the kind of its column.
   static void Condicao(TParametroConsulta& p, const QVariant& valor, const TColunaDao& coluna);
   // The value a checked update expects (from ValoresDoRegistro); `maiusculo` only for a text column.

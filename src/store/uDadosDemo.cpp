@@ -166,9 +166,7 @@ TDataHora Data(int ano, int mes, int dia, int hora = 0, int minuto = 0) {
   return TDataHora::DeQDateTime(QDateTime(QDate(ano, mes, dia), QTime(hora, minuto)));
 }
 // The price raised by a percentage, rounded to cents with halves to even.
-TMoeda Aplica(TMoeda preco, TMoeda porcento) {
-  return preco.AcrescidaEmCentavos(porcento);
-}
+TMoeda Aplica(TMoeda preco, TMoeda porcento) { return preco.AcrescidaEmCentavos(porcento); }
 
 // A company number in the usual "99.999.999/9999-99" form with valid check digits.
 QString Cnpj(int raiz, int filial) {

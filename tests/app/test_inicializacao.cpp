@@ -85,7 +85,8 @@ TEST_F(Inicializacao, FalhasMostramAMensagemDoCasoEEncerram) {
     QString mensagem;
   };
   const Caso casos[] = {
-      {"unidade do atalho ausente (minúscula mantida)", "", "q", "Não foi encontrado o diretório q:\\ especificado no Atalho"},
+      {"unidade do atalho ausente (minúscula mantida)", "", "q",
+       "Não foi encontrado o diretório q:\\ especificado no Atalho"},
       {"sem argumento, sem X: e sem comando", "", "", "Não foi encontrado o diretório X:\\"},
       {"comando que não mapeia", "[MAPEAMENTO]\nCOMANDO=true\n", "", "Não foi encontrado o diretório X:\\"},
   };

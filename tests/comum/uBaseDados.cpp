@@ -84,7 +84,8 @@ void TBaseDados::Ativa() {
 
 QString TBaseDados::DiretorioDeBenchmark(const QString& nome) {
   const QByteArray raiz = qgetenv("TABPRECOS_BENCH_DIR");
-  return (raiz.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(raiz)) + "/tabprecos_bench_" + nome;
+  return (raiz.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(raiz)) + "/tabprecos_bench_" +
+         nome;
 }
 
 void TBaseDados::CriaSeFaltar(const TOpcoesCriaBase& opcoes, const QString& diretorio) {
@@ -103,13 +104,16 @@ void TBaseDados::CopiaCortada(const QString& origem, const QString& destino, int
     if (!QFile::copy(arquivo, copia)) throw std::runtime_error("cannot copy " + arquivo.toStdString());
   }
   TConexaoAlheia(TCriaBase::ArquivoModulo(destino, QStringLiteral("VENDAS")))
-      .Executa(QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
-                              "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
-                              "order by 1 limit %1)")
+      .Executa(QStringLiteral(
+                   "delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" not in "
+                   "(select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = '00001' "
+                   "order by 1 limit %1)")
                    .arg(itens));
 }
 
-QString TBaseDados::ArquivoModulo(const QString& modulo) const { return TCriaBase::ArquivoModulo(FRaiz, modulo); }
+QString TBaseDados::ArquivoModulo(const QString& modulo) const {
+  return TCriaBase::ArquivoModulo(FRaiz, modulo);
+}
 
 std::unique_ptr<TConexaoAlheia> TBaseDados::Alheia(const QString& modulo) const {
   return std::make_unique<TConexaoAlheia>(ArquivoModulo(modulo));
@@ -126,7 +130,9 @@ std::unique_ptr<TConexaoAlheia> TBaseDados::Consulta() const { return ConsultaDa
 
 void TBaseDados::Executa(const QString& sql, const QString& modulo) const { Alheia(modulo)->Executa(sql); }
 
-QString TBaseDados::Valor(const QString& sql, const QString& modulo) const { return Alheia(modulo)->Valor(sql); }
+QString TBaseDados::Valor(const QString& sql, const QString& modulo) const {
+  return Alheia(modulo)->Valor(sql);
+}
 
 void TBaseDados::CarregaPrincipal(const QString& tabela) {
   CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {QVariant()}, true);

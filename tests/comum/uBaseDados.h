@@ -57,11 +57,11 @@ class TBaseDados {
   void CarregaPrincipal(const QString& tabela);
   void Posiciona(const QString& tabela);
 
-  QStringList Log;         // lines of the message log
-  QStringList Erros;       // texts of the error dialogs
-  QStringList Avisos;      // texts of the warning dialogs
-  QStringList Mensagens;   // all of the above, in the order they came
-  QList<int> Pausas;       // the pauses asked for, in ms
+  QStringList Log;                    // lines of the message log
+  QStringList Erros;                  // texts of the error dialogs
+  QStringList Avisos;                 // texts of the warning dialogs
+  QStringList Mensagens;              // all of the above, in the order they came
+  QList<int> Pausas;                  // the pauses asked for, in ms
   std::function<void(int)> AoPausar;  // called with the number of pauses so far
 
  private:

@@ -19,10 +19,10 @@ class TConexaoAlheia {
   void Anexa(const QString& arquivo, const QString& alias);
 
   void Executa(const QString& sql);
-  QString Valor(const QString& sql);     // first column of the first row; "<NULL>" for NULL, "" for no row
-  long long Numero(const QString& sql);  // first column of the first row as a number; -1 for no row
+  QString Valor(const QString& sql);       // first column of the first row; "<NULL>" for NULL, "" for no row
+  long long Numero(const QString& sql);    // first column of the first row as a number; -1 for no row
   QStringList Coluna(const QString& sql);  // first column of every row, as text
-  int Tipo(const QString& sql);          // SQLite type of the first column of the first row; -1 for no row
+  int Tipo(const QString& sql);            // SQLite type of the first column of the first row; -1 for no row
   sqlite3* Banco() const { return FBanco; }
 
  private:

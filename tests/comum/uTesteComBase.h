@@ -36,4 +36,6 @@ class TesteComDemo : public TesteComBase {
 };
 
 // Readable QString values in failure messages.
-inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* saida) {
+  *saida << '"' << texto.toStdString() << '"';
+}

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // One main for every test program: GUI tests need a QApplication, and
 // without a display they run on the offscreen platform.

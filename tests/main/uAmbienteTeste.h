@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
-#include <Qt>
 #include <QTemporaryDir>
+#include <Qt>
 #include <functional>
 
 // Helpers shared by the tests of every library.
@@ -13,6 +13,7 @@ class TDiretorioTemporario {
   TDiretorioTemporario();
   QString Caminho() const { return FDir.path(); }
   QString Arquivo(const QString& nome) const { return FDir.filePath(nome); }
+
  private:
   QTemporaryDir FDir;
 };

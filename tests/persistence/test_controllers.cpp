@@ -139,14 +139,16 @@ TEST_F(GeraCodigo, CasosDoGerador) {
   for (const auto& caso : casos) {
     cadastro->Executa("delete from DESTINAT");
     cadastro->Executa("delete from P_DEST");
-    cadastro->Executa(QString("insert into P_DEST (Reutiliza_Cod, Cliente_Inicial, Cliente_Final) values ('%1', %2, %3)")
-                          .arg(caso.reutiliza, *caso.inicio ? QString("'%1'").arg(caso.inicio) : "NULL",
-                               *caso.fim ? QString("'%1'").arg(caso.fim) : "NULL"));
+    cadastro->Executa(
+        QString("insert into P_DEST (Reutiliza_Cod, Cliente_Inicial, Cliente_Final) values ('%1', %2, %3)")
+            .arg(caso.reutiliza, *caso.inicio ? QString("'%1'").arg(caso.inicio) : "NULL",
+                 *caso.fim ? QString("'%1'").arg(caso.fim) : "NULL"));
     for (const QString& codigo : caso.parceiros)
       cadastro->Executa("insert into DESTINAT (Codigo) values ('" + codigo + "')");
     Base().Avisos.clear();
     TCAD_DESTINATController destinat;
-    EXPECT_EQ(destinat.daoDESTINAT->GeraId(pcCliente), caso.esperado) << caso.parceiros.join(",").toStdString();
+    EXPECT_EQ(destinat.daoDESTINAT->GeraId(pcCliente), caso.esperado)
+        << caso.parceiros.join(",").toStdString();
     EXPECT_EQ(Base().Avisos, caso.aviso ? QStringList{"Fim dos códigos disponíveis!"} : QStringList{});
   }
 }

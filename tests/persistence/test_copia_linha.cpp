@@ -27,7 +27,8 @@ void PreencheItem(TDadosMemoria& d) {
   d.CampoPorNome(I::Tipo_do_Item.Campo()).DefineTexto(QStringLiteral("PI"));
   d.CampoPorNome(I::Descricao_do_Item.Campo()).DefineTexto(QStringLiteral("CAMISA"));
   d.CampoPorNome(I::Preco_Unitario.Campo()).DefineMoeda(*TMoeda::DeTexto(u"12.3456"));
-  d.CampoPorNome(I::Data_Ultimo_Reajuste.Campo()).DefineDataHora(*TDataHora::DeTextoIso(u"2024-01-31 10:00:00"));
+  d.CampoPorNome(I::Data_Ultimo_Reajuste.Campo())
+      .DefineDataHora(*TDataHora::DeTextoIso(u"2024-01-31 10:00:00"));
   d.CampoPorNome(I::Taxa_Ultimo_Reajuste.Campo()).DefineMoeda(*TMoeda::DeTexto(u"2.5"));
   d.CampoPorNome(I::Em_Promocao.Campo()).DefineTexto(QStringLiteral("S"));
   d.CampoPorNome(I::Valor_Base.Campo()).DefineMoeda(*TMoeda::DeTexto(u"10"));

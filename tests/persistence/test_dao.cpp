@@ -42,8 +42,10 @@ TEST_F(Dao, EstruturaListaAsColunasComTipoETamanhoEMapeiaIdentificadores) {
   TCampo& campo = c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade);
   EXPECT_EQ(campo.Tipo(), TTipoCampo::Texto);
   EXPECT_EQ(campo.Tamanho(), 5);
-  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).Tipo(), TTipoCampo::Real);
-  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).Tipo(), TTipoCampo::Data);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Preco_Unitario.Propriedade).Tipo(),
+            TTipoCampo::Real);
+  EXPECT_EQ(c.daoTBPRITE->cdsTabela->CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).Tipo(),
+            TTipoCampo::Data);
 }
 
 TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
@@ -72,7 +74,8 @@ TEST_F(Dao, TextoDeCadaComandoLinhaALinha) {
   EXPECT_EQ(atualizacao[1], col + "Codigo da Tabela" + Q + " =:aCodigo_da_Tabela, ");
   EXPECT_EQ(atualizacao[9], col + "Coluna_Indice" + Q + " =:aColuna_Indice  ");
   EXPECT_EQ(atualizacao[10], "where ");
-  EXPECT_EQ(atualizacao[11], "(" + QString("TBPRCAB") + "." + Q + "Codigo da Tabela" + Q + " =:p" + "Codigo_da_Tabela" + ")");
+  EXPECT_EQ(atualizacao[11],
+            "(" + QString("TBPRCAB") + "." + Q + "Codigo da Tabela" + Q + " =:p" + "Codigo_da_Tabela" + ")");
 
   // select with two conditions
   dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRCAB::Flag.Nome}, {"00001", "X"});
@@ -122,20 +125,21 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
     const char* coluna;
     const char* esperado;
   } casos[] = {
-      {"ABC", Col::TBPRITE::Tipo_do_Item.Nome, "<NULL>"},                     // empty text
-      {"ABC", Col::TBPRITE::Descricao_do_Item.Nome, "PARAFUSO SEXTAVADO"},    // upper case
-      {"ABC", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},                   // zero amount from cdsTabela
-      {"ABC", Col::TBPRITE::Valor_Base.Propriedade, "<NULL>"},                       // every zero amount from cdsTabela
+      {"ABC", Col::TBPRITE::Tipo_do_Item.Nome, "<NULL>"},                   // empty text
+      {"ABC", Col::TBPRITE::Descricao_do_Item.Nome, "PARAFUSO SEXTAVADO"},  // upper case
+      {"ABC", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},                 // zero amount from cdsTabela
+      {"ABC", Col::TBPRITE::Valor_Base.Propriedade, "<NULL>"},  // every zero amount from cdsTabela
       {"ABC", Col::TBPRITE::Taxa_Ultimo_Reajuste.Nome, "2.5"},
-      {"ABC", Col::TBPRITE::Data_Ultimo_Reajuste.Nome, "<NULL>"},             // empty date
-      {"ABC", Col::TBPRITE::Em_Promocao.Nome, "<NULL>"},                      // NULL text
-      {"DEF", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},                   // APRECO_UNITARIO is in ZeroComoNulo
-      {"DEF", Col::TBPRITE::Valor_Base.Propriedade, "0"},                            // AVALOR_BASE is not
+      {"ABC", Col::TBPRITE::Data_Ultimo_Reajuste.Nome, "<NULL>"},  // empty date
+      {"ABC", Col::TBPRITE::Em_Promocao.Nome, "<NULL>"},           // NULL text
+      {"DEF", Col::TBPRITE::Preco_Unitario.Nome, "<NULL>"},        // APRECO_UNITARIO is in ZeroComoNulo
+      {"DEF", Col::TBPRITE::Valor_Base.Propriedade, "0"},          // AVALOR_BASE is not
       {"DEF", Col::TBPRITE::Taxa_Ultimo_Reajuste.Nome, "0"},
       {"DEF", Col::TBPRITE::Data_Ultimo_Reajuste.Nome, "2023-03-15 12:00:00"},
       {"DEF", Col::TBPRITE::Descricao_do_Item.Nome, "ARRUELA"},
   };
-  for (const auto& caso : casos) EXPECT_EQ(valor(caso.item, caso.coluna), caso.esperado) << caso.item << " " << caso.coluna;
+  for (const auto& caso : casos)
+    EXPECT_EQ(valor(caso.item, caso.coluna), caso.esperado) << caso.item << " " << caso.coluna;
 
   // integers: 0 is NULL on both paths
   TCAD_DESTINATController parceiros;
@@ -147,7 +151,8 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
   TCAD_DESTINAT parceiro;
   parceiro.SetCodigo("0002");
   ASSERT_TRUE(parceiros.daoDESTINAT->Inserir(parceiro));
-  EXPECT_EQ(Base().Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"), "2");
+  EXPECT_EQ(Base().Alheia("CADASTRO")->Valor("select count(*) from DESTINAT where \"Km Frete\" is null"),
+            "2");
 
   // conditions travel unchanged in case: a lower-case code finds nothing written by the framework
   auto achado = dao.BuscaValor({Col::TBPRITE::Codigo_do_Item.Nome}, {"abc"});
@@ -164,14 +169,16 @@ TEST_F(Dao, ValoresGravadosPelosDoisCaminhos) {
 TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
   TVEN_TBPRCABController c;
   TVEN_TBPRCABDaoBDE& dao = *c.daoTBPRCAB;
-  for (const char* codigo : {"00001", "00002", "00003"}) InsereCabecalho(dao, codigo, QString("Tab ") + codigo);
+  for (const char* codigo : {"00001", "00002", "00003"})
+    InsereCabecalho(dao, codigo, QString("Tab ") + codigo);
   dao.BuscaValores({""}, {QVariant()});
   EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 3);
   EXPECT_EQ(dao.cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Propriedade).ComoTexto(), "00003");
   QVariant dados;
   dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00002"}, true, dados);
   EXPECT_EQ(dao.cdsTabela->QuantidadeRegistros(), 1);
-  EXPECT_EQ(dao.cdsTabela->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(), "TAB 00002");
+  EXPECT_EQ(dao.cdsTabela->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(),
+            "TAB 00002");
   EXPECT_FALSE(dados.toByteArray().isEmpty());
   EXPECT_FALSE(dao.Query->Active());
 }
@@ -188,7 +195,9 @@ TEST_F(Dao, TresFalhasEDepoisSucessoDeixamTresLinhasNoLog) {
   c.daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).DefineTexto("b");
   EXPECT_TRUE(c.daoTBPRCAB->Atualizar({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"}));
   ASSERT_EQ(Base().Log.size(), 3);
-  for (int n = 0; n < 3; ++n) EXPECT_TRUE(Base().Log[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " ")) << Base().Log[n].toStdString();
+  for (int n = 0; n < 3; ++n)
+    EXPECT_TRUE(Base().Log[n].startsWith("Executar comando: Tentativa " + QString::number(n) + " "))
+        << Base().Log[n].toStdString();
   EXPECT_EQ(Base().Pausas.size(), 3);
   EXPECT_EQ(outro->Valor("select \"Descricao da Tabela\" from TBPRCAB"), "B");
 }
@@ -205,8 +214,9 @@ TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
   EXPECT_EQ(Base().Log.size(), 5);
   // The log says what happened in a person's words; the statement and the store's own message
   // go to the technical log file only.
-  EXPECT_EQ(Base().Log.last(), "Executar comando: Tentativa 4 Os dados estão em uso por outro programa. "
-                         "Tente novamente em instantes.");
+  EXPECT_EQ(Base().Log.last(),
+            "Executar comando: Tentativa 4 Os dados estão em uso por outro programa. "
+            "Tente novamente em instantes.");
   for (const QString& linha : Base().Log) EXPECT_FALSE(linha.contains("INSERT", Qt::CaseInsensitive));
   QFile tecnico(Base().Raiz() + "/Logs/tabprecos.log");
   ASSERT_TRUE(tecnico.open(QIODevice::ReadOnly));
@@ -230,7 +240,9 @@ TEST_F(Dao, MaximoNumaTabelaVaziaENaPreenchida) {
     obj.SetSequencia(s);
     ASSERT_TRUE(dao.Inserir(obj));
   }
-  EXPECT_EQ(dao.GetMax(Col::TBPRCPG::Sequencia.Nome, {Col::TBPRITE::Codigo_da_Tabela.Nome}, {"outra"}).toInt(), 7);  // conditions ignored
+  EXPECT_EQ(
+      dao.GetMax(Col::TBPRCPG::Sequencia.Nome, {Col::TBPRITE::Codigo_da_Tabela.Nome}, {"outra"}).toInt(),
+      7);  // conditions ignored
   EXPECT_EQ(dao.NextNum(Col::TBPRCPG::Sequencia.Nome), 8);
   try {
     dao.GetMax("Nao Existe", {""}, {QVariant()});
@@ -285,7 +297,8 @@ TEST_F(Dao, MontaLookupCopiaCamposEDeixaChavesAusentesComoEstao) {
   EXPECT_EQ(itens.Ordem(), "");
   QStringList marcas;
   for (itens.Primeiro(); !itens.Fim(); itens.Proximo())
-    marcas << itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto() + "=" + itens.CampoPorNome("Marca").ComoTexto();
+    marcas << itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto() + "=" +
+                  itens.CampoPorNome("Marca").ComoTexto();
   EXPECT_EQ(marcas, QStringList({"005=old", "001=M1", "003=M3", "009=old", "004=M4"}));
 }
 
@@ -296,10 +309,10 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     std::vector<const char*> itens, estoque;  // keys; "-" = NULL
   } casos[] = {
       {{"005", "001", "003", "009", "004"}, {"003", "001", "004", "002"}},
-      {{"000", "001", "001", "002", "007"}, {"001", "001", "002"}},          // duplicated keys
-      {{"-", "", "003", "002"}, {"", "-", "002"}},                            // NULL and empty keys
-      {{"009", "008"}, {"001"}},                                              // none found
-      {{"001", "002"}, {"002", "003", "004", "005"}},                        // ends before the other
+      {{"000", "001", "001", "002", "007"}, {"001", "001", "002"}},  // duplicated keys
+      {{"-", "", "003", "002"}, {"", "-", "002"}},                   // NULL and empty keys
+      {{"009", "008"}, {"001"}},                                     // none found
+      {{"001", "002"}, {"002", "003", "004", "005"}},                // ends before the other
   };
   auto monta = [](const TCaso& caso, bool observado, int& avisos) {
     auto c = std::make_unique<TVEN_TBPRITEController>();
@@ -308,7 +321,8 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     c->daoTBPRITE->AddFieldInteger("Peso");
     for (const char* codigo : caso.itens) {
       itens.Acrescenta();
-      if (QString(codigo) != "-") itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
+      if (QString(codigo) != "-")
+        itens.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
       itens.CampoPorNome("Marca").DefineTexto("old");
       itens.Grava();
     }
@@ -320,7 +334,8 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     int n = 0;
     for (const char* codigo : caso.estoque) {
       estoque->Acrescenta();
-      if (QString(codigo) != "-") estoque->CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
+      if (QString(codigo) != "-")
+        estoque->CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).DefineTexto(codigo);
       if (n % 3 == 1) estoque->CampoPorNome("Marca").DefineTexto(QStringLiteral(""));
       if (n % 3 == 2) estoque->CampoPorNome("Marca").DefineTexto(QString("M%1").arg(n));
       if (n % 2 == 0) estoque->CampoPorNome("Peso").DefineInteiro(n);
@@ -330,8 +345,12 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
     estoque->Primeiro();
     if (observado) itens.CampoPorNome("Marca").DefineAoMudar([&avisos](TCampo&) { ++avisos; });
     c->daoTBPRITE->MontaLookup(*estoque, {Col::TBPRITE::Codigo_do_Item.Propriedade}, {"Marca", "Peso"});
-    QStringList estado{QString("itens %1 %2 %3").arg(itens.NumeroRegistro()).arg(itens.Fim()).arg(itens.Inicio()),
-                       QString("estoque %1 %2 %3").arg(estoque->NumeroRegistro()).arg(estoque->Fim()).arg(estoque->Inicio())};
+    QStringList estado{
+        QString("itens %1 %2 %3").arg(itens.NumeroRegistro()).arg(itens.Fim()).arg(itens.Inicio()),
+        QString("estoque %1 %2 %3")
+            .arg(estoque->NumeroRegistro())
+            .arg(estoque->Fim())
+            .arg(estoque->Inicio())};
     for (itens.Primeiro(); !itens.Fim(); itens.Proximo()) {
       QStringList linha;
       for (const char* campo : {Col::TBPRITE::Codigo_do_Item.Propriedade, "Marca", "Peso"}) {
@@ -353,8 +372,10 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
 class DaoColunaLogica : public BasePersistencia {
  protected:
   void AntesDeAbrir() override {
-    TConexaoAlheia(Base().ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
-    TConexaoAlheia(Base().ArquivoModulo("VENDAS")).Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
+    TConexaoAlheia(Base().ArquivoModulo("VENDAS"))
+        .Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
+    TConexaoAlheia(Base().ArquivoModulo("VENDAS"))
+        .Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
   }
 };
 

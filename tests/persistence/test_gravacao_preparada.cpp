@@ -25,10 +25,13 @@ class GravacaoPreparada : public BasePersistencia {
   QString Linhas(const QString& tabela) {
     return Base().Alheia()->Valor(
         "select group_concat(linha, ' | ') from (select quote(\"Codigo do Item\") || ',' || "
-        "quote(\"Tipo do Item\") || ',' || quote(\"Descricao do Item\") || ',' || quote(\"Unidade Fiscal\") || "
+        "quote(\"Tipo do Item\") || ',' || quote(\"Descricao do Item\") || ',' || quote(\"Unidade Fiscal\") "
+        "|| "
         "',' || quote(\"Preco Unitario\") || ',' || quote(\"Data Ultimo Reajuste\") || ',' || "
-        "quote(\"Taxa Ultimo Reajuste\") || ',' || quote(\"Em Promocao\") || ',' || quote(\"Valor_Base\") as linha "
-        "from TBPRITE where \"Codigo da Tabela\" = '" + tabela + "' order by \"Codigo do Item\")");
+        "quote(\"Taxa Ultimo Reajuste\") || ',' || quote(\"Em Promocao\") || ',' || quote(\"Valor_Base\") as "
+        "linha "
+        "from TBPRITE where \"Codigo da Tabela\" = '" +
+        tabela + "' order by \"Codigo do Item\")");
   }
   std::int64_t Preparacoes() { return Base().Sessao().Conexao().Preparacoes(); }
 };
@@ -46,10 +49,12 @@ TEST_F(GravacaoPreparada, UmComandoPorConjuntoDeColunasGravaAsMesmasLinhas) {
     const TMoeda preco = TMoeda::DeBruto(123456 + 7919LL * i);
     ASSERT_TRUE(dao.Inserir(Item("00001", codigo, preco)));
     if (i == 0) depoisDaPrimeira = Preparacoes();
-    alheia->Executa("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Descricao do Item\", "
-                    "\"Preco Unitario\", \"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", \"Valor_Base\") "
-                    "values ('00002', '" + codigo + "', 'ITEM " + codigo + "', '" + preco.ParaTexto(4) +
-                    "', '2026-03-01 00:00:00', '0.0000', '0.0000')");
+    alheia->Executa(
+        "insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Descricao do Item\", "
+        "\"Preco Unitario\", \"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", \"Valor_Base\") "
+        "values ('00002', '" +
+        codigo + "', 'ITEM " + codigo + "', '" + preco.ParaTexto(4) +
+        "', '2026-03-01 00:00:00', '0.0000', '0.0000')");
   }
   EXPECT_EQ(Preparacoes(), depoisDaPrimeira);  // prepared for the first row only
   const QString inseridas = Linhas("00001");
@@ -64,8 +69,8 @@ TEST_F(GravacaoPreparada, UmComandoPorConjuntoDeColunasGravaAsMesmasLinhas) {
     item.SetValor_Base(TMoeda::DeInteiro(i));
     ASSERT_TRUE(dao.Atualizar(item, ChaveItem, {"00001", codigo}));
     if (i == 0) depoisDaPrimeira = Preparacoes();
-    alheia->Executa("update TBPRITE set \"Preco Unitario\" = '" + preco.ParaTexto(4) + "', \"Valor_Base\" = " +
-                    "'" + TMoeda::DeInteiro(i).ParaTexto(4) + "'" +
+    alheia->Executa("update TBPRITE set \"Preco Unitario\" = '" + preco.ParaTexto(4) +
+                    "', \"Valor_Base\" = " + "'" + TMoeda::DeInteiro(i).ParaTexto(4) + "'" +
                     " where \"Codigo da Tabela\" = '00002' and \"Codigo do Item\" = '" + codigo + "'");
   }
   EXPECT_EQ(Preparacoes(), depoisDaPrimeira);
@@ -76,9 +81,19 @@ TEST_F(GravacaoPreparada, UmComandoPorConjuntoDeColunasGravaAsMesmasLinhas) {
 // An amount reaches the store as the number its four decimals name: read back it is the same
 // amount, and the store holds what it makes of the decimal text itself, sign and size included.
 TEST_F(GravacaoPreparada, ValoresVaoComoNumerosComQuatroDecimais) {
-  const std::int64_t casos[] = {1,          -1,         125000,        -123456,           10000,
-                                -20000,     3,          1000000000001, 999999999999999, -999999999999999,
-                                1234567891, 7000000000, -5};
+  const std::int64_t casos[] = {1,
+                                -1,
+                                125000,
+                                -123456,
+                                10000,
+                                -20000,
+                                3,
+                                1000000000001,
+                                999999999999999,
+                                -999999999999999,
+                                1234567891,
+                                7000000000,
+                                -5};
   TVEN_TBPRITEController c;
   TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
   const auto alheia = Base().Alheia();
@@ -88,7 +103,8 @@ TEST_F(GravacaoPreparada, ValoresVaoComoNumerosComQuatroDecimais) {
     const QString codigo = QString::number(++n);
     SCOPED_TRACE(valor.ParaTexto(4).toStdString());
     ASSERT_TRUE(dao.Inserir(Item("00001", codigo, valor)));
-    const QString onde = " from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '" + codigo + "'";
+    const QString onde =
+        " from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '" + codigo + "'";
     EXPECT_EQ(alheia->Valor("select printf('%.4f', \"Preco Unitario\")" + onde), valor.ParaTexto(4));
     EXPECT_EQ(alheia->Valor("select quote(\"Preco Unitario\")" + onde),
               alheia->Valor("select quote(cast('" + valor.ParaTexto(4) + "' as numeric))"));
@@ -103,7 +119,8 @@ TEST_F(GravacaoPreparada, FalhaAoMontarNaoExecutaNada) {
   TVEN_TBPRITEController c;
   TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
   for (const char* tabela : {"00001", "00002"})
-    for (const char* codigo : {"A", "B"}) ASSERT_TRUE(dao.Inserir(Item(tabela, codigo, TMoeda::DeInteiro(1))));
+    for (const char* codigo : {"A", "B"})
+      ASSERT_TRUE(dao.Inserir(Item(tabela, codigo, TMoeda::DeInteiro(1))));
   const QStringList chaves{Col::TBPRITE::Codigo_da_Tabela.Nome, Col::TBPRITE::Data_Ultimo_Reajuste.Nome};
   const QVariant data = QVariant::fromValue(TDataHora::DeQDate(QDate(2026, 3, 1)));
   ASSERT_TRUE(dao.Excluir(chaves, {"00003", data}));  // no table 00003: nothing goes
@@ -121,7 +138,8 @@ TEST_F(GravacaoPreparada, FalhaAoMontarNaoExecutaNada) {
   dao.cdsTabela->CampoPorNome(Col::TBPRITE::Descricao_do_Item.Propriedade).DefineTexto("outra");
   EXPECT_ANY_THROW(dao.AtualizarSeInalterado(chaves, {"00002", QStringLiteral("x")}, lidos));
   EXPECT_ANY_THROW(dao.Atualizar(chaves, {"00002", QStringLiteral("x")}));
-  EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRITE where \"Descricao do Item\" = 'OUTRA'"), "0");
+  EXPECT_EQ(Base().Alheia()->Valor("select count(*) from TBPRITE where \"Descricao do Item\" = 'OUTRA'"),
+            "0");
 }
 
 }  // namespace

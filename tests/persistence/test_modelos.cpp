@@ -138,7 +138,8 @@ TEST(Modelos, NovoObjetoTemValoresPadrao) {
 TEST(Modelos, LeEGravaPorNome) {
   auto objeto = RegistroModelos::CriaObjeto("TVEN_TBPRITE");
   objeto->GravaPropriedade(Col::TBPRITE::Codigo_da_Tabela.Propriedade, QString("00001"));
-  objeto->GravaPropriedade(Col::TBPRITE::Preco_Unitario.Propriedade, QVariant::fromValue(*TMoeda::DeTexto(u"12.3456")));
+  objeto->GravaPropriedade(Col::TBPRITE::Preco_Unitario.Propriedade,
+                           QVariant::fromValue(*TMoeda::DeTexto(u"12.3456")));
   objeto->GravaPropriedade(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, 10.5);
   objeto->GravaPropriedade(Col::TBPRITE::Valor_Base.Propriedade, QString("1,25"));
   objeto->GravaPropriedade(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, QString("2024-01-31 10:00:00"));
@@ -173,12 +174,13 @@ TEST(Modelos, FalhasDeAcessoTrazemMensagem) {
     QString propriedade;
     QVariant valor;
   };
-  const Caso casos[] = {{"Nao_Existe", QVariant(1)},
-                        {Col::TBPRCPG::Sequencia.Propriedade, QVariant(QString("doze"))},
-                        {Col::TBPRCPG::Sequencia.Propriedade, QVariant(qlonglong(1) << 40)},
-                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(QString("1.2.3"))},
-                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(std::numeric_limits<double>::infinity())},
-                        {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant::fromValue(TDataHora(1.0))}};
+  const Caso casos[] = {
+      {"Nao_Existe", QVariant(1)},
+      {Col::TBPRCPG::Sequencia.Propriedade, QVariant(QString("doze"))},
+      {Col::TBPRCPG::Sequencia.Propriedade, QVariant(qlonglong(1) << 40)},
+      {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(QString("1.2.3"))},
+      {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant(std::numeric_limits<double>::infinity())},
+      {Col::TBPRCPG::Taxa_Financeira.Propriedade, QVariant::fromValue(TDataHora(1.0))}};
   for (const auto& c : casos) {
     try {
       cond.GravaPropriedade(c.propriedade, c.valor);
@@ -192,7 +194,8 @@ TEST(Modelos, FalhasDeAcessoTrazemMensagem) {
   EXPECT_THROW(cond.LePropriedade(5), EModelo);
   EXPECT_THROW(cond.LePropriedade(-1), EModelo);
   TVEN_TBPRITE item;
-  EXPECT_THROW(item.GravaPropriedade(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, QString("31/01/2024")), EModelo);
+  EXPECT_THROW(item.GravaPropriedade(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade, QString("31/01/2024")),
+               EModelo);
 }
 
 TEST(Modelos, JsonIdaEVolta) {

@@ -38,8 +38,8 @@ class ValoresLongos : public BasePersistencia {
         DescricaoLonga + "', 30)");
   }
   QString Armazenado(const QString& coluna, const QString& item) {
-    return Base().Alheia()->Valor("SELECT \"" + coluna + "\" FROM TBPRITE WHERE \"Codigo do Item\" = '" + item +
-                           "'");
+    return Base().Alheia()->Valor("SELECT \"" + coluna + "\" FROM TBPRITE WHERE \"Codigo do Item\" = '" +
+                                  item + "'");
   }
 };
 
@@ -54,7 +54,8 @@ TEST_F(ValoresLongos, SaoLidosInteirosENomeadosNoLog) {
   ASSERT_EQ(Base().Log.size(), 2) << Base().Log.join('\n').toStdString();
   EXPECT_TRUE(Base().Log.filter("Codigo do Item \"" + CodigoLongo + "\"").size() == 1);
   EXPECT_TRUE(Base().Log.filter("a coluna \"Codigo do Item\" tem 15 caracteres, mais que os 10").size() == 1);
-  EXPECT_TRUE(Base().Log.filter("a coluna \"Descricao do Item\" tem 75 caracteres, mais que os 60").size() == 1);
+  EXPECT_TRUE(Base().Log.filter("a coluna \"Descricao do Item\" tem 75 caracteres, mais que os 60").size() ==
+              1);
   EXPECT_TRUE(Base().Log.filter("Codigo do Item \"X1\"").size() == 1);
 }
 
@@ -163,7 +164,7 @@ TEST_F(AtualizacaoConferida, SoGravaALinhaQueAindaEstaComoFoiLida) {
         "coalesce(\"Em Promocao\", '-') || '/' || \"Preco Unitario\") FROM TBPRITE");
     if (caso.Esperado == R::Gravado) {
       EXPECT_EQ(Base().Alheia()->Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\" = '" +
-                                caso.Item + "'"),
+                                       caso.Item + "'"),
                 "77");
     } else {
       EXPECT_EQ(depois, antes);  // the other program's values stay

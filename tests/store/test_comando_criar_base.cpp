@@ -47,7 +47,8 @@ TEST(ComandoCriarBase, CriaVaziaDemoOuSinteticaERecusaRepetir) {
     const QString d = dir.Arquivo(QStringLiteral("dados"));
     SCOPED_TRACE(caso.Opcoes.join(' ').toStdString());
     EXPECT_EQ(ExecutaCriarBase(QStringList{"--criar-base", d} + caso.Opcoes), 0);
-    EXPECT_EQ(ConsultaDaArvore(d)->Numero(QStringLiteral("SELECT count(*) FROM N_ESTOQUE.ITENS")), caso.Itens);
+    EXPECT_EQ(ConsultaDaArvore(d)->Numero(QStringLiteral("SELECT count(*) FROM N_ESTOQUE.ITENS")),
+              caso.Itens);
     EXPECT_EQ(ExecutaCriarBase(QStringList{"--criar-base", d}), 1);  // the store is there now
   }
 }

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "uAmbienteTeste.h"
-#include "uBaseDados.h"
 #include "uArquivoSqlite.h"
+#include "uBaseDados.h"
 #include "uCriaBase.h"
 #include "uEsquemaBase.h"
 
@@ -116,7 +116,7 @@ TEST_F(CriaBaseDemo, ItensDasTabelasExistemNoEstoqueEVendemSe) {
             0);
   for (const char* tabela : {"00001", "00002", "00003", "00004", "00005"})
     EXPECT_GT(base->Numero(QStringLiteral("SELECT count(*) FROM TBPRITE WHERE \"Codigo da Tabela\" = '%1'")
-                              .arg(QLatin1String(tabela))),
+                               .arg(QLatin1String(tabela))),
               50)
         << tabela;
   // Some new products are not yet in the master table, and some inactive ones still are.
@@ -133,13 +133,13 @@ TEST_F(CriaBaseDemo, ItensDasTabelasExistemNoEstoqueEVendemSe) {
   // A client's or representative's items belong to the items of the same table.
   EXPECT_EQ(
       base->Numero(QStringLiteral("SELECT count(*) FROM TBPRCIT c WHERE NOT EXISTS (SELECT 1 FROM TBPRITE p "
-                                 "WHERE p.\"Codigo da Tabela\" = c.\"Codigo da Tabela\" AND p.\"Codigo do "
-                                 "Item\" = c.\"Codigo do Item\")")),
+                                  "WHERE p.\"Codigo da Tabela\" = c.\"Codigo da Tabela\" AND p.\"Codigo do "
+                                  "Item\" = c.\"Codigo do Item\")")),
       0);
   EXPECT_EQ(
       base->Numero(QStringLiteral("SELECT count(*) FROM TBPRRIT c WHERE NOT EXISTS (SELECT 1 FROM TBPRITE p "
-                                 "WHERE p.\"Codigo da Tabela\" = c.\"Codigo da Tabela\" AND p.\"Codigo do "
-                                 "Item\" = c.\"Codigo do Item\")")),
+                                  "WHERE p.\"Codigo da Tabela\" = c.\"Codigo da Tabela\" AND p.\"Codigo do "
+                                  "Item\" = c.\"Codigo do Item\")")),
       0);
 }
 
@@ -152,12 +152,13 @@ TEST_F(CriaBaseDemo, PrecosEmCentavosEDatasIso) {
                                  "OR abs(\"Preco Unitario\" * 100 - round(\"Preco Unitario\" * 100)) > 1e-6")
                       .arg(QLatin1String(tabela))),
               0);
-    EXPECT_EQ(base->Numero(QStringLiteral(
-                              "SELECT count(*) FROM %1 WHERE typeof(\"Data Ultimo Reajuste\") <> 'text' "
-                              "OR \"Data Ultimo Reajuste\" NOT GLOB "
-                              "'[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'")
-                              .arg(QLatin1String(tabela))),
-              0);
+    EXPECT_EQ(
+        base->Numero(
+            QStringLiteral("SELECT count(*) FROM %1 WHERE typeof(\"Data Ultimo Reajuste\") <> 'text' "
+                           "OR \"Data Ultimo Reajuste\" NOT GLOB "
+                           "'[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-5][0-9]'")
+                .arg(QLatin1String(tabela))),
+        0);
   }
   // Not every price is a whole number of reais.
   EXPECT_GT(base->Numero(QStringLiteral(
@@ -193,8 +194,8 @@ TEST_F(CriaBaseDemo, IndicesParceirosRepresentantesECondicoes) {
             0);
   EXPECT_EQ(
       base->Numero(QStringLiteral("SELECT count(*) FROM TBPRCPG t WHERE NOT EXISTS (SELECT 1 FROM CONDPGTO c "
-                                 "WHERE c.\"Condicao de Pagamento\" = t.\"Condicao de Pagamento\" "
-                                 "AND c.\"Taxa Financeira\" = t.\"Taxa Financeira\")")),
+                                  "WHERE c.\"Condicao de Pagamento\" = t.\"Condicao de Pagamento\" "
+                                  "AND c.\"Taxa Financeira\" = t.\"Taxa Financeira\")")),
       0);
   // The partner codes lie in the intervals of the code parameters.
   EXPECT_EQ(base->Numero(QStringLiteral(
@@ -221,7 +222,7 @@ TEST(CriaBase, ItensSinteticos) {
   for (const char* tabela : {"00001", "00002", "00003", "00004", "00005"}) {
     const long long itens =
         base->Numero(QStringLiteral("SELECT count(*) FROM TBPRITE WHERE \"Codigo da Tabela\" = '%1'")
-                        .arg(QLatin1String(tabela)));
+                         .arg(QLatin1String(tabela)));
     EXPECT_GT(itens, vendaveis / 2) << tabela;
     EXPECT_LE(itens, vendaveis) << tabela;
   }

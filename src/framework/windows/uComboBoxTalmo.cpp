@@ -96,18 +96,22 @@ void SelecionaPadrao(TComboBoxTalmo& combo, const QString& ItemPadrao) {
     if (CarregaTabela(fonte, OpcaoTodos)) SelecionaPadrao(*this, ItemPadrao);  \
   }
 
-TABPRECOS_CARREGA_CADASTRO(CarregaTpItem, TEST_TPITEMController, Col::TPITEM::Tipo_do_Item.Propriedade, Col::TPITEM::Descricao_Tipo_do_Item.Propriedade, "")
-TABPRECOS_CARREGA_CADASTRO(CarregaMarcas, TEST_MARCASController, Col::MARCAS::Codigo_da_Marca.Propriedade, Col::MARCAS::Descricao_da_Marca.Propriedade, "")
-TABPRECOS_CARREGA_CADASTRO(CarregaFamilia, TEST_FAMILIAController, Col::FAMILIA::Codigo_da_Familia.Propriedade,
+TABPRECOS_CARREGA_CADASTRO(CarregaTpItem, TEST_TPITEMController, Col::TPITEM::Tipo_do_Item.Propriedade,
+                           Col::TPITEM::Descricao_Tipo_do_Item.Propriedade, "")
+TABPRECOS_CARREGA_CADASTRO(CarregaMarcas, TEST_MARCASController, Col::MARCAS::Codigo_da_Marca.Propriedade,
+                           Col::MARCAS::Descricao_da_Marca.Propriedade, "")
+TABPRECOS_CARREGA_CADASTRO(CarregaFamilia, TEST_FAMILIAController,
+                           Col::FAMILIA::Codigo_da_Familia.Propriedade,
                            Col::FAMILIA::Descricao_da_Familia.Propriedade, "%")
-TABPRECOS_CARREGA_CADASTRO(CarregaGrupos, TEST_GRUPOSController, Col::GRUPOS::Codigo_do_Grupo.Propriedade, Col::GRUPOS::Descricao_do_Grupo.Propriedade, "")
+TABPRECOS_CARREGA_CADASTRO(CarregaGrupos, TEST_GRUPOSController, Col::GRUPOS::Codigo_do_Grupo.Propriedade,
+                           Col::GRUPOS::Descricao_do_Grupo.Propriedade, "")
 TABPRECOS_CARREGA_CADASTRO(CarregaCores, TEST_CORESController, Col::CORES::Codigo_da_Cor_Tecido.Propriedade,
                            Col::CORES::Descricao_da_Cor_Tecido.Propriedade, "")
 #undef TABPRECOS_CARREGA_CADASTRO
 
 void TComboBoxTalmo::CarregaEmpresa(const QString& ItemPadrao, const QString& ValuePadrao, bool OpcaoTodos) {
-  const TFonte fonte{&Cria<TCAD_EMPRESASController>, Col::EMPRESAS::Codigo_da_Empresa.Propriedade, Col::EMPRESAS::Razao_Social_Empresa.Propriedade, "Todos",
-                     "%"};
+  const TFonte fonte{&Cria<TCAD_EMPRESASController>, Col::EMPRESAS::Codigo_da_Empresa.Propriedade,
+                     Col::EMPRESAS::Razao_Social_Empresa.Propriedade, "Todos", "%"};
   if (!CarregaTabela(fonte, OpcaoTodos)) return;
   if (ItemPadrao == QStringLiteral("Padrao"))
     SelecionaValor(ValuePadrao);
@@ -116,8 +120,12 @@ void TComboBoxTalmo::CarregaEmpresa(const QString& ItemPadrao, const QString& Va
 }
 
 void TComboBoxTalmo::CarregaCFOP(const QString& ValuePadrao, bool OpcaoTodos) {
-  const TFonte fonte{
-      &Cria<TCAD_CFOController>, Col::CFO::Codigo_Fiscal_de_Operacao.Propriedade, Col::CFO::Descricao_do_CFO.Propriedade, "Todos", "%", 4};
+  const TFonte fonte{&Cria<TCAD_CFOController>,
+                     Col::CFO::Codigo_Fiscal_de_Operacao.Propriedade,
+                     Col::CFO::Descricao_do_CFO.Propriedade,
+                     "Todos",
+                     "%",
+                     4};
   if (!CarregaTabela(fonte, OpcaoTodos)) return;
   if (ValuePadrao == QStringLiteral("Padrao"))
     SetIndexItem(0);

@@ -51,8 +51,8 @@ QWidget* CriaAreaGrade(QWidget* pai, const QString& nomeGrade, TGrade*& grade, T
   return area;
 }
 
-TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,
-                                        QObject* dono) {
+TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior,
+                                        TDadosMemoria* dados, QObject* dono) {
   grade->DefineModelo(nullptr);
   delete modeloAnterior;
   if (!dados) return nullptr;
@@ -67,7 +67,8 @@ TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* mode
 }
 
 void TJanelaBaseLista::DefineFaixa(QWidget* faixa) {
-  if (auto* camadas = qobject_cast<QVBoxLayout*>(FGrade->parentWidget()->layout())) camadas->insertWidget(0, faixa);
+  if (auto* camadas = qobject_cast<QVBoxLayout*>(FGrade->parentWidget()->layout()))
+    camadas->insertWidget(0, faixa);
 }
 
 void TJanelaBaseLista::LigaDados(TDadosMemoria* dados) {

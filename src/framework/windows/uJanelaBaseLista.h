@@ -18,8 +18,8 @@ void SincronizaGrade(TGrade* grade, TModeloDadosMemoria* modelo);
 // model; returns the new one, owned by `dono` (nullptr when `dados` is nullptr).
 // The content of list and lookup windows: a grid over its navigator, no margins. Returns the area.
 QWidget* CriaAreaGrade(QWidget* pai, const QString& nomeGrade, TGrade*& grade, TNavegador*& navegador);
-TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior, TDadosMemoria* dados,
-                                        QObject* dono);
+TModeloDadosMemoria* MostraDadosNaGrade(TGrade* grade, TModeloDadosMemoria* modeloAnterior,
+                                        TDadosMemoria* dados, QObject* dono);
 
 // List windows (and, through TJanelaBasePrincipal, the main window): the grid bound to a dataset
 // with its navigator, striped rows and context menu, and the rule of the row-dependent commands.

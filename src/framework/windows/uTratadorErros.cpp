@@ -13,7 +13,9 @@ void RegistraErroAplicacao(const QString& mensagem) {
   std::fprintf(stderr, "Erro   : %s\n", mensagem.toLocal8Bit().constData());
 }
 
-bool ExecutaProtegido(const std::function<void()>& acao) { return ExecutaTratandoErros(acao, RegistraErroAplicacao); }
+bool ExecutaProtegido(const std::function<void()>& acao) {
+  return ExecutaTratandoErros(acao, RegistraErroAplicacao);
+}
 
 TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 

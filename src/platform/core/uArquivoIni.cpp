@@ -59,4 +59,6 @@ QString TArquivoIni::Valor(const QString& secao, const QString& chave, const QSt
 
 bool TArquivoIni::TemSecao(const QString& secao) const { return FSecoes.contains(secao.trimmed().toUpper()); }
 
-QStringList TArquivoIni::Chaves(const QString& secao) const { return FOrdem.value(secao.trimmed().toUpper()); }
+QStringList TArquivoIni::Chaves(const QString& secao) const {
+  return FOrdem.value(secao.trimmed().toUpper());
+}

@@ -14,7 +14,7 @@ class TDataHora {
   constexpr explicit TDataHora(double dias) : FDias(dias) {}
 
   static TDataHora Agora();
-  static TDataHora Hoje();  // today at midnight
+  static TDataHora Hoje();                                  // today at midnight
   static TDataHora DeQDateTime(const QDateTime& dataHora);  // invalid gives the empty date
   static TDataHora DeQDate(const QDate& data);
   // "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD", or with a 'T'; anything else gives nullopt.
@@ -22,7 +22,7 @@ class TDataHora {
 
   constexpr double Dias() const { return FDias; }
   constexpr bool Vazia() const { return FDias == 0.0; }
-  TDataHora SoData() const;  // midnight of the same day
+  TDataHora SoData() const;         // midnight of the same day
   QDateTime ParaQDateTime() const;  // local time, to the second; invalid when empty
   QDate ParaQDate() const;
   QString ParaTextoIso() const;  // "YYYY-MM-DD HH:MM:SS"; empty text when empty

@@ -15,7 +15,8 @@ void ETabPrecos::RegistraDetalhe(const std::exception& erro, const QString& cont
                             nosso->Mensagem() + u'\n' + nosso->Detalhe());
 }
 
-bool ExecutaTratandoErros(const std::function<void()>& acao, const std::function<void(const QString&)>& trata) {
+bool ExecutaTratandoErros(const std::function<void()>& acao,
+                          const std::function<void(const QString&)>& trata) {
   try {
     acao();
     return true;

@@ -30,4 +30,5 @@ class ETabPrecos : public std::exception {
 
 // The one place where errors that end a command are caught: runs `acao`, and what it raises goes,
 // its detail to the technical log and its message for a person to `trata`. False when it raised.
-bool ExecutaTratandoErros(const std::function<void()>& acao, const std::function<void(const QString&)>& trata);
+bool ExecutaTratandoErros(const std::function<void()>& acao,
+                          const std::function<void(const QString&)>& trata);

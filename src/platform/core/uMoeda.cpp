@@ -94,7 +94,10 @@ QString TMoeda::ParaTexto(int decimais, QChar separador) const {
   for (int i = decimais; i < 4; ++i) passo *= 10;
   __int128 v = FValor;
   __int128 q = v / passo, r = v % passo;
-  if (r < 0) { r += passo; --q; }
+  if (r < 0) {
+    r += passo;
+    --q;
+  }
   if (2 * r > passo || (2 * r == passo && (q % 2) != 0)) ++q;
   const bool negativo = q < 0;
   unsigned __int128 a = negativo ? static_cast<unsigned __int128>(-q) : static_cast<unsigned __int128>(q);
@@ -102,8 +105,7 @@ QString TMoeda::ParaTexto(int decimais, QChar separador) const {
   const auto parteInteira = static_cast<unsigned long long>(a / div);
   const auto parteFracao = static_cast<unsigned long long>(a % div);
   QString texto = (negativo ? QStringLiteral("-") : QString()) + QString::number(parteInteira);
-  if (decimais > 0)
-    texto += separador + QStringLiteral("%1").arg(parteFracao, decimais, 10, QChar(u'0'));
+  if (decimais > 0) texto += separador + QStringLiteral("%1").arg(parteFracao, decimais, 10, QChar(u'0'));
   return texto;
 }
 
@@ -117,7 +119,10 @@ QString TMoeda::ParaTextoCurto(QChar separador) const {
 
 TMoeda TMoeda::ArredondaCentavos() const {
   std::int64_t q = FValor / 100, r = FValor % 100;
-  if (r < 0) { r += 100; --q; }
+  if (r < 0) {
+    r += 100;
+    --q;
+  }
   if (r > 50 || (r == 50 && (q % 2) != 0)) ++q;
   if (q > Maximo / 100) return TMoeda(Maximo / 100 * 100);
   if (q < Minimo / 100) return TMoeda(Minimo / 100 * 100);
@@ -144,7 +149,7 @@ TMoeda TMoeda::DeRazao(__int128 numerador, __int128 denominador, std::int64_t pa
 }
 
 namespace {
-constexpr std::int64_t Centavo = 100;                             // in ten-thousandths
+constexpr std::int64_t Centavo = 100;                                // in ten-thousandths
 constexpr __int128 EscalaPorcento = __int128{TMoeda::Escala} * 100;  // v * p / (10^4 * 100)
 }  // namespace
 

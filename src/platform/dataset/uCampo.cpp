@@ -467,7 +467,9 @@ std::string TCampo::ChaveNa(int linha, bool semCaixa) const {
     case TTipoCampo::Texto: {
       const std::string_view texto = FTextos.Texto(linha);
       if (!semCaixa) return std::string(texto);
-      return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).toCaseFolded().toStdString();
+      return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()))
+          .toCaseFolded()
+          .toStdString();
     }
     case TTipoCampo::Inteiro:
     case TTipoCampo::Logico:

@@ -132,8 +132,8 @@ class TCampo {
     return FTipo == TTipoCampo::Texto ? FTextos.Nulo(static_cast<int>(linha)) : FNulos[linha] != 0;
   }
 
-  TColunaTexto FTextos;           // Texto (NULL kept there too)
-  std::vector<qint64> FInteiros;  // Inteiro, Logico
-  std::vector<double> FReais;     // Real, Data (days since 1899-12-30)
+  TColunaTexto FTextos;              // Texto (NULL kept there too)
+  std::vector<qint64> FInteiros;     // Inteiro, Logico
+  std::vector<double> FReais;        // Real, Data (days since 1899-12-30)
   std::vector<std::uint8_t> FNulos;  // the other types
 };

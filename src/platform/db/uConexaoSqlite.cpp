@@ -36,7 +36,8 @@ QString MensagemPorCodigo(int codigo) {
     case SQLITE_READONLY:
     case SQLITE_PERM:
     case SQLITE_AUTH:
-      return QStringLiteral("Os dados não podem ser gravados: o arquivo do banco está protegido contra gravação.");
+      return QStringLiteral(
+          "Os dados não podem ser gravados: o arquivo do banco está protegido contra gravação.");
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
       return QStringLiteral("O arquivo do banco de dados está danificado.");
@@ -167,7 +168,8 @@ class TComandoSqlite : public TComandoBanco {
     // attached store shares the UTF-8 of the session's own database)
     // (a number comes as its text, as sqlite3_column_text gives it; no bytes are NULL or an empty text)
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(FComando, c));
-    if (!bytes) return sqlite3_column_type(FComando, c) == SQLITE_NULL ? std::string_view() : std::string_view("", 0);
+    if (!bytes)
+      return sqlite3_column_type(FComando, c) == SQLITE_NULL ? std::string_view() : std::string_view("", 0);
     return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(FComando, c))};
   }
 
@@ -199,9 +201,9 @@ std::size_t THashTextoSql::operator()(const QString& texto) const {
 TConexaoSqlite::TConexaoSqlite() : FTransacao(std::make_shared<TEstadoTransacaoSqlite>()) {
   // one thread uses a connection (the program's work never leaves the window thread): no lock
   // around every call into the store, which a run over many rows pays per bound and read value
-  const int codigo =
-      sqlite3_open_v2(":memory:", &FBanco,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int codigo = sqlite3_open_v2(
+      ":memory:", &FBanco, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+      nullptr);
   if (codigo != SQLITE_OK) {
     sqlite3_close_v2(FBanco);
     FBanco = nullptr;

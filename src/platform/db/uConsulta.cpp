@@ -80,7 +80,8 @@ TConsulta::~TConsulta() {
 
 void TConsulta::DevolveMantido() {
   if (!FMantido) return;
-  if (FGeracaoMantido == Sessao().Geracao() && Sessao().Ativa()) Sessao().Conexao().Devolve(std::move(FMantido));
+  if (FGeracaoMantido == Sessao().Geracao() && Sessao().Ativa())
+    Sessao().Conexao().Devolve(std::move(FMantido));
   FMantido.reset();
 }
 
@@ -190,8 +191,9 @@ void TConsulta::Prepara() {
   Traduz();
   for (const TParametroConsulta& p : FParametros)
     if (!p.Definido())
-      throw EBancoDados(QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
-                        QStringLiteral("Comando: ") + TextoLocal().simplified());
+      throw EBancoDados(
+          QStringLiteral("Falha interna: o parâmetro %1 do comando não recebeu valor.").arg(p.Nome()),
+          QStringLiteral("Comando: ") + TextoLocal().simplified());
   if (FMantido && (FGeracaoMantido != Sessao().Geracao() || !Sessao().Ativa())) FMantido.reset();
   // a kept statement's tables were attached when it was prepared, in this same session
   if (!FMantido) Sessao().GaranteTabelas(FTraducao);

@@ -21,7 +21,8 @@ QString TextoIsoNovo(TDataHora valor) {
   QString texto(19, Qt::Uninitialized);
   QChar* d = texto.data();
   Digitos(d, ano, 4), *d++ = u'-', Digitos(d, mes, 2), *d++ = u'-', Digitos(d, dia, 2), *d++ = u' ';
-  Digitos(d, hora.hour(), 2), *d++ = u':', Digitos(d, hora.minute(), 2), *d++ = u':', Digitos(d, hora.second(), 2);
+  Digitos(d, hora.hour(), 2), *d++ = u':', Digitos(d, hora.minute(), 2), *d++ = u':',
+                              Digitos(d, hora.second(), 2);
   return texto;
 }
 
@@ -68,7 +69,8 @@ void TParametroConsulta::DefineInteiro(std::int32_t valor) {
 
 void TParametroConsulta::DefineFloat(double valor) {
   // the same bits: 0.0 and -0.0 are different values to the store
-  if (Igual(TTipoParametro::Float, false) && std::bit_cast<std::uint64_t>(FFloat) == std::bit_cast<std::uint64_t>(valor))
+  if (Igual(TTipoParametro::Float, false) &&
+      std::bit_cast<std::uint64_t>(FFloat) == std::bit_cast<std::uint64_t>(valor))
     return;
   Define(TTipoParametro::Float, false);
   FFloat = valor;

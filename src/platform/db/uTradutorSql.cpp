@@ -59,8 +59,9 @@ class TTraducao {
 
   [[noreturn]] void Recusa(int k, const QString& motivo) const {
     const QString onde = Existe(k) ? QStringLiteral(" perto de '%1'").arg(Sig(k).Texto) : QString();
-    throw EBancoDados(QStringLiteral("Falha interna: um comando do banco de dados não é suportado."),
-                      QStringLiteral("SQL local não suportado (%1%2): %3").arg(motivo, onde, FSql.simplified()));
+    throw EBancoDados(
+        QStringLiteral("Falha interna: um comando do banco de dados não é suportado."),
+        QStringLiteral("SQL local não suportado (%1%2): %3").arg(motivo, onde, FSql.simplified()));
   }
 
   void IdentificaComando() {

@@ -20,7 +20,8 @@ constexpr int Folga = 2;
 
 }  // namespace
 
-TMarcaCampo::TMarcaCampo(QWidget* controle, const QString& mensagem) : QWidget(controle), FControle(controle) {
+TMarcaCampo::TMarcaCampo(QWidget* controle, const QString& mensagem)
+    : QWidget(controle), FControle(controle) {
   setFixedSize(Tamanho, Tamanho);
   setObjectName(QStringLiteral("MarcaCampo"));
   DefineMensagem(mensagem);
@@ -70,7 +71,8 @@ void TMarcaCampo::Acompanha() {
     QStyleOptionComboBox opcao;
     opcao.initFrom(combo);
     opcao.editable = combo->isEditable();
-    const QRect seta = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, combo);
+    const QRect seta =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxArrow, combo);
     if (seta.isValid()) direita = seta.left() - Folga;
   } else if (FTexto) {
     direita = FControle->width() - Folga - 3;

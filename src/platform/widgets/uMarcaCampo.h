@@ -1,6 +1,6 @@
 #pragma once
-#include <QPointer>
 #include <QMargins>
+#include <QPointer>
 #include <QWidget>
 
 class QLineEdit;

@@ -52,7 +52,8 @@ void TfrmConsultaProduto::MostraItens(TDadosMemoria* itensEstoque) {
                          {Col::ITENS::Codigo_do_Grupo.Propriedade, "Grupo", 50},
                          {Col::ITENS::Codigo_da_Marca.Propriedade, "Marca", 50},
                          {Col::ITENS::Codigo_da_Cor_Tecido.Propriedade, "Cor", 50}});
-  FormataColunasGrade(*Grade(), *itensEstoque, {{Col::ITENS::Fator_de_Conversao.Propriedade, ",0.00000;(,0.00000)"}});
+  FormataColunasGrade(*Grade(), *itensEstoque,
+                      {{Col::ITENS::Fator_de_Conversao.Propriedade, ",0.00000;(,0.00000)"}});
 }
 
 bool TfrmConsultaProduto::Confirma() {
@@ -60,6 +61,7 @@ bool TfrmConsultaProduto::Confirma() {
   const int linha = Grade()->LinhaAtual();
   if (!dados || linha < 0) return false;
   // The grid's current row: the one the user sees picked, also after filtering.
-  FCodigo_do_Item = dados->CampoPorNome(Col::ITENS::Codigo_do_Item.Campo()).TextoNa(dados->LinhaFisica(linha));
+  FCodigo_do_Item =
+      dados->CampoPorNome(Col::ITENS::Codigo_do_Item.Campo()).TextoNa(dados->LinhaFisica(linha));
   return true;
 }

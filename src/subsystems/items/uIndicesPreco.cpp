@@ -6,7 +6,8 @@
 
 namespace {
 
-const QStringList ChaveIndice = {Col::TBINDPR::Codigo_da_Marca.Coluna(), Col::TBINDPR::Codigo_da_Familia.Coluna()};
+const QStringList ChaveIndice = {Col::TBINDPR::Codigo_da_Marca.Coluna(),
+                                 Col::TBINDPR::Codigo_da_Familia.Coluna()};
 
 QString Texto(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoTexto(); }
 
@@ -24,22 +25,22 @@ void TIndicesPreco::Carrega(TDaoBDE& daoIndices) {
 
 void TIndicesPreco::ComplementaDescricoes(TDaoBDE& daoIndices, TDadosMemoria& marcas, TDadosMemoria& familias,
                                           TBarraProgresso* barra) {
-  daoIndices.MontaLookup(marcas, {Col::TBINDPR::Codigo_da_Marca.Campo()}, {Col::MARCAS::Descricao_da_Marca.Campo()},
-                         barra);
+  daoIndices.MontaLookup(marcas, {Col::TBINDPR::Codigo_da_Marca.Campo()},
+                         {Col::MARCAS::Descricao_da_Marca.Campo()}, barra);
   daoIndices.MontaLookup(familias, {Col::TBINDPR::Codigo_da_Familia.Campo()},
                          {Col::FAMILIA::Descricao_da_Familia.Campo()}, barra);
 }
 
 QString TIndicesPreco::PerguntaExclusao(const TDadosMemoria& indices) {
-  return "Confirma excluir o registro ?\r\n" + Texto(indices, Col::TBINDPR::Codigo_da_Marca.Propriedade) + " " +
-         Texto(indices, Col::TBINDPR::Codigo_da_Familia.Propriedade);
+  return "Confirma excluir o registro ?\r\n" + Texto(indices, Col::TBINDPR::Codigo_da_Marca.Propriedade) +
+         " " + Texto(indices, Col::TBINDPR::Codigo_da_Familia.Propriedade);
 }
 
 bool TIndicesPreco::ExcluiAtual(TDaoBDE& daoIndices) {
   TDadosMemoria& indices = *daoIndices.cdsTabela;
   if (indices.Vazio()) return false;
-  if (!daoIndices.Excluir(ChaveIndice,
-                          {Texto(indices, Col::TBINDPR::Codigo_da_Marca.Propriedade), Texto(indices, Col::TBINDPR::Codigo_da_Familia.Propriedade)}))
+  if (!daoIndices.Excluir(ChaveIndice, {Texto(indices, Col::TBINDPR::Codigo_da_Marca.Propriedade),
+                                        Texto(indices, Col::TBINDPR::Codigo_da_Familia.Propriedade)}))
     return false;
   indices.Exclui();
   return true;

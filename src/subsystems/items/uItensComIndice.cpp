@@ -15,8 +15,10 @@
 
 namespace {
 
-const QStringList ChaveItem = {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
-const char* const NomesPrecos[] = {Col::TBPRITE::Preco_Unitario.Propriedade, "Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
+const QStringList ChaveItem = {Col::TBPRITE::Codigo_da_Tabela.Coluna(),
+                               Col::TBPRITE::Codigo_do_Item.Coluna()};
+const char* const NomesPrecos[] = {
+    Col::TBPRITE::Preco_Unitario.Propriedade, "Preco1", "Preco2", "Preco3", "Preco4", "Preco5"};
 
 QString Texto(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoTexto(); }
 TMoeda Moeda(const TDadosMemoria& dados, const char* campo) { return dados.CampoPorNome(campo).ComoMoeda(); }
@@ -70,7 +72,8 @@ void TItensComIndice::Ordena() { FDados.DefineOrdem(QStringLiteral("Codigo_da_Ma
 // --- Reading the table and the indices -----------------------------------------------------------
 
 TItensComIndice::TTabela TItensComIndice::TabelaAtual() const {
-  return {Texto(FTabelas, Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(FTabelas, Col::TBPRCAB::Coluna_Indice.Propriedade),
+  return {Texto(FTabelas, Col::TBPRITE::Codigo_da_Tabela.Propriedade),
+          Texto(FTabelas, Col::TBPRCAB::Coluna_Indice.Propriedade),
           Texto(FTabelas, Col::TBPRCAB::Campo_Vr_Referencia.Propriedade)};
 }
 
@@ -234,7 +237,8 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
   novo.SetDescricao_do_Item(Texto(FDados, Col::TBPRITE::Descricao_do_Item.Propriedade));
   novo.SetUnidade_Fiscal(Texto(FDados, Col::TBPRITE::Unidade_Fiscal.Propriedade));
   novo.SetPreco_Unitario(preco);
-  novo.SetData_Ultimo_Reajuste(FDados.CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora());
+  novo.SetData_Ultimo_Reajuste(
+      FDados.CampoPorNome(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora());
   novo.SetTaxa_Ultimo_Reajuste(Moeda(FDados, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade));
   novo.SetEm_Promocao(Texto(FDados, Col::TBPRITE::Em_Promocao.Propriedade));
   novo.SetValor_Base(Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade));
@@ -273,7 +277,8 @@ class TItensComIndice::TPropagacao {
   TPropagacao()
       : FDados(tdVENDAS,
                QStringLiteral("Update \":N_VENDAS:TbPrIte\" set TbPrIte.\"Preco Unitario\" = :aPreco "
-                              "Where (TbPrIte.\"Codigo da Tabela\" = :pTabela) And (TbPrIte.\"Codigo do Item\" = :pItem)")) {
+                              "Where (TbPrIte.\"Codigo da Tabela\" = :pTabela) And (TbPrIte.\"Codigo do "
+                              "Item\" = :pItem)")) {
     TConsulta& consulta = *FDados.Qry;
     consulta.MantemPreparado(true);
     FPreco = consulta.IndiceParametro(QStringLiteral("aPreco"));
@@ -394,7 +399,8 @@ bool TItensComIndice::ReplicaPrecos() {
           TTransacao transacao;
           if (!RecalculaItens()) throw EFalhaGravacao("");
           if (!item.isEmpty() && FDados.Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), item) &&
-              Texto(FDados, Col::TBPRITE::Codigo_da_Tabela.Propriedade) == TabelaMestra && Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade) > TMoeda())
+              Texto(FDados, Col::TBPRITE::Codigo_da_Tabela.Propriedade) == TabelaMestra &&
+              Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade) > TMoeda())
             PropagaPorObjeto();
           transacao.Confirma();
         },

@@ -11,11 +11,12 @@ struct TColunaEstoque {
   int Tamanho;
 };
 
-constexpr TColunaEstoque ColunasEstoque[] = {{Col::ITENS::Codigo_da_Marca.Propriedade, 3},    {Col::ITENS::Descricao_da_Marca.Propriedade, 20},
-                                             {Col::ITENS::Codigo_da_Familia.Propriedade, 3},  {Col::ITENS::Descricao_da_Familia.Propriedade, 20},
-                                             {Col::ITENS::Codigo_do_Grupo.Propriedade, 3},    {Col::ITENS::Descricao_do_Grupo.Propriedade, 20},
-                                             {Col::ITENS::Codigo_Fornecedor.Propriedade, 20}, {Col::ITENS::Descricao_Complementar.Propriedade, 120},
-                                             {Col::ITENS::Referencia.Propriedade, 20},        {Col::ITENS::Inativo.Propriedade, 1}};
+constexpr TColunaEstoque ColunasEstoque[] = {
+    {Col::ITENS::Codigo_da_Marca.Propriedade, 3},    {Col::ITENS::Descricao_da_Marca.Propriedade, 20},
+    {Col::ITENS::Codigo_da_Familia.Propriedade, 3},  {Col::ITENS::Descricao_da_Familia.Propriedade, 20},
+    {Col::ITENS::Codigo_do_Grupo.Propriedade, 3},    {Col::ITENS::Descricao_do_Grupo.Propriedade, 20},
+    {Col::ITENS::Codigo_Fornecedor.Propriedade, 20}, {Col::ITENS::Descricao_Complementar.Propriedade, 120},
+    {Col::ITENS::Referencia.Propriedade, 20},        {Col::ITENS::Inativo.Propriedade, 1}};
 
 const QString CampoChave = Col::TBPRITE::Codigo_do_Item.Campo();
 

@@ -13,9 +13,11 @@ namespace {
 
 const QString Tabela = Col::TBPRITE::Codigo_da_Tabela.Campo();
 const QString Item = Col::TBPRITE::Codigo_do_Item.Campo();
-const QStringList ChaveGravada = {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
-const char* const CamposDoEstoque[] = {Col::TBPRITE::Codigo_do_Item.Propriedade, Col::TBPRITE::Descricao_do_Item.Propriedade, Col::TBPRITE::Unidade_Fiscal.Propriedade,
-                                       Col::TBPRITE::Tipo_do_Item.Propriedade};
+const QStringList ChaveGravada = {Col::TBPRITE::Codigo_da_Tabela.Coluna(),
+                                  Col::TBPRITE::Codigo_do_Item.Coluna()};
+const char* const CamposDoEstoque[] = {
+    Col::TBPRITE::Codigo_do_Item.Propriedade, Col::TBPRITE::Descricao_do_Item.Propriedade,
+    Col::TBPRITE::Unidade_Fiscal.Propriedade, Col::TBPRITE::Tipo_do_Item.Propriedade};
 
 TCampo& Campo(const TDadosMemoria& d, const char* nome) { return d.CampoPorNome(QString::fromLatin1(nome)); }
 
@@ -75,8 +77,9 @@ void TRegrasItem::AplicaEscolha(const QString& codigoItem) {
 bool TRegrasItem::ItemJaInformado() const { return !ItemGravado()->Codigo_do_Item().isEmpty(); }
 
 std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
-  std::unique_ptr<TClasseBase> obj =
-      FDaoItens.BuscaValor(ChaveGravada, {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(Col::TBPRITE::Codigo_do_Item.Propriedade)});
+  std::unique_ptr<TClasseBase> obj = FDaoItens.BuscaValor(
+      ChaveGravada,
+      {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(Col::TBPRITE::Codigo_do_Item.Propriedade)});
   auto* item = dynamic_cast<TVEN_TBPRITE*>(obj.get());
   if (!item) return std::make_unique<TVEN_TBPRITE>();
   obj.release();
@@ -85,7 +88,8 @@ std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
 
 bool TRegrasItem::AjustaPrecoTaxa(TRamo ramo) {
   TDadosMemoria& itens = Itens();
-  if (itens.Estado() != TEstadoDados::Edicao || Texto(Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty()) return false;
+  if (itens.Estado() != TEstadoDados::Edicao || Texto(Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty())
+    return false;
   const std::unique_ptr<TVEN_TBPRITE> gravado = ItemGravado();
   if (gravado->Codigo_da_Tabela().isEmpty() || gravado->Preco_Unitario().Zero()) return false;
   TCampo& preco = Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade);
@@ -114,9 +118,11 @@ bool TRegrasItem::ValorBaseChange() {
   for (int n = 0; n < 5; ++n)
     porcs[static_cast<size_t>(n)] =
         TMoeda::DeDouble(FIndices->CampoPorNome(QStringLiteral("Porc%1").arg(n + 1)).RealNa(linha));
-  const std::optional<TMoeda> p = TRegrasPreco::PorcentagemDaColuna(TextoTabela(Col::TBPRCAB::Coluna_Indice.Propriedade), porcs);
+  const std::optional<TMoeda> p =
+      TRegrasPreco::PorcentagemDaColuna(TextoTabela(Col::TBPRCAB::Coluna_Indice.Propriedade), porcs);
   if (!p || *p <= TMoeda()) return false;
-  Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(TRegrasPreco::Eleva(Campo(itens, Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda(), *p));
+  Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade)
+      .DefineMoeda(TRegrasPreco::Eleva(Campo(itens, Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda(), *p));
   return true;
 }
 
@@ -140,7 +146,8 @@ bool TRegrasItem::Grava(const QString& codigoOriginal) {
   MarcaReajuste();
   return itens.Estado() == TEstadoDados::Insercao
              ? FDaoItens.Inserir()
-             : FDaoItens.Atualizar(ChaveGravada, {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), codigoOriginal});
+             : FDaoItens.Atualizar(ChaveGravada,
+                                   {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), codigoOriginal});
 }
 
 void TRegrasItem::MarcaReajuste() {

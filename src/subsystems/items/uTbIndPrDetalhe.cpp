@@ -64,9 +64,11 @@ TfrmTbIndPrDetalhe::TfrmTbIndPrDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
   auto* campos = new QFormLayout(area);
   TDadosMemoria* marcas = ControllerMARCAS ? ControllerMARCAS->daoMARCAS->cdsTabela.get() : nullptr;
   TDadosMemoria* familias = ControllerFAMILIA ? ControllerFAMILIA->daoFAMILIA->cdsTabela.get() : nullptr;
-  FMarca = CriaPesquisa(area, marcas, Col::TBINDPR::Codigo_da_Marca.Propriedade, Col::MARCAS::Descricao_da_Marca.Propriedade);
+  FMarca = CriaPesquisa(area, marcas, Col::TBINDPR::Codigo_da_Marca.Propriedade,
+                        Col::MARCAS::Descricao_da_Marca.Propriedade);
   FMarca->setObjectName("cbMarca");
-  FFamilia = CriaPesquisa(area, familias, Col::TBINDPR::Codigo_da_Familia.Propriedade, Col::FAMILIA::Descricao_da_Familia.Propriedade);
+  FFamilia = CriaPesquisa(area, familias, Col::TBINDPR::Codigo_da_Familia.Propriedade,
+                          Col::FAMILIA::Descricao_da_Familia.Propriedade);
   FFamilia->setObjectName("cbFamilia");
   campos->addRow(QStringLiteral("Marca"), FMarca);
   campos->addRow(QStringLiteral("Família"), FFamilia);
@@ -114,12 +116,15 @@ void TfrmTbIndPrDetalhe::PreencheNovo() {
 bool TfrmTbIndPrDetalhe::ValidaRegras(TValida& valida) {
   if (Dados()->Estado() != TEstadoDados::Insercao) return true;
   TDadosMemoria& dados = *Dados();
-  if (!valida.Campo(FMarca, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade), TIndicesPreco::MsgInformeMarca))
+  if (!valida.Campo(FMarca, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade),
+                    TIndicesPreco::MsgInformeMarca))
     return false;
-  if (!valida.Campo(FFamilia, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade), TIndicesPreco::MsgInformeFamilia))
+  if (!valida.Campo(FFamilia, dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade),
+                    TIndicesPreco::MsgInformeFamilia))
     return false;
-  if (TIndicesPreco::ParCadastrado(*Dao(), dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
-                                   dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto())) {
+  if (TIndicesPreco::ParCadastrado(
+          *Dao(), dados.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
+          dados.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto())) {
     valida.Controller(FMarca, TIndicesPreco::MsgJaCadastrado);
     valida.Controller(FFamilia, TIndicesPreco::MsgJaCadastrado);
     return false;

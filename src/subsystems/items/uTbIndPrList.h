@@ -3,7 +3,6 @@
 #include "uGuardaController.h"
 #include "uJanelaListaTabela.h"
 
-
 // "Índice de Preço": every price index with its brand and family descriptions; opens the
 // detail on the current index, reloads, removes. Opened with AbreModal<TfrmTbIndPrList>();
 // holds ControllerTBINDPR while it is open and reads ControllerMARCAS / ControllerFAMILIA.

@@ -105,7 +105,8 @@ void TfrmTbPrIteDetalhe::MontaCampos() {
   connect(edTaxa_Ultimo_Reajuste, &QLineEdit::editingFinished, this,
           [this] { FRegras && FRegras->AjustaPrecoTaxa(TRegrasItem::TRamo::Taxa); });
   edCodigo_do_Item->installEventFilter(this);
-  DefineChave(edCodigo_do_Item, {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()});
+  DefineChave(edCodigo_do_Item,
+              {Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()});
   DefinePrimeiroAposChave(cbEm_Promocao);
 }
 

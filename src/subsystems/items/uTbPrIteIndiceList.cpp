@@ -211,7 +211,8 @@ void TfrmTbPrIteIndiceList::ReplicaPrecos() {
 bool TfrmTbPrIteIndiceList::ItemTemMarcaEFamilia() const {
   if (!ControllerTBPRITE) return false;
   const TDadosMemoria& itens = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
-  return itens.Ativo() && !itens.Vazio() && !itens.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto().isEmpty() &&
+  return itens.Ativo() && !itens.Vazio() &&
+         !itens.CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto().isEmpty() &&
          !itens.CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto().isEmpty();
 }
 

@@ -32,7 +32,8 @@ TDaoBDE& TfrmTbPrIteList::DaoItens() const { return *FItens->daoTBPRITE; }
 
 void TfrmTbPrIteList::FormActivate() {
   FCodigo_da_Tabela =
-      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto();
+      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo())
+          .ComoTexto();
   FFaixa->Mostra(*ControllerTBPRCAB->daoTBPRCAB->cdsTabela);
   CarregaComEspera(10, [this] {
     TItensTabela::AdicionaCamposMemoria(*FItens.Recria().daoTBPRITE);
@@ -65,7 +66,8 @@ void TfrmTbPrIteList::Recarrega(bool pedidoDoUsuario) {
                          {Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "% Reajuste", 80},
                          {Col::ITENS::Referencia.Propriedade, "Referencia"}});
   FormataColunasGrade(*Grade(), *DaoItens().cdsTabela,
-                      {{Col::TBPRITE::Preco_Unitario.Propriedade, " ,0.000;- ,0.000"}, {Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, " ,0.00;- ,0.00"}});
+                      {{Col::TBPRITE::Preco_Unitario.Propriedade, " ,0.000;- ,0.000"},
+                       {Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, " ,0.00;- ,0.00"}});
   DefinePosicaoEspera(20);
   TProgressoJanela progresso(*this);
   TItensTabela::ComplementaItens(DaoItens(), *ControllerITENS->daoITENS->cdsTabela, &progresso);

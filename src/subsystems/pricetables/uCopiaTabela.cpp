@@ -1,12 +1,11 @@
 #include "uCopiaTabela.h"
 
-#include "uControllerDaExecucao.h"
-
 #include <memory>
 #include <stdexcept>
 #include <utility>
 
 #include "uColunas.h"
+#include "uControllerDaExecucao.h"
 #include "uControllers.h"
 #include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
@@ -68,7 +67,7 @@ bool TCopiaTabela::Executa(TBarraProgresso* progresso) {
     if (cabecalhoNaLista) RemoveCabecalhoDaLista();
     FCopiados = 0;
     EscreveErroLog("Cópia da tabela " + FCodigoOrigem + " para " + FCodigoNovo +
-                   " desfeita, nada foi gravado: " + QString::fromUtf8(e.what()),
+                       " desfeita, nada foi gravado: " + QString::fromUtf8(e.what()),
                    e);
   }
   return false;
@@ -77,7 +76,9 @@ bool TCopiaTabela::Executa(TBarraProgresso* progresso) {
 // Appends the new header to the main list, taking the source row's columns, and inserts it.
 void TCopiaTabela::CopiaCabecalho() {
   TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
-  const char* copiadas[] = {Col::TBPRCAB::Codigo_Cliente.Propriedade, Col::TBPRCAB::Codigo_Representante.Propriedade, Col::TBPRCAB::Usa_TLMK.Propriedade, Col::TBPRCAB::Campo_Vr_Referencia.Propriedade,
+  const char* copiadas[] = {Col::TBPRCAB::Codigo_Cliente.Propriedade,
+                            Col::TBPRCAB::Codigo_Representante.Propriedade,
+                            Col::TBPRCAB::Usa_TLMK.Propriedade, Col::TBPRCAB::Campo_Vr_Referencia.Propriedade,
                             Col::TBPRCAB::Coluna_Indice.Propriedade};
   QVariantList valores;
   for (const char* nome : copiadas) valores << lista.CampoPorNome(QString::fromLatin1(nome)).Valor();
@@ -109,7 +110,8 @@ void TCopiaTabela::CopiaItens(TBarraProgresso* progresso) {
   int numero = 0;
   for (dados.Primeiro(); !dados.Fim(); dados.Proximo()) {
     copia.Copia(*registro);
-    if (!dao.Inserir(*registro)) Falha(MotivoFalhaItem(dao, registro->Codigo_do_Item(), QStringLiteral("copiado")));
+    if (!dao.Inserir(*registro))
+      Falha(MotivoFalhaItem(dao, registro->Codigo_do_Item(), QStringLiteral("copiado")));
     ++FCopiados;
     if (progresso) progresso->DefinePosicao(++numero);
   }

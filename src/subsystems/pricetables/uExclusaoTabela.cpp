@@ -4,8 +4,8 @@
 
 #include "uColunas.h"
 #include "uControllers.h"
-#include "uGuardaController.h"
 #include "uEBancoDados.h"
+#include "uGuardaController.h"
 #include "uTransacao.h"
 
 namespace {

@@ -39,7 +39,8 @@ std::vector<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela
   const TCampo* campo = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
   if (!campo) return codigos;
   codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()));
-  for (int i = 0; i < dados.QuantidadeRegistros(); ++i) codigos.emplace_back(campo->BytesNa(dados.LinhaFisica(i)));
+  for (int i = 0; i < dados.QuantidadeRegistros(); ++i)
+    codigos.emplace_back(campo->BytesNa(dados.LinhaFisica(i)));
   std::sort(codigos.begin(), codigos.end());
   return codigos;
 }
@@ -93,9 +94,9 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
   TVEN_TBPRITE novo;
   for (int i = 0; i < total; ++i) {
     const int linha = estoque.LinhaFisica(i);
-    const bool qualifica = porBytes
-                               ? QualificaBytes(tipo->BytesNa(linha), inativo->BytesNa(linha), restrita)
-                               : TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita);
+    const bool qualifica =
+        porBytes ? QualificaBytes(tipo->BytesNa(linha), inativo->BytesNa(linha), restrita)
+                 : TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita);
     // a stock item's code is its key: the walk meets each code once, so only the table's own
     // codes need looking up
     if (qualifica && !Contem(presentes, codigo->BytesNa(linha))) {

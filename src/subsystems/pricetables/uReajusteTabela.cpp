@@ -1,11 +1,10 @@
 #include "uReajusteTabela.h"
 
-#include "uControllerDaExecucao.h"
-
 #include <memory>
 #include <utility>
 
 #include "uColunas.h"
+#include "uControllerDaExecucao.h"
 #include "uControllers.h"
 #include "uCopiaLinha.h"
 #include "uDadosMemoria.h"
@@ -17,7 +16,6 @@
 namespace {
 
 const QStringList ChavesItem{Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
-
 
 }  // namespace
 
@@ -43,7 +41,7 @@ bool TReajusteTabela::Executa(TBarraProgresso* progresso) {
   } catch (const std::exception& e) {
     FReajustados = 0;
     EscreveErroLog("Reajuste da tabela " + FCodigo_da_Tabela +
-                   " desfeito, nenhum preço foi alterado: " + QString::fromUtf8(e.what()),
+                       " desfeito, nenhum preço foi alterado: " + QString::fromUtf8(e.what()),
                    e);
   }
   return false;
@@ -57,11 +55,12 @@ bool TReajusteTabela::PassaFiltros(const QString& codigoItem) const {
   if (!itens) return false;
   const int linha = itens->ProcuraLinha(Col::TBPRITE::Codigo_do_Item.Campo(), {codigoItem});
   if (linha < 0) return false;
-  const std::pair<const QString*, const char*> filtros[] = {{&f.TipoItem, Col::TBPRITE::Tipo_do_Item.Propriedade},
-                                                            {&f.Familia, Col::ITENS::Codigo_da_Familia.Propriedade},
-                                                            {&f.Grupo, Col::ITENS::Codigo_do_Grupo.Propriedade},
-                                                            {&f.Marca, Col::ITENS::Codigo_da_Marca.Propriedade},
-                                                            {&f.Cor, Col::ITENS::Codigo_da_Cor_Tecido.Propriedade}};
+  const std::pair<const QString*, const char*> filtros[] = {
+      {&f.TipoItem, Col::TBPRITE::Tipo_do_Item.Propriedade},
+      {&f.Familia, Col::ITENS::Codigo_da_Familia.Propriedade},
+      {&f.Grupo, Col::ITENS::Codigo_do_Grupo.Propriedade},
+      {&f.Marca, Col::ITENS::Codigo_da_Marca.Propriedade},
+      {&f.Cor, Col::ITENS::Codigo_da_Cor_Tecido.Propriedade}};
   for (const auto& [codigo, coluna] : filtros) {
     if (codigo->isEmpty()) continue;
     if (itens->CampoPorNome(QString::fromLatin1(coluna)).TextoNa(linha) != *codigo) return false;

@@ -95,7 +95,9 @@ void TfrmTbPrCabDetalhe::FormActivate() {
   DefineDados(dao ? dao->cdsTabela.get() : nullptr, dao);
 }
 
-void TfrmTbPrCabDetalhe::PreencheNovo() { Dados()->CampoPorNome(Col::TBPRCAB::Ativa.Campo()).DefineTexto("S"); }
+void TfrmTbPrCabDetalhe::PreencheNovo() {
+  Dados()->CampoPorNome(Col::TBPRCAB::Ativa.Campo()).DefineTexto("S");
+}
 
 bool TfrmTbPrCabDetalhe::ValidaRegras(TValida& valida) {
   TDadosMemoria& dados = *Dados();

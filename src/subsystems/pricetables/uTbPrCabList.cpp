@@ -170,7 +170,9 @@ void TfrmTbPrCabList::actAtualizarExecute() {
 void TfrmTbPrCabList::ConfiguraColunas() {
   if (TDadosMemoria* dados = DadosTabelas())
     ConfiguraColunasGrade(*Grade(), *dados,
-                          {{Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "Código", 45}, {Col::TBPRCAB::Descricao_da_Tabela.Propriedade, "Descrição", 350}, {Col::TBPRCAB::Ativa.Propriedade, "Ativa", 32}});
+                          {{Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "Código", 45},
+                           {Col::TBPRCAB::Descricao_da_Tabela.Propriedade, "Descrição", 350},
+                           {Col::TBPRCAB::Ativa.Propriedade, "Ativa", 32}});
 }
 
 void TfrmTbPrCabList::actExcluirExecute() {

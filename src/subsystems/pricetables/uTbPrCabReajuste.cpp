@@ -46,7 +46,9 @@ void TfrmTbPrCabReajuste::Confirma() {
     FValida->Controller(edtPercentual, QStringLiteral("O percentual de reajuste não pode ser 0(Zero)"));
     return;
   }
-  FCodigo_da_Tabela = ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
+  FCodigo_da_Tabela =
+      ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade)
+          .ComoTexto();
   ReajustaTabela();
 }
 

@@ -28,7 +28,8 @@ TEST(ExecutaTratandoErros, UmaMensagemPorErroEODetalheSoNoRegistroTecnico) {
       {[] { throw TErroDerivado(QStringLiteral("Tabela não excluída"), QStringLiteral("disk I/O error")); },
        "Tabela não excluída"},
       {[] { throw TErroDerivado(std::string("Preço não gravado")); }, "Preço não gravado"},
-      {[] { throw std::runtime_error("Não foi possível criar o diretório"); }, "Não foi possível criar o diretório"},
+      {[] { throw std::runtime_error("Não foi possível criar o diretório"); },
+       "Não foi possível criar o diretório"},
       {[] { throw 7; }, "Erro desconhecido"},
   };
   for (const auto& c : casos) {

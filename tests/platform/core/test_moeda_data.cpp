@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QStringEncoder>
-#include <QStringEncoder>
 #include <limits>
 
 #include "uAmbienteTeste.h"
@@ -11,9 +10,12 @@
 #include "uMoeda.h"
 
 TEST(TMoeda, ArredondaCentavosComMetadesParaOPar) {
-  struct Caso { const char* entrada; const char* esperado; };
-  const Caso casos[] = {{"1.125", "1.12"}, {"1.135", "1.14"}, {"-1.125", "-1.12"}, {"-1.135", "-1.14"},
-                        {"13.574", "13.57"}, {"0.005", "0.00"}, {"0.015", "0.02"}, {"2.6666", "2.67"}};
+  struct Caso {
+    const char* entrada;
+    const char* esperado;
+  };
+  const Caso casos[] = {{"1.125", "1.12"},   {"1.135", "1.14"}, {"-1.125", "-1.12"}, {"-1.135", "-1.14"},
+                        {"13.574", "13.57"}, {"0.005", "0.00"}, {"0.015", "0.02"},   {"2.6666", "2.67"}};
   for (const auto& c : casos) {
     const auto m = TMoeda::DeTexto(QString::fromLatin1(c.entrada));
     ASSERT_TRUE(m) << c.entrada;
@@ -25,13 +27,18 @@ TEST(TMoeda, ArredondaCentavosComMetadesParaOPar) {
 // noise of a binary fraction. Cases found at the keyboard and the rules' own examples.
 TEST(TMoeda, RegrasDePorcentagemExatas) {
   enum TConta { Acrescida, Incremento, Variacao };
-  struct Caso { TConta conta; const char* a; const char* b; const char* esperado; };
+  struct Caso {
+    TConta conta;
+    const char* a;
+    const char* b;
+    const char* esperado;
+  };
   const Caso casos[] = {
-      {Acrescida, "66.45", "10", "73.10"},   // 73.095 exactly
-      {Acrescida, "37.15", "10", "40.86"},   // 40.865 exactly
-      {Acrescida, "12.34", "10", "13.57"},   // 13.574
-      {Acrescida, "0.75", "50", "1.12"},     // 1.125
-      {Acrescida, "0.25", "50", "0.38"},     // 0.375
+      {Acrescida, "66.45", "10", "73.10"},  // 73.095 exactly
+      {Acrescida, "37.15", "10", "40.86"},  // 40.865 exactly
+      {Acrescida, "12.34", "10", "13.57"},  // 13.574
+      {Acrescida, "0.75", "50", "1.12"},    // 1.125
+      {Acrescida, "0.25", "50", "0.38"},    // 0.375
       {Acrescida, "2.50", "10", "2.75"},
       {Acrescida, "-0.25", "50", "-0.38"},
       {Acrescida, "1.2345", "0.0001", "1.23"},
@@ -52,8 +59,8 @@ TEST(TMoeda, RegrasDePorcentagemExatas) {
     const TMoeda r = c.conta == Acrescida    ? a.AcrescidaEmCentavos(b)
                      : c.conta == Incremento ? a.PorcentagemEmCentavos(b)
                                              : TMoeda::Variacao(a, b);
-    EXPECT_EQ(r, *TMoeda::DeTexto(QString::fromLatin1(c.esperado))) << c.a << " " << c.b << " -> "
-                                                                  << r.ParaTexto(4).toStdString();
+    EXPECT_EQ(r, *TMoeda::DeTexto(QString::fromLatin1(c.esperado)))
+        << c.a << " " << c.b << " -> " << r.ParaTexto(4).toStdString();
   }
   // The extremes saturate instead of wrapping.
   const TMoeda maximo = TMoeda::DeBruto(std::numeric_limits<std::int64_t>::max());

@@ -383,13 +383,15 @@ TEST_F(Consulta, ReusaComandosPreparadosQuandoOTextoSeRepete) {
 TEST_F(Consulta, ComandosQueSoDiferemNosLiteraisPreparamUmaVez) {
   const std::int64_t antes = FSessao.Conexao().Preparacoes();
   for (const char* codigo : {"00001", "O''B", "00003"})
-    EXPECT_EQ(Executa(QStringLiteral("insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('%1')")
+    EXPECT_EQ(Executa(QStringLiteral(
+                          "insert into \":N_VENDAS:TBPRCAB\" (TBPRCAB.\"Codigo da Tabela\") values('%1')")
                           .arg(QString::fromUtf8(codigo))),
               1);
   EXPECT_EQ(FSessao.Conexao().Preparacoes(), antes + 1);
   // the literals are stored as written, the doubled quote as one quote
-  EXPECT_EQ(TBancoBruto(ArquivoVendas()).Valor("select group_concat(\"Codigo da Tabela\", '|') from "
-                                              "(select \"Codigo da Tabela\" from TBPRCAB order by 1)"),
+  EXPECT_EQ(TBancoBruto(ArquivoVendas())
+                .Valor("select group_concat(\"Codigo da Tabela\", '|') from "
+                       "(select \"Codigo da Tabela\" from TBPRCAB order by 1)"),
             "00001|00003|O'B");
 }
 

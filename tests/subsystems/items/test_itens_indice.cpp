@@ -63,9 +63,11 @@ TEST(ComandoPropagacao, LiteraisComAspasDobradasEPrecoCurtoComPonto) {
 TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   CriaItem("T000000001", "100", "90");
   CriaIndice("10", "-5", "0", "20", "7.5");
-  Base().Executa("delete from TBPRITE where \"Codigo do Item\" = 'T000000001' and \"Codigo da Tabela\" <> '00001'");
+  Base().Executa(
+      "delete from TBPRITE where \"Codigo do Item\" = 'T000000001' and \"Codigo da Tabela\" <> '00001'");
   for (const char* t : {"00002", "00003", "00005"})
-    Base().Executa(QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
+    Base().Executa(
+        QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
                        "values ('%1', 'T000000001', 1)")
             .arg(t));
   ASSERT_TRUE(Abre("00001"));
@@ -84,10 +86,11 @@ TEST_F(ItensComIndice, ExemploDaTabelaMestra) {
   // The item missing from "00004" is inserted with the other columns of the "00001" row.
   EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
   EXPECT_EQ(
-      Base().Valor("select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
-            "\"Em Promocao\" || '|' || Valor_Base || '|' || \"Taxa Ultimo Reajuste\" || '|' || "
-            "\"Data Ultimo Reajuste\" from TBPRITE where \"Codigo da Tabela\" = '00004' and "
-            "\"Codigo do Item\" = 'T000000001'"),
+      Base().Valor(
+          "select \"Tipo do Item\" || '|' || \"Descricao do Item\" || '|' || \"Unidade Fiscal\" || '|' || "
+          "\"Em Promocao\" || '|' || Valor_Base || '|' || \"Taxa Ultimo Reajuste\" || '|' || "
+          "\"Data Ultimo Reajuste\" from TBPRITE where \"Codigo da Tabela\" = '00004' and "
+          "\"Codigo do Item\" = 'T000000001'"),
       "P|ITEM DE TESTE|UN|N|100|4.5|2026-03-02 08:15:00");
 
   ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
@@ -111,7 +114,8 @@ TEST_F(ItensComIndice, AplicarTodosAtomico) {
   CriaIndice("10", "20", "30", "40", "50");
   CriaItem("A000000001", "100", "110");
   CriaItem("Z000000001", "100", "110");  // after the first in the brand/family order
-  Base().Executa("create trigger falha before insert on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' and "
+  Base().Executa(
+      "create trigger falha before insert on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' and "
       "new.\"Codigo da Tabela\" = '00004' begin select raise(abort, 'gravação recusada'); end");
   ASSERT_TRUE(Abre("00001"));
   ASSERT_TRUE(Dados().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "Z000000001"));
@@ -139,7 +143,8 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
   CriaItem("A000000001", "100", "110");
   CriaItem("Z000000001", "100", "110");
   ASSERT_TRUE(Abre("00001"));
-  Base().Executa("create trigger falha before update on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' begin "
+  Base().Executa(
+      "create trigger falha before update on TBPRITE when new.\"Codigo do Item\" = 'Z000000001' begin "
       "select raise(abort, 'gravação recusada'); end");
   Base().Executa("update TBINDPR set Porc1 = Porc1 + 1");  // every own price of table "00001" changes
   const QString antes = Retrato("'00001'");
@@ -159,9 +164,11 @@ TEST_F(ItensComIndice, RecalculaItensAtomico) {
 TEST_F(ItensComIndice, AspaNoCodigoDoItem) {
   CriaIndice("10", "20", "0", "0", "0");
   CriaItem("12''4", "100", "110");
-  Base().Executa("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+  Base().Executa(
+      "insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
       "'12''4', 1)");
-  Base().Executa("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
+  Base().Executa(
+      "insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") values ('00002', "
       "'12', 7)");
   ASSERT_TRUE(Abre("00001"));
   ASSERT_TRUE(FItens->AplicarTodos());
@@ -190,7 +197,8 @@ TEST_P(PrecoProprioEReferencia, GravaPrecoProprioEMostraPrecosIndice) {
   const TCasoReferencia& c = GetParam();
   CriaIndice(c.porc1, "0", "12.5", "0", "0");
   CriaItem("C000000001", c.base, c.preco);
-  Base().Executa(QStringLiteral(
+  Base().Executa(
+      QStringLiteral(
           "update TBPRCAB set Coluna_Indice = %1, Campo_Vr_Referencia = '%2' where \"Codigo da Tabela\" = "
           "'00001'")
           .arg(*c.coluna ? QStringLiteral("'%1'").arg(c.coluna) : QStringLiteral("null"), c.referencia));
@@ -226,7 +234,8 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   ASSERT_TRUE(Abre("00001"));
   const bool alterado = *c.Alteracao != '\0';
   if (alterado)
-    Base().Executa(QStringLiteral("update TBPRITE set %1 where \"Codigo da Tabela\" = '00001'").arg(c.Alteracao));
+    Base().Executa(
+        QStringLiteral("update TBPRITE set %1 where \"Codigo da Tabela\" = '00001'").arg(c.Alteracao));
   // the index changes in the window (as its detail saves it): every row gets a new own price
   Base().Executa("update TBINDPR set Porc1 = 20 where \"Codigo da Marca\" = '099'");
   TDadosMemoria& indices = *ControllerTBINDPR->daoTBINDPR->cdsTabela;
@@ -250,9 +259,11 @@ TEST_P(EdicaoDeOutroPrograma, RodadaQueReescreveLinhasConfereOQueFoiCarregado) {
   if (alterado) {
     EXPECT_EQ(Retrato("'00001','00002','00003','00004','00005'"), antes);  // nothing written anywhere
     ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
-    EXPECT_TRUE(Base().Mensagens[0].contains("alterados por outro programa")) << Base().Mensagens[0].toStdString();
+    EXPECT_TRUE(Base().Mensagens[0].contains("alterados por outro programa"))
+        << Base().Mensagens[0].toStdString();
     EXPECT_TRUE(Base().Mensagens[0].contains("E000000001, E000000002")) << Base().Mensagens[0].toStdString();
-    EXPECT_TRUE(Base().Mensagens[0].contains("Nenhuma alteração foi gravada")) << Base().Mensagens[0].toStdString();
+    EXPECT_TRUE(Base().Mensagens[0].contains("Nenhuma alteração foi gravada"))
+        << Base().Mensagens[0].toStdString();
     EXPECT_TRUE(FItens->ItemComErro().isEmpty());
   } else {
     EXPECT_TRUE(Base().Mensagens.isEmpty()) << Base().Mensagens.join('\n').toStdString();

@@ -36,7 +36,8 @@ TEST_F(ItensTabela, MostraSoItensDeEstoqueAtivos) {
   const QString ativo = ItemAtivo("00002");
   ASSERT_FALSE(ativo.isEmpty());
   const QString inativo = ItemAtivo("00002").left(9) + "X";  // not among the stock items
-  Base().Executa(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(ativo), "ESTOQUE");
+  Base().Executa(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(ativo),
+                 "ESTOQUE");
   Base().Executa(
       QStringLiteral("insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") values ('00002', '%1')")
           .arg(inativo));
@@ -97,8 +98,8 @@ TEST_F(ItensTabela, ExcluiExatamenteUmItem) {
   EXPECT_EQ(Base().Valor(contaTodos).toInt(), gravadosAntes - 1);
   EXPECT_EQ(
       Base().Valor(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
-                                 "\"Codigo do Item\" = '%1'")
-                      .arg(codigo)),
+                                  "\"Codigo do Item\" = '%1'")
+                       .arg(codigo)),
       "0");
 }
 

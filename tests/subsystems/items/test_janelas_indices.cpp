@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLocale>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTest>
@@ -71,14 +71,17 @@ TEST_F(JanelasIndices, ItensAgrupadosPorMarcaEFamiliaComContagem) {
   EXPECT_TRUE(janela.TextoPainel(0).endsWith(QStringLiteral(" de %1").arg(Itens().QuantidadeRegistros())));
   TModeloAgrupado* grupos = janela.Grade()->Agrupamento();
   ASSERT_NE(grupos, nullptr);
-  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).Indice()));
-  EXPECT_TRUE(janela.Grade()->isColumnHidden(Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).Indice()));
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(
+      Itens().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).Indice()));
+  EXPECT_TRUE(janela.Grade()->isColumnHidden(
+      Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).Indice()));
   // Expected counts straight from the visible rows of the dataset.
   QMap<QString, int> porMarca, porFamilia;
   for (Itens().Primeiro(); !Itens().Fim(); Itens().Proximo()) {
     const QString marca = Itens().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto();
     ++porMarca[marca];
-    ++porFamilia[marca + '/' + Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).ComoTexto()];
+    ++porFamilia[marca + '/' +
+                 Itens().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).ComoTexto()];
   }
   QMap<QString, int> vistosMarca, vistosFamilia;
   QString marcaAtual;
@@ -167,8 +170,9 @@ TEST_F(JanelasIndices, ListaComDescricoesEExclusao) {
   EXPECT_TRUE(MostraBarraComOpcoes(lista));
   EXPECT_EQ(QString::number(Indices().QuantidadeRegistros()), Base().Valor("select count(*) from TBINDPR"));
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"001", "002"}));
-  EXPECT_EQ(Indices().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto(),
-            Base().Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
+  EXPECT_EQ(
+      Indices().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto(),
+      Base().Valor("select \"Descricao da Marca\" from MARCAS where \"Codigo da Marca\" = '001'", "ESTOQUE"));
   EXPECT_FALSE(Indices().CampoPorNome(Col::FAMILIA::Descricao_da_Familia.Propriedade).ComoTexto().isEmpty());
   ASSERT_TRUE(Indices().Localiza("Codigo_da_Marca;Codigo_da_Familia", {"777", "001"}));
   EXPECT_TRUE(Indices().CampoPorNome(Col::MARCAS::Descricao_da_Marca.Propriedade).ComoTexto().isEmpty());
@@ -228,10 +232,10 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   teste::DigitaNoCampo(detalhe.edPorc(3), "12,5");
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_TRUE(detalhe.FAlterou);
-  EXPECT_EQ(
-      Base().Valor("select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
-            "\"Codigo da Familia\" = '002'"),
-      "0/12.5");
+  EXPECT_EQ(Base().Valor(
+                "select ifnull(Porc1, 0) || '/' || Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and "
+                "\"Codigo da Familia\" = '002'"),
+            "0/12.5");
   const QString outros = Base().Valor(
       "select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
       "and \"Codigo da Familia\" = '002')");
@@ -241,10 +245,11 @@ TEST_F(JanelasIndices, DetalheVerificaMarcaFamiliaEPar) {
   teste::DigitaNoCampo(detalhe.edPorc(3), "-3");
   EXPECT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
-      Base().Valor("select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
+      Base().Valor(
+          "select Porc3 from TBINDPR where \"Codigo da Marca\" = '001' and \"Codigo da Familia\" = '002'"),
       "-3");
   EXPECT_EQ(Base().Valor("select group_concat(Porc3) from TBINDPR where not (\"Codigo da Marca\" = '001' "
-                  "and \"Codigo da Familia\" = '002')"),
+                         "and \"Codigo da Familia\" = '002')"),
             outros);
   detalhe.close();
 }
@@ -279,11 +284,12 @@ TEST_F(JanelasIndices, PercentualDigitadoNoDetalheEmFormaBrasileira) {
   QLocale::setDefault(QLocale::c());
   CarregaIndices();
   Indices().Primeiro();
-  const QString porc3 = QStringLiteral(
-                            "select ifnull(Porc3, 'NULL') from TBINDPR where \"Codigo da Marca\" = '%1' and "
-                            "\"Codigo da Familia\" = '%2'")
-                            .arg(Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
-                                 Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto());
+  const QString porc3 =
+      QStringLiteral(
+          "select ifnull(Porc3, 'NULL') from TBINDPR where \"Codigo da Marca\" = '%1' and "
+          "\"Codigo da Familia\" = '%2'")
+          .arg(Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Marca.Propriedade).ComoTexto(),
+               Indices().CampoPorNome(Col::TBINDPR::Codigo_da_Familia.Propriedade).ComoTexto());
   const QString antes = Base().Valor(porc3);
   TfrmTbIndPrDetalhe detalhe;
   Ativa(detalhe);

@@ -47,8 +47,9 @@ class JanelasItens : public BaseItens {
 
 TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   const QString inativo = ItemAtivo("00001");
-  Base().Executa(QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo),
-                 "ESTOQUE");
+  Base().Executa(
+      QStringLiteral("update ITENS set Inativo = 'S' where \"Codigo do Item\" = '%1'").arg(inativo),
+      "ESTOQUE");
   TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
   SelecionaTabela("00002");
   TfrmTbPrIteList lista;
@@ -95,7 +96,9 @@ TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
   EXPECT_EQ(mostrado(b, Col::TBPRITE::Preco_Unitario.Propriedade), " 94,300");
   EXPECT_EQ(mostrado(b, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade), " 0,00");
   EXPECT_EQ(mostrado(b, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade), "");
-  EXPECT_EQ(grade->index(0, C(Col::TBPRITE::Preco_Unitario.Propriedade).Indice()).data(Qt::TextAlignmentRole).toInt(),
+  EXPECT_EQ(grade->index(0, C(Col::TBPRITE::Preco_Unitario.Propriedade).Indice())
+                .data(Qt::TextAlignmentRole)
+                .toInt(),
             int(Qt::AlignRight | Qt::AlignVCenter));
   QLocale::setDefault(QLocale::system());
 }
@@ -194,15 +197,17 @@ TEST_F(JanelasItens, CodigoNaoCadastradoLimpaOQueOAnteriorCopiou) {
   ASSERT_EQ(teste::Focado(), detalhe.edCodigo_do_Item);
   teste::Digita("99999");
   teste::Tecla(Qt::Key_Tab);
-  EXPECT_EQ(detalhe.ValidaCodigo()->Marcas().Mensagem(detalhe.edCodigo_do_Item), TRegrasItem::MsgNaoCadastrado);
+  EXPECT_EQ(detalhe.ValidaCodigo()->Marcas().Mensagem(detalhe.edCodigo_do_Item),
+            TRegrasItem::MsgNaoCadastrado);
   EXPECT_TRUE(detalhe.edDescricao_do_Item->text().isEmpty());
   EXPECT_TRUE(detalhe.edUnidade_Fiscal->text().isEmpty());
   EXPECT_TRUE(detalhe.edTipo_do_Item->text().isEmpty());
   teste::Tecla(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(Base().Valor("select coalesce(\"Descricao do Item\", '') || '|' || coalesce(\"Unidade Fiscal\", '') || "
-                        "'|' || coalesce(\"Tipo do Item\", '') from TBPRITE where \"Codigo da Tabela\" = '00002' "
-                        "and \"Codigo do Item\" = '0000099999'"),
-            "||");
+  EXPECT_EQ(
+      Base().Valor("select coalesce(\"Descricao do Item\", '') || '|' || coalesce(\"Unidade Fiscal\", '') || "
+                   "'|' || coalesce(\"Tipo do Item\", '') from TBPRITE where \"Codigo da Tabela\" = '00002' "
+                   "and \"Codigo do Item\" = '0000099999'"),
+      "||");
 }
 
 TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
@@ -221,8 +226,8 @@ TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   EXPECT_TRUE(detalhe.FAlterou);
   EXPECT_EQ(
       Base().Valor(QStringLiteral("select count(*) from TBPRITE where \"Codigo da Tabela\" = '00001' and "
-                                 "\"Codigo do Item\" = '%1'")
-                      .arg(novo)),
+                                  "\"Codigo do Item\" = '%1'")
+                       .arg(novo)),
       "1");
 }
 
@@ -253,7 +258,8 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
     EXPECT_EQ(consulta->windowTitle(), "Consulta de Produtos");
     consulta->Grade()->DefineLinhaAtual(3);
     TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
-    escolhido = estoque.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).TextoNa(estoque.LinhaFisica(3));
+    escolhido =
+        estoque.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).TextoNa(estoque.LinhaFisica(3));
     const int fator = estoque.CampoPorNome(Col::ITENS::Fator_de_Conversao.Propriedade).Indice();
     EXPECT_EQ(consulta->Grade()->model()->index(3, fator).data().toString(), "1,00000");
     QTest::keyClick(consulta->Grade(), Qt::Key_Return);
@@ -275,7 +281,8 @@ TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
 TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   QLocale::setDefault(QLocale::c());
   CarregaItens("00001");
-  const TMoeda preco = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), base = C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda();
+  const TMoeda preco = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(),
+               base = C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda();
   TfrmTbPrIteDetalhe detalhe;
   EsperaAtivar(detalhe);
   QApplication::setActiveWindow(&detalhe);
@@ -331,8 +338,8 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   ASSERT_TRUE(detalhe.Salvar());
   EXPECT_EQ(
       Base().Valor(QStringLiteral("select \"Preco Unitario\" || '/' || \"Taxa Ultimo Reajuste\" from TBPRITE "
-                                 "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
-                      .arg(codigo)),
+                                  "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+                       .arg(codigo)),
       "2.75/10");
 }
 

@@ -49,7 +49,8 @@ TEST_F(RegrasItem, NovoComOsPadroes) {
   EXPECT_EQ(C(Col::TBPRITE::Em_Promocao.Propriedade).ComoTexto(), "N");
   EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), TMoeda());
   EXPECT_EQ(C(Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).ComoMoeda(), TMoeda());
-  EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+  EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(),
+            QDate::currentDate());
 }
 
 TEST_F(RegrasItem, CodigoCompletadoEConferido) {
@@ -81,7 +82,8 @@ TEST_F(RegrasItem, CodigoCompletadoEConferido) {
   r.SaiCodigo();
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   ASSERT_TRUE(estoque.Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, novo));
-  for (const char* campo : {Col::TBPRITE::Descricao_do_Item.Propriedade, Col::TBPRITE::Unidade_Fiscal.Propriedade, Col::TBPRITE::Tipo_do_Item.Propriedade})
+  for (const char* campo : {Col::TBPRITE::Descricao_do_Item.Propriedade,
+                            Col::TBPRITE::Unidade_Fiscal.Propriedade, Col::TBPRITE::Tipo_do_Item.Propriedade})
     EXPECT_EQ(C(campo).ComoTexto(), estoque.CampoPorNome(campo).ComoTexto()) << campo;
   Itens().Cancela();
 }
@@ -103,17 +105,22 @@ TEST_F(RegrasItem, PrecoETaxaAPartirDoPrecoGravado) {
     const char* OutroCampo;
     const char* Esperado;
   } casos[] = {
-      {TRegrasItem::TRamo::Taxa, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "10", Col::TBPRITE::Preco_Unitario.Propriedade, "2.75"},
-      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.60", Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "4"},
-      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.6666", Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "6.66"},
+      {TRegrasItem::TRamo::Taxa, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "10",
+       Col::TBPRITE::Preco_Unitario.Propriedade, "2.75"},
+      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.60",
+       Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "4"},
+      {TRegrasItem::TRamo::Preco, Col::TBPRITE::Preco_Unitario.Propriedade, "2.6666",
+       Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade, "6.66"},
   };
   for (const auto& c : casos) {
     EditaItemGravado("2.50");
-    C(Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(M("9.99"));  // what the field showed does not count
+    C(Col::TBPRITE::Preco_Unitario.Propriedade)
+        .DefineMoeda(M("9.99"));  // what the field showed does not count
     C(c.Campo).DefineMoeda(M(c.Digitado));
     EXPECT_TRUE(Regras().AjustaPrecoTaxa(c.Ramo)) << c.Digitado;
     EXPECT_EQ(C(c.OutroCampo).ComoMoeda(), M(c.Esperado)) << c.Digitado;
-    EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(), QDate::currentDate());
+    EXPECT_EQ(C(Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).ComoDataHora().ParaQDateTime().date(),
+              QDate::currentDate());
     Itens().Cancela();
   }
 }
@@ -146,8 +153,8 @@ class ValorBase : public RegrasItem {
   // Table 00001 with this index column and reference; the current item's index with Porc<n> = p.
   void Prepara(const char* coluna, const char* referencia, int n, const char* p) {
     Base().Executa(QStringLiteral("update TBPRCAB set Coluna_Indice = '%1', Campo_Vr_Referencia = '%2' where "
-                                 "\"Codigo da Tabela\" = '00001'")
-                      .arg(coluna, referencia));
+                                  "\"Codigo da Tabela\" = '00001'")
+                       .arg(coluna, referencia));
     ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
     Carrega("00001");
     ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, ItemAtivo("00001")));
@@ -155,7 +162,8 @@ class ValorBase : public RegrasItem {
         QStringLiteral("insert or replace into TBINDPR (\"Codigo da Marca\", \"Codigo da Familia\", Porc%1) "
                        "values ('%2', '%3', %4)")
             .arg(n)
-            .arg(C(Col::ITENS::Codigo_da_Marca.Propriedade).ComoTexto(), C(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto(), p));
+            .arg(C(Col::ITENS::Codigo_da_Marca.Propriedade).ComoTexto(),
+                 C(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto(), p));
     ControllerTBINDPR->daoTBINDPR->BuscaValores({QString()}, {QVariant()});
     FPrecoAntes = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda();
   }
@@ -187,7 +195,8 @@ TEST_F(ValorBase, PrecoDoIndiceDaColunaDaTabela) {
     r.LigaValorBase(true);
     Itens().Edita();
     C(Col::TBPRITE::Valor_Base.Propriedade).DefineMoeda(M("100"));
-    EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(), c.Esperado ? M(c.Esperado) : FPrecoAntes)
+    EXPECT_EQ(C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(),
+              c.Esperado ? M(c.Esperado) : FPrecoAntes)
         << c.Coluna << c.Referencia << c.N << c.P;
     Itens().Cancela();
     r.LigaValorBase(false);
@@ -230,7 +239,8 @@ TEST_F(RegrasItem, RegrasDoSalvar) {
       QStringLiteral(" from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
           .arg(novo);
   EXPECT_EQ(Base().Valor("select \"Preco Unitario\"" + onde), "12.34");
-  EXPECT_TRUE(Base().Valor("select \"Data Ultimo Reajuste\"" + onde)
+  EXPECT_TRUE(Base()
+                  .Valor("select \"Data Ultimo Reajuste\"" + onde)
                   .startsWith(QDate::currentDate().toString(Qt::ISODate)));
 
   // A change rewrites exactly that table's row.

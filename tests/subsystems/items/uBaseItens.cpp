@@ -22,11 +22,12 @@ QString BaseItens::ItemForaDaTabela(const QString& tabela) {
 }
 
 void BaseItens::CriaItem(const QString& codigo, const QString& base, const QString& preco) {
-  Base().Executa(QStringLiteral("insert into ITENS (\"Codigo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
-                                "\"Tipo do Item\", \"Codigo da Marca\", \"Codigo da Familia\", Inativo) "
-                                "values ('%1', 'ITEM DE TESTE', 'UN', 'P', '099', '099', 'N')")
-                     .arg(codigo),
-                 QStringLiteral("ESTOQUE"));
+  Base().Executa(
+      QStringLiteral("insert into ITENS (\"Codigo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+                     "\"Tipo do Item\", \"Codigo da Marca\", \"Codigo da Familia\", Inativo) "
+                     "values ('%1', 'ITEM DE TESTE', 'UN', 'P', '099', '099', 'N')")
+          .arg(codigo),
+      QStringLiteral("ESTOQUE"));
   Base().Executa(
       QStringLiteral(
           "insert into TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", "
@@ -44,15 +45,17 @@ void BaseItens::CriaIndice(const QString& p1, const QString& p2, const QString& 
 
 QString BaseItens::Retrato(const QString& tabelas) {
   return Base().Valor(
-      QStringLiteral("select count(*) || ':' || group_concat(\"Codigo da Tabela\" || '/' || \"Codigo do Item\" "
-                     "|| '=' || ifnull(\"Preco Unitario\", '-'), ';') from (select * from TBPRITE "
-                     "where \"Codigo da Tabela\" in (%1) order by 1, 2)")
+      QStringLiteral(
+          "select count(*) || ':' || group_concat(\"Codigo da Tabela\" || '/' || \"Codigo do Item\" "
+          "|| '=' || ifnull(\"Preco Unitario\", '-'), ';') from (select * from TBPRITE "
+          "where \"Codigo da Tabela\" in (%1) order by 1, 2)")
           .arg(tabelas));
 }
 
 QString BaseItens::Preco(const QString& tabela, const QString& item) {
   return Base().Valor(
-      QStringLiteral("select printf('%.2f', \"Preco Unitario\") from TBPRITE where \"Codigo da Tabela\" = '%1' "
-                     "and \"Codigo do Item\" = '%2'")
+      QStringLiteral(
+          "select printf('%.2f', \"Preco Unitario\") from TBPRITE where \"Codigo da Tabela\" = '%1' "
+          "and \"Codigo do Item\" = '%2'")
           .arg(tabela, item));
 }

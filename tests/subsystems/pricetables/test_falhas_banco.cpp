@@ -229,7 +229,8 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   const char* motivo =
       caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
   EXPECT_TRUE(Base().Mensagens[0].contains(QString::fromUtf8(motivo))) << Base().Mensagens[0].toStdString();
-  EXPECT_TRUE(Base().Mensagens[0].contains(caso.tabela)) << Base().Mensagens[0].toStdString();  // which run it was
+  EXPECT_TRUE(Base().Mensagens[0].contains(caso.tabela))
+      << Base().Mensagens[0].toStdString();  // which run it was
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -341,7 +342,8 @@ TEST_F(FalhasDoBanco, ConflitoQueSeRepeteDesisteEDizPorque) {
   EXPECT_EQ(progresso.Leituras, 1 + TTransacao::ReiniciosPorConflito);
   EXPECT_EQ(Base().Pausas.size(), 0);
   EXPECT_EQ(Base().Alheia()->Valor(PrecoDoPrimeiro), "15.34");  // 12.34 and the other program's three changes
-  EXPECT_EQ(Base().Alheia()->Valor("SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
+  EXPECT_EQ(Base().Alheia()->Valor(
+                "SELECT count(*) FROM TBPRITE WHERE \"Data Ultimo Reajuste\" LIKE '2026-03-01%'"),
             "0");
   ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
   EXPECT_TRUE(Base().Mensagens[0].contains("Outro programa alterou os dados durante a operação"))

@@ -101,7 +101,8 @@ TEST_F(JanelaPrincipal, ListaVaziaDeixaSoOsComandosSemLinha) {
 
 TEST_F(JanelaPrincipal, AtualizarReleAsTabelas) {
   Abre();
-  Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00077','NOVA')", "VENDAS");
+  Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00077','NOVA')",
+                 "VENDAS");
   Tecla(Qt::Key_F5);
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
   EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
@@ -133,7 +134,8 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
 }
 
 TEST_F(JanelaPrincipal, ExclusaoRecusadaNaoApagaNadaEVaiAoLog) {
-  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
+  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END",
+                 "VENDAS");
   Abre();
   ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00001"));
   const int itens = LinhasDaTabela("TBPRITE", "00001");
@@ -163,8 +165,12 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   Responde("Sim");
   Tecla(Qt::Key_F3);
   const int incluidos = LinhasDaTabela("TBPRITE", "00003");
-  EXPECT_EQ(incluidos, Base().Valor("SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
-                             "AND coalesce(\"Inativo\",'')<>'S'", "ESTOQUE").toInt());
+  EXPECT_EQ(incluidos,
+            Base()
+                .Valor("SELECT count(*) FROM ITENS WHERE substr(\"Tipo do Item\",1,1) IN ('P','T') "
+                       "AND coalesce(\"Inativo\",'')<>'S'",
+                       "ESTOQUE")
+                .toInt());
   Responde("Sim");
   Tecla(Qt::Key_F3);
   EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), incluidos);
@@ -233,7 +239,9 @@ TEST_F(Detalhe, CodigoExistenteEMarcado) {
   EXPECT_FALSE(FDetalhe->Salvar());
   EXPECT_EQ(Marca(FDetalhe->edtCodigo), "Código já existente");
   EXPECT_EQ(Marca(FDetalhe->edtDescricao), "");
-  EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB WHERE \"Descricao da Tabela\"='OUTRA'", "VENDAS").toInt(), 0);
+  EXPECT_EQ(
+      Base().Valor("SELECT count(*) FROM TBPRCAB WHERE \"Descricao da Tabela\"='OUTRA'", "VENDAS").toInt(),
+      0);
 }
 
 TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
@@ -242,9 +250,11 @@ TEST_F(Detalhe, NovaTabelaGravadaAtivaEmMaiusculas) {
   Digita(FDetalhe->edtDescricao, "nova tabela");
   FDetalhe->cbxColunaIndice->setCurrentIndex(2);
   ASSERT_TRUE(FDetalhe->Salvar());
-  EXPECT_EQ(Base().Valor("SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
-                  "WHERE \"Codigo da Tabela\"='00009'", "VENDAS"),
-            "NOVA TABELA|S|3");
+  EXPECT_EQ(
+      Base().Valor("SELECT \"Descricao da Tabela\"||'|'||\"Ativa\"||'|'||\"Coluna_Indice\" FROM TBPRCAB "
+                   "WHERE \"Codigo da Tabela\"='00009'",
+                   "VENDAS"),
+      "NOVA TABELA|S|3");
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 6);
   EXPECT_EQ(Tabelas().Estado(), TEstadoDados::Navegacao);
 }
@@ -257,9 +267,10 @@ TEST_F(Detalhe, AlterarBloqueiaOCodigoEAtualizaPelaChave) {
   Digita(FDetalhe->edtDescricao, "mudada");
   FDetalhe->chkAtiva->setChecked(false);
   ASSERT_TRUE(FDetalhe->Salvar());
-  EXPECT_EQ(
-      Base().Valor("SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'", "VENDAS"),
-      "MUDADAN");
+  EXPECT_EQ(Base().Valor(
+                "SELECT \"Descricao da Tabela\"||\"Ativa\" FROM TBPRCAB WHERE \"Codigo da Tabela\"='00004'",
+                "VENDAS"),
+            "MUDADAN");
   EXPECT_EQ(Base().Valor("SELECT count(*) FROM TBPRCAB", "VENDAS").toInt(), 5);
 }
 
@@ -317,10 +328,13 @@ TEST_F(Detalhe, SalvarNaoSobrescreveOQueOutroProgramaAlterou) {
     }
     // the row back as it was, for the next case (the deleted row comes last)
     Base().Executa("UPDATE TBPRCAB SET \"Descricao da Tabela\" = '" + original.section('|', 0, 0) +
-                      "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'", "VENDAS");
+                       "', \"Ativa\" = '" + original.section('|', 1) + "' WHERE \"Codigo da Tabela\"='00004'",
+                   "VENDAS");
     ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00004"));
     EditaRegistro(Tabelas());
-    Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).DefineTexto(original.section('|', 0, 0));
+    Tabelas()
+        .CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade)
+        .DefineTexto(original.section('|', 0, 0));
     Tabelas().CampoPorNome(Col::TBPRCAB::Ativa.Propriedade).DefineTexto(original.section('|', 1));
     GravaRegistro(Tabelas());
   }
@@ -357,12 +371,15 @@ TEST_F(JanelaPrincipal, GradeComFocoEColunasInteirasAteABorda) {
   EXPECT_EQ(QApplication::focusWidget(), grade);
   const QHeaderView* cabecalho = grade->horizontalHeader();
   int ocupada = 0;
-  for (const char* campo : {Col::TBPRCAB::Codigo_da_Tabela.Propriedade, Col::TBPRCAB::Descricao_da_Tabela.Propriedade, Col::TBPRCAB::Ativa.Propriedade}) {
+  for (const char* campo : {Col::TBPRCAB::Codigo_da_Tabela.Propriedade,
+                            Col::TBPRCAB::Descricao_da_Tabela.Propriedade, Col::TBPRCAB::Ativa.Propriedade}) {
     const int c = Tabelas().CampoPorNome(campo).Indice();
     EXPECT_GE(grade->columnWidth(c), grade->LarguraLegenda(c)) << campo;
     EXPECT_GE(grade->columnWidth(c), grade->LarguraValores(c)) << campo;
     ocupada += grade->columnWidth(c);
   }
-  EXPECT_GE(grade->columnWidth(Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).Indice()), 350);
+  EXPECT_GE(
+      grade->columnWidth(Tabelas().CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).Indice()),
+      350);
   EXPECT_EQ(ocupada, cabecalho->viewport()->width());
 }

@@ -49,14 +49,17 @@ TEST_F(JanelasOperacao, CopiaRecusaCodigoExistenteEDepoisCopia) {
     ASSERT_NE(d.Valida(), nullptr);
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtTabela), "Código já cadastrado no sistema");
     EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtDescricao), "Informe a descrição da tabela");
-    EXPECT_EQ(Base().Mensagens, QStringList({"Informe a descrição da tabela", "Código já cadastrado no sistema"}));
+    EXPECT_EQ(Base().Mensagens,
+              QStringList({"Informe a descrição da tabela", "Código já cadastrado no sistema"}));
     EXPECT_TRUE(d.isVisible());
     d.edtTabela->setText("90009");
     d.edtDescricao->setText("NOVA");
     d.BotaoOk()->click();
   }));
   EXPECT_EQ(Conteudo("90009"), origem);
-  EXPECT_EQ(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(), "90000");
+  EXPECT_EQ(ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade)
+                .ComoTexto(),
+            "90000");
 }
 
 TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {

@@ -3,7 +3,6 @@
 #include <QRegularExpression>
 
 #include "uBasePrecos.h"
-#include "uBasePrecos.h"
 #include "uCargaTabelas.h"
 #include "uControllers.h"
 #include "uExclusaoTabela.h"
@@ -67,7 +66,8 @@ TEST_F(Exclusao, ApagaATabelaDasSeteTabelasEmOrdemENadaDasOutras) {
 
 TEST_F(Exclusao, UmaFalhaNoMeioNaoApagaNada) {
   // Another program of the suite refuses deleting representative items: the cascade stops there.
-  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRRIT BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
+  Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRRIT BEGIN SELECT RAISE(ABORT, 'recusado'); END",
+                 "VENDAS");
   const QList<int> antes = Contagens("00001");
   try {
     TExclusaoTabela::Executa("00001");
@@ -87,20 +87,25 @@ class NovosItens : public BaseTabelasVazia {
  protected:
   void SetUp() override {
     BaseTabelasVazia::SetUp();
-    Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')", "VENDAS");
+    Base().Executa("INSERT INTO TBPRCAB (\"Codigo da Tabela\",\"Descricao da Tabela\") VALUES ('00001','A')",
+                   "VENDAS");
     // type P, T, D, a two-letter type beginning with P, empty, and an inactive P.
-    Base().Executa("INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do "
+    Base().Executa(
+        "INSERT INTO ITENS (\"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do "
         "Item\",\"Inativo\") "
         "VALUES "
         "('0000000001','UM','PC','P','N'),('0000000002','DOIS','KG','T','N'),('0000000003','TRES','PC','D','"
         "N'),"
         "('0000000004','QUATRO','PC','PA',NULL),('0000000005','CINCO','PC',NULL,'N'),"
-        "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')", "ESTOQUE");
+        "('0000000006','SEIS','PC','P','S'),('0000000007','SETE','PC','p','N')",
+        "ESTOQUE");
   }
   void Sistema(const QString& cliente, const QString& confeccao) {
     // the suite's own site records may hold a code padded beyond its size ("0003 ")
-    Base().Executa(QStringLiteral("PRAGMA ignore_check_constraints = 1; INSERT INTO SYSTABLE VALUES ('%1','%2')")
-                        .arg(cliente, confeccao), "CADASTRO");
+    Base().Executa(
+        QStringLiteral("PRAGMA ignore_check_constraints = 1; INSERT INTO SYSTABLE VALUES ('%1','%2')")
+            .arg(cliente, confeccao),
+        "CADASTRO");
   }
   int Executa() {
     TCargaTabelas::CriaControllers();
@@ -108,8 +113,10 @@ class NovosItens : public BaseTabelasVazia {
     return TNovosItens::Executa("00001");
   }
   QString Incluidos() {
-    return Base().Valor("SELECT ifnull(group_concat(substr(\"Codigo do Item\",10),''), '') FROM "
-                 "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)", "VENDAS");
+    return Base().Valor(
+        "SELECT ifnull(group_concat(substr(\"Codigo do Item\",10),''), '') FROM "
+        "(SELECT * FROM TBPRITE WHERE \"Codigo da Tabela\"='00001' ORDER BY 2)",
+        "VENDAS");
   }
 };
 
@@ -139,25 +146,31 @@ TEST_F(NovosItens, NovoItemSemPrecoComOsDadosDoEstoque) {
   EXPECT_EQ(progresso.maximo, 7);
   EXPECT_EQ(progresso.posicoes, (QList<int>{1, 2, 3, 4, 5, 6, 7}));
   EXPECT_EQ(Base().Valor("SELECT \"Descricao do Item\"||'|'||\"Unidade Fiscal\"||'|'||\"Tipo do Item\"||'|'||"
-                  "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'", "VENDAS"),
+                         "coalesce(\"Preco Unitario\",0) FROM TBPRITE WHERE \"Codigo do Item\"='0000000002'",
+                         "VENDAS"),
             "DOIS|KG|T|0");
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerSYSTABLE, nullptr);
 }
 
 TEST_F(NovosItens, SegundaExecucaoNaoIncluiNadaENaoMexeNosExistentes) {
-  Base().Executa("INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
-      "VALUES ('00001','0000000001',12.5)", "VENDAS");
+  Base().Executa(
+      "INSERT INTO TBPRITE (\"Codigo da Tabela\",\"Codigo do Item\",\"Preco Unitario\") "
+      "VALUES ('00001','0000000001',12.5)",
+      "VENDAS");
   EXPECT_EQ(Executa(), 2);
   EXPECT_EQ(TNovosItens::Executa("00001"), 0);
   EXPECT_EQ(Incluidos(), "124");
-  EXPECT_EQ(Base().Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'", "VENDAS"),
-            "12.5");
+  EXPECT_EQ(
+      Base().Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\"='0000000001'", "VENDAS"),
+      "12.5");
 }
 
 TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
-  Base().Executa("CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
-      "BEGIN SELECT RAISE(ABORT, 'recusado'); END", "VENDAS");
+  Base().Executa(
+      "CREATE TRIGGER recusa BEFORE INSERT ON TBPRITE WHEN NEW.\"Codigo do Item\"='0000000004' "
+      "BEGIN SELECT RAISE(ABORT, 'recusado'); END",
+      "VENDAS");
   try {
     Executa();
     ADD_FAILURE() << "no failure";

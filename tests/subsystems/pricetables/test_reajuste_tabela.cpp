@@ -46,9 +46,10 @@ class ReajusteTabela : public BasePrecos {
 
 TEST(ReajusteArredondamento, ArredondaAoCentavoComMetadesParaOPar) {
   const TCasoReajuste casos[] = {
-      {"12.34", "10", "13.57"}, {"10", "10", "11"},     {"12.34", "-10", "11.11"},  {"10", "-10", "9"},
-      {"0.25", "50", "0.38"},   {"0.75", "50", "1.12"}, {"0.25", "-50", "0.12"},    {"0.35", "50", "0.52"},
-      {"-10", "10", "-11"},     {"0", "10", "0"},       {"99.99", "0.5", "100.49"}, {"-0.25", "50", "-0.38"},
+      {"12.34", "10", "13.57"}, {"10", "10", "11"},         {"12.34", "-10", "11.11"},
+      {"10", "-10", "9"},       {"0.25", "50", "0.38"},     {"0.75", "50", "1.12"},
+      {"0.25", "-50", "0.12"},  {"0.35", "50", "0.52"},     {"-10", "10", "-11"},
+      {"0", "10", "0"},         {"99.99", "0.5", "100.49"}, {"-0.25", "50", "-0.38"},
       {"66.45", "10", "73.1"},  {"37.15", "10", "40.86"},
   };
   for (const TCasoReajuste& c : casos)
@@ -99,7 +100,8 @@ TEST_F(ReajusteTabela, FalhaNoMeioDeixaATabelaComoEstava) {
   EXPECT_EQ(Conteudo("90000"), antes);
   EXPECT_EQ(Base().Pausas.size(), 5);
   ASSERT_EQ(Base().Mensagens.size(), 6);
-  EXPECT_TRUE(Base().Mensagens[0].startsWith("Executar comando: Tentativa 0")) << Base().Mensagens[0].toStdString();
+  EXPECT_TRUE(Base().Mensagens[0].startsWith("Executar comando: Tentativa 0"))
+      << Base().Mensagens[0].toStdString();
   EXPECT_TRUE(Base().Mensagens[5].contains("T000000004")) << Base().Mensagens[5].toStdString();
   EXPECT_EQ(ControllerTBPRITE, nullptr);
 }
@@ -115,7 +117,8 @@ TEST_F(ReajusteTabela, BloqueioDeOutroProgramaDesfazTudo) {
   EXPECT_EQ(Base().Pausas.size(), 5);
   // the last line names the lock, not the item that happened to be first
   ASSERT_FALSE(Base().Mensagens.isEmpty());
-  EXPECT_TRUE(Base().Mensagens.last().contains("bloqueada por outro usuário ou programa")) << Base().Mensagens.last().toStdString();
+  EXPECT_TRUE(Base().Mensagens.last().contains("bloqueada por outro usuário ou programa"))
+      << Base().Mensagens.last().toStdString();
   EXPECT_FALSE(Base().Mensagens.last().contains("o item")) << Base().Mensagens.last().toStdString();
 }
 

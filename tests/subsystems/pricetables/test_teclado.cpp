@@ -133,6 +133,7 @@ TEST_F(Teclado, AtalhosDosComandosValemDentroDosCampos) {
     EXPECT_EQ(tabelas.Estado(), TEstadoDados::Navegacao);
     EXPECT_EQ(d.edtDescricao->text(), "TABELA DE TESTE");
   });
-  EXPECT_EQ(tabelas.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(), "TABELA DE TESTE");
+  EXPECT_EQ(tabelas.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto(),
+            "TABELA DE TESTE");
   EXPECT_EQ(DescricaoDaTabela(*Base().Alheia(), "90000"), "TABELA DE TESTE");
 }

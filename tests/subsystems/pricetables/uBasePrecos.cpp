@@ -56,15 +56,16 @@ void BasePrecos::SetUp() {
 void BasePrecos::RestauraItens() { CriaItensConhecidos(*Base().Alheia()); }
 
 QString BasePrecos::Item(const QString& tabela, const QString& item) const {
-  return Base().Valor(
-      QStringLiteral("SELECT printf('%.4f|%.4f|%.4f|%s', \"Preco Unitario\", \"Valor_Base\", "
-                     "\"Taxa Ultimo Reajuste\", \"Data Ultimo Reajuste\") FROM TBPRITE "
-                     "WHERE \"Codigo da Tabela\"='%1' AND \"Codigo do Item\"='%2'")
-          .arg(tabela, item));
+  return Base().Valor(QStringLiteral("SELECT printf('%.4f|%.4f|%.4f|%s', \"Preco Unitario\", \"Valor_Base\", "
+                                     "\"Taxa Ultimo Reajuste\", \"Data Ultimo Reajuste\") FROM TBPRITE "
+                                     "WHERE \"Codigo da Tabela\"='%1' AND \"Codigo do Item\"='%2'")
+                          .arg(tabela, item));
 }
 
 int BasePrecos::ItensDaTabela(const QString& tabela) const {
-  return Base().Valor(QStringLiteral("SELECT COUNT(*) FROM TBPRITE WHERE \"Codigo da Tabela\"='%1'").arg(tabela)).toInt();
+  return Base()
+      .Valor(QStringLiteral("SELECT COUNT(*) FROM TBPRITE WHERE \"Codigo da Tabela\"='%1'").arg(tabela))
+      .toInt();
 }
 
 QString BasePrecos::Conteudo(const QString& tabela) const {
@@ -80,6 +81,7 @@ QString BasePrecos::Conteudo(const QString& tabela) const {
 
 int BaseTabelas::LinhasDaTabela(const char* tabela, const QString& codigo) {
   return Base()
-      .Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE \"Codigo da Tabela\"='%2'").arg(QString::fromLatin1(tabela), codigo))
+      .Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE \"Codigo da Tabela\"='%2'")
+                 .arg(QString::fromLatin1(tabela), codigo))
       .toInt();
 }
