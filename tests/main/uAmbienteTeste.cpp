@@ -1,5 +1,7 @@
 #include "uAmbienteTeste.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -55,9 +57,11 @@ void Digita(const QString& texto) {
 void DigitaNoCampo(QWidget* campo, const QString& texto) {
   QWidget* janela = campo->window();
   janela->activateWindow();
-  QTest::qWaitForWindowActive(janela, 2000);  // keys go to the active window only
+  // keys go to the active window only; one that never activates leaves the field without focus
+  (void)QTest::qWaitForWindowActive(janela, 2000);
   campo->setFocus(Qt::TabFocusReason);
-  QTest::qWaitFor([campo] { return Focado() == campo || campo->isAncestorOf(Focado()); }, 2000);
+  if (!QTest::qWaitFor([campo] { return Focado() == campo || campo->isAncestorOf(Focado()); }, 2000))
+    ADD_FAILURE() << "the field did not take the focus";
   Digita(texto);
   Tecla(Qt::Key_Tab);
 }
