@@ -5,18 +5,9 @@
 
 namespace {
 
-class ItensTabela : public BaseItens {
+class ItensTabela : public BaseItensTabela {
  protected:
-  void SetUp() override {
-    BaseItens::SetUp();
-    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
-  }
-  TDaoBDE& Dao() { return *ControllerTBPRITE->daoTBPRITE; }
-  TDadosMemoria& Itens() { return *Dao().cdsTabela; }
-  void Carrega(const QString& tabela) {
-    TItensTabela::BuscaItens(Dao(), tabela);
-    TItensTabela::ComplementaItens(Dao(), *ControllerITENS->daoITENS->cdsTabela);
-  }
+  void Carrega(const QString& tabela) { CarregaItens(tabela); }
 };
 
 TEST_F(ItensTabela, QuinzeColunasEmMemoriaNaOrdem) {

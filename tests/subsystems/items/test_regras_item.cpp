@@ -8,19 +8,12 @@ namespace {
 
 TMoeda M(const char* texto) { return *TMoeda::DeTexto(QString::fromLatin1(texto)); }
 
-class RegrasItem : public BaseItens {
+class RegrasItem : public BaseItensTabela {
  protected:
-  void SetUp() override {
-    BaseItens::SetUp();
-    TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
-  }
-  TDaoBDE& Dao() { return *ControllerTBPRITE->daoTBPRITE; }
-  TDadosMemoria& Itens() { return *Dao().cdsTabela; }
   TCampo& C(const char* nome) { return Itens().CampoPorNome(nome); }
   void Carrega(const QString& tabela) {
     SelecionaTabela(tabela);
-    TItensTabela::BuscaItens(Dao(), tabela);
-    TItensTabela::ComplementaItens(Dao(), *ControllerITENS->daoITENS->cdsTabela);
+    CarregaItens(tabela);
   }
   TRegrasItem Regras(TDadosMemoria* indices = nullptr) {
     return TRegrasItem(Dao(), *ControllerITENS->daoITENS->cdsTabela,

@@ -1,5 +1,7 @@
 #include "uBaseItens.h"
 
+#include "uItensTabela.h"
+
 void BaseItens::SetUp() {
   TesteComDemo::SetUp();
   Carrega(QStringLiteral("00001"));
@@ -58,4 +60,14 @@ QString BaseItens::Preco(const QString& tabela, const QString& item) {
           "select printf('%.2f', \"Preco Unitario\") from TBPRITE where \"Codigo da Tabela\" = '%1' "
           "and \"Codigo do Item\" = '%2'")
           .arg(tabela, item));
+}
+
+void BaseItensTabela::SetUp() {
+  BaseItens::SetUp();
+  TItensTabela::AdicionaCamposMemoria(*CriaController(ControllerTBPRITE)->daoTBPRITE);
+}
+
+void BaseItensTabela::CarregaItens(const QString& tabela) {
+  TItensTabela::BuscaItens(Dao(), tabela);
+  TItensTabela::ComplementaItens(Dao(), *ControllerITENS->daoITENS->cdsTabela);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "uControllers.h"
 #include "uTesteComBase.h"
 
 // The demo data tree with the controllers the main window holds loaded (price tables, stock
@@ -23,4 +24,14 @@ class BaseItens : public TesteComDemo {
   // Every row of tables 00002..00005 (or the tables given) as one text, to compare states.
   QString Retrato(const QString& tabelas = "'00002','00003','00004','00005'");
   QString Preco(const QString& tabela, const QString& item);
+};
+
+// The items list's data on top: the table-item controller with its in-memory columns.
+class BaseItensTabela : public BaseItens {
+ protected:
+  void SetUp() override;
+  TDaoBDE& Dao() { return *ControllerTBPRITE->daoTBPRITE; }
+  TDadosMemoria& Itens() { return *Dao().cdsTabela; }
+  // The items of `tabela` as the list loads them, with their stock columns.
+  void CarregaItens(const QString& tabela);
 };
