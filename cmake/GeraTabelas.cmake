@@ -126,7 +126,7 @@ string(APPEND h "// name): Col::TBPRITE::Codigo_da_Tabela.Nome is \"Codigo da Ta
 foreach(id IN LISTS TABELAS)
   string(APPEND h "\nnamespace ${${id}_BASE} {\n")
   foreach(p IN LISTS ${id}_COLUNAS)
-    string(APPEND h "inline constexpr TColuna ${p}{\"${${id}_${p}_NOME}\", \"${p}\"};\n")
+    string(APPEND h "inline constexpr TColuna ${p}{\"${${id}_${p}_NOME}\", \"${p}\", u\"${${id}_${p}_NOME}\", u\"${p}\"};\n")
   endforeach()
   string(APPEND h "}  // namespace ${${id}_BASE}\n")
 endforeach()
