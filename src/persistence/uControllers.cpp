@@ -15,3 +15,22 @@ TVEN_TBPRCPGController* ControllerTBPRCPG = nullptr;
 TVEN_TBPRITEController* ControllerTBPRITE = nullptr;
 TVEN_TBPRREPController* ControllerTBPRREP = nullptr;
 TVEN_TBPRRITController* ControllerTBPRRIT = nullptr;
+
+void LiberaTodosControllers() {
+  // the detail tables before their price tables, the registers last
+  LiberaController(ControllerTBPRRIT);
+  LiberaController(ControllerTBPRREP);
+  LiberaController(ControllerTBPRCIT);
+  LiberaController(ControllerTBPRCLI);
+  LiberaController(ControllerTBPRCPG);
+  LiberaController(ControllerTBINDPR);
+  LiberaController(ControllerTBPRITE);
+  LiberaController(ControllerTBPRCAB);
+  LiberaController(ControllerCONDPGTO);
+  LiberaController(ControllerREPRESEN);
+  LiberaController(ControllerDESTINAT);
+  LiberaController(ControllerSYSTABLE);
+  LiberaController(ControllerFAMILIA);
+  LiberaController(ControllerMARCAS);
+  LiberaController(ControllerITENS);
+}

@@ -24,6 +24,9 @@ extern TVEN_TBPRITEController* ControllerTBPRITE;
 extern TVEN_TBPRREPController* ControllerTBPRREP;
 extern TVEN_TBPRRITController* ControllerTBPRRIT;
 
+// Frees every program-wide controller (at the end of a session of work on a store).
+void LiberaTodosControllers();
+
 // Creates the controller of a program-wide reference that holds none; a failure leaves the
 // reference as it was. Returns the controller the reference holds.
 template <class T>

@@ -14,24 +14,6 @@ namespace {
 
 const char* const Modulos[] = {"CADASTRO", "ESTOQUE", "VENDAS"};
 
-void LiberaControllers() {
-  LiberaController(ControllerTBPRRIT);
-  LiberaController(ControllerTBPRREP);
-  LiberaController(ControllerTBPRCIT);
-  LiberaController(ControllerTBPRCLI);
-  LiberaController(ControllerTBPRCPG);
-  LiberaController(ControllerTBINDPR);
-  LiberaController(ControllerTBPRITE);
-  LiberaController(ControllerCONDPGTO);
-  LiberaController(ControllerREPRESEN);
-  LiberaController(ControllerDESTINAT);
-  LiberaController(ControllerSYSTABLE);
-  LiberaController(ControllerFAMILIA);
-  LiberaController(ControllerMARCAS);
-  LiberaController(ControllerITENS);
-  LiberaController(ControllerTBPRCAB);
-}
-
 }  // namespace
 
 TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) {
@@ -48,7 +30,7 @@ TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) 
 }
 
 TBaseDados::~TBaseDados() {
-  LiberaControllers();
+  LiberaTodosControllers();
   if (FSessao) RestauraInterfacePersistencia();
   FSessao.reset();
 }

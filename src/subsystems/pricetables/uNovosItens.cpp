@@ -11,6 +11,7 @@
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uFalhaItem.h"
+#include "uGuardaController.h"
 #include "uModelos.h"
 #include "uTransacao.h"
 
@@ -18,16 +19,8 @@ namespace {
 
 // Reads the site record and frees the system-table controller at once.
 std::unique_ptr<TClasseBase> LeSistema() {
-  CriaController(ControllerSYSTABLE);
-  std::unique_ptr<TClasseBase> registro;
-  try {
-    registro = ControllerSYSTABLE->daoSYSTABLE->BuscaValor({}, {});
-  } catch (...) {
-    LiberaController(ControllerSYSTABLE);
-    throw;
-  }
-  LiberaController(ControllerSYSTABLE);
-  return registro;
+  TGuardaController<TCAD_SYSTABLEController> sistema(ControllerSYSTABLE);
+  return sistema.Toma().daoSYSTABLE->BuscaValor({}, {});
 }
 
 // The item codes the table holds already, sorted: one flat block searched by halves, instead of a
@@ -69,11 +62,6 @@ ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
   EBancoDados::RegistraDetalhe(erro, mensagem);
   return ENovosItens(mensagem);
 }
-
-// Frees the table-item controller of the run, also when it fails.
-struct TControllerItens {
-  ~TControllerItens() { LiberaController(ControllerTBPRITE); }
-};
 
 // The run's transaction: the table's items read afresh, the missing ones inserted.
 int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMemoria& estoque, bool restrita,
@@ -137,8 +125,8 @@ bool TNovosItens::ItemQualifica(const QString& tipoItem, const QString& inativo,
 }
 
 int TNovosItens::Executa(const QString& codigoTabela, TBarraProgresso* progresso) {
-  TControllerItens liberaItens;
-  CriaController(ControllerTBPRITE);
+  TGuardaController<TVEN_TBPRITEController> itens(ControllerTBPRITE);  // the run's own, freed however it ends
+  itens.Toma();
   if (!ControllerITENS) throw ENovosItens(QStringLiteral("Os itens de estoque não foram carregados."));
   const TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   if (progresso) progresso->DefineMaximo(estoque.QuantidadeRegistros());
