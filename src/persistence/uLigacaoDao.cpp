@@ -3,8 +3,14 @@
 #include "uClasseBase.h"
 #include "uDadosMemoria.h"
 #include "uParametroConsulta.h"
+#include "uTextoAscii.h"
 
 namespace {
+
+// The store keeps texts in capitals; most texts are capital ASCII already and go as they are.
+QString Maiusculas(const QString& texto) {
+  return TextoAscii::SemMinusculas(texto) ? texto : texto.toUpper();
+}
 
 double ParaDouble(const QVariant& valor) {
   if (valor.metaType() == QMetaType::fromType<TMoeda>()) return valor.value<TMoeda>().ParaDouble();
@@ -22,7 +28,7 @@ void TLigacaoDao::Campo(TParametroConsulta& p, const TCampo& campo, const TColun
       if (nulo || texto.isEmpty())
         p.DefineNulo(TTipoParametro::Texto);
       else
-        p.DefineTexto(texto.toUpper());
+        p.DefineTexto(Maiusculas(texto));
       break;
     }
     case TTipoCampo::Inteiro:
@@ -59,7 +65,7 @@ void Texto(TParametroConsulta& p, const QString& texto) {
   if (texto.isEmpty())
     p.DefineNulo(TTipoParametro::Texto);
   else
-    p.DefineTexto(texto.toUpper());
+    p.DefineTexto(Maiusculas(texto));
 }
 
 void DataHora(TParametroConsulta& p, TDataHora data) {

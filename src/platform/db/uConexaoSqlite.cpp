@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QUrl>
+#include <cstring>
 
 #include "uEBancoDados.h"
+#include "uTextoAscii.h"
 #include "uTradutorSql.h"
 
 // The transaction begun through the connection, as its statements see it.
@@ -87,16 +89,8 @@ void RecusaSeDesfeita(const TEstadoTransacaoSqlite& transacao, const QString& co
 // Most bound texts (codes, upper-case descriptions) are plain ASCII: their UTF-8 is one byte per
 // character, written without an encoder. False, with `destino` undefined, for any other text.
 bool Ascii(const QString& texto, QByteArray& destino) {
-  const qsizetype tamanho = texto.size();
-  destino.resize(tamanho);
-  const QChar* origem = texto.constData();
-  char* bytes = destino.data();
-  for (qsizetype i = 0; i < tamanho; ++i) {
-    const char16_t c = origem[i].unicode();
-    if (c >= 0x80) return false;
-    bytes[i] = static_cast<char>(c);
-  }
-  return true;
+  destino.resize(texto.size());
+  return TextoAscii::Copia(texto, destino.data());
 }
 
 class TComandoSqlite : public TComandoBanco {
@@ -131,8 +125,12 @@ class TComandoSqlite : public TComandoBanco {
       const char* fim = codificador.appendToBuffer(utf8.data(), valor);
       utf8.truncate(fim - utf8.constData());
     }
-    Confere(
-        sqlite3_bind_text(FComando, indice, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC));
+    // A length of -1 tells sqlite the text ends at its terminator (a QByteArray always has one):
+    // the store's length() checks then read it in place instead of copying it to terminate it.
+    // A text that holds a NUL itself keeps its exact length.
+    const bool terminada = std::memchr(utf8.constData(), 0, static_cast<std::size_t>(utf8.size())) == nullptr;
+    const int tamanho = terminada ? -1 : static_cast<int>(utf8.size());
+    Confere(sqlite3_bind_text(FComando, indice, utf8.constData(), tamanho, SQLITE_STATIC));
   }
 
   bool Passo() override {
