@@ -49,15 +49,16 @@ struct TModal {
   bool Ok() const { return Resultado == ResultadoOk; }
 };
 
-// The one way a window opens modally: a new window of class T without a parent, set up by
-// `prepara` before it shows, shown modally and owned by what is returned. A failure to create,
-// set up or show it goes to the error dialog and gives an empty result.
+// The one way a window opens modally: a new window made by `cria` (without a parent), set up by
+// `prepara` before it shows, shown modally and owned by what is returned. A failure to create, set
+// up or show it goes to the error dialog and gives an empty result.
 template <class T>
-TModal<T> AbreModal(const std::function<void(T&)>& prepara = {}) {
+TModal<T> AbreModalCriada(const std::function<std::unique_ptr<T>()>& cria,
+                          const std::function<void(T&)>& prepara = {}) {
   TModal<T> modal;
   ExecutaTratandoErros(
       [&] {
-        modal.Janela = std::make_unique<T>();
+        modal.Janela = cria();
         if (prepara) prepara(*modal.Janela);
         modal.Resultado = ExibeModal(modal.Janela.get());
       },
@@ -66,4 +67,10 @@ TModal<T> AbreModal(const std::function<void(T&)>& prepara = {}) {
         ReportaFalhaAbertura(mensagem);
       });
   return modal;
+}
+
+// The same for a window of class T made by its default constructor.
+template <class T>
+TModal<T> AbreModal(const std::function<void(T&)>& prepara = {}) {
+  return AbreModalCriada<T>([] { return std::make_unique<T>(); }, prepara);
 }

@@ -22,7 +22,7 @@ QString ValorTipico(const TCampo& campo) {
 
 }  // namespace
 
-void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas) {
+void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::span<const TColunaGrade> colunas) {
   for (int i = 0; i < dados.QuantidadeCampos(); ++i) grade.setColumnHidden(i, true);
   QHeaderView* cabecalho = grade.horizontalHeader();
   int posicao = 0;

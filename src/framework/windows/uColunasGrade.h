@@ -1,5 +1,6 @@
 #pragma once
 #include <initializer_list>
+#include <span>
 
 class TDadosMemoria;
 class TGrade;
@@ -13,7 +14,11 @@ struct TColunaGrade {
 };
 
 // Shows exactly these columns, in this order and with these captions; every other field is hidden.
-void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::initializer_list<TColunaGrade> colunas);
+void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados, std::span<const TColunaGrade> colunas);
+inline void ConfiguraColunasGrade(TGrade& grade, TDadosMemoria& dados,
+                                  std::initializer_list<TColunaGrade> colunas) {
+  ConfiguraColunasGrade(grade, dados, std::span<const TColunaGrade>(colunas.begin(), colunas.size()));
+}
 
 // The display pattern of a grid's amount columns, by field (" ,0.000;- ,0.000", ...); an amount
 // column without one shows the shortest plain form.
