@@ -1,7 +1,11 @@
 #include "uTipoParceiro.h"
 
 #include "uColunas.h"
+#include "uConsultaClientes.h"
+#include "uConsultaRepresentante.h"
 #include "uModelos.h"
+#include "uTbPrCliDetalhe.h"
+#include "uTbPrRepDetalhe.h"
 
 namespace {
 
@@ -40,6 +44,8 @@ TTipoParceiro DescreveCliente() {
   t.AtivaActionsMudaFuncoes = false;
   t.ItensMostramParceiro = true;
   t.TamanhoFornecedor = 15;
+  t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrCliDetalhe>(); };
+  t.NovaConsulta = [] { return std::make_unique<TfrmConsultaClientes>(); };
   return t;
 }
 
@@ -77,6 +83,8 @@ TTipoParceiro DescreveRepresentante() {
   t.AtivaActionsMudaFuncoes = true;
   t.ItensMostramParceiro = false;
   t.TamanhoFornecedor = 20;
+  t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrRepDetalhe>(); };
+  t.NovaConsulta = [] { return std::make_unique<TfrmConsultaRepresentante>(); };
   return t;
 }
 
