@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -17,8 +18,11 @@ void QuandoModalAparecer(std::function<void(QWidget*)> acao, int esperaMaximaMs)
   auto relogio = std::make_shared<QElapsedTimer>();
   relogio->start();
   auto tentativa = std::make_shared<std::function<void()>>();
-  *tentativa = [acao, relogio, tentativa, esperaMaximaMs]() {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+  // A window already modal now (a detail that is about to open a lookup) is not the one awaited.
+  const QPointer<QWidget> anterior = QApplication::activeModalWidget();
+  *tentativa = [acao, relogio, tentativa, esperaMaximaMs, anterior]() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != anterior) {
       acao(modal);
       *tentativa = nullptr;  // break the self-reference
       return;

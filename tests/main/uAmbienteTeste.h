@@ -18,8 +18,8 @@ class TDiretorioTemporario {
   QTemporaryDir FDir;
 };
 
-// Runs `acao` on the modal window that is (or will be) active, as a user would
-// answer it: a single-shot timer polls for QApplication::activeModalWidget().
+// Runs `acao` on the modal window that will be active next, as a user would answer it: a
+// single-shot timer polls for QApplication::activeModalWidget() other than the one active now.
 void QuandoModalAparecer(std::function<void(class QWidget*)> acao, int esperaMaximaMs = 5000);
 
 // A person at the keyboard: every key goes to the widget that has the focus at that moment

@@ -1,5 +1,6 @@
 #include "uClassesUtil.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 #include "uCampo.h"
@@ -14,8 +15,10 @@ bool TValida::AlgumaMarca() const { return FMarcas->AlgumaMarca(); }
 void TValida::Marca(QWidget* controle, const QString& mensagem) {
   if (!controle) return;
   FMarcas->Marca(controle, mensagem);
-  if (controle->isEnabled() && controle->isVisible() && controle->focusPolicy() != Qt::NoFocus)
-    controle->setFocus(Qt::OtherFocusReason);
+  if (!controle->isEnabled() || !controle->isVisible() || controle->focusPolicy() == Qt::NoFocus) return;
+  controle->setFocus(Qt::OtherFocusReason);
+  // The wrong value selected: what the person types next replaces it.
+  if (auto* editor = qobject_cast<QLineEdit*>(controle)) editor->selectAll();
 }
 
 void TValida::Controller(QWidget* Controle, const QString& Mensagem) { Marca(Controle, Mensagem); }

@@ -12,9 +12,9 @@
 #include "uExclusaoParceiro.h"
 #include "uFaixaTabela.h"
 #include "uGrade.h"
+#include "uInterfacePersistencia.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
-#include "uTratadorErros.h"
 
 TJanelaListaParceiros::TJanelaListaParceiros(const TTipoParceiro& tipo, QWidget* pai)
     : TJanelaBaseLista(pai), FTipo(tipo), FVinculos(tipo.Vinculos), FCadastro(tipo.Cadastro) {
@@ -109,11 +109,13 @@ void TJanelaListaParceiros::actExcluirExecute() {
   const QString nome = dados->CampoPorNome(FTipo.CampoNome).ComoTexto();
   if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + nome, 0)) return;
   const TCursorEspera espera;
-  // A failed removal deleted nothing: the row stays and the log says why.
-  ExecutaProtegido([&] {
-    TExclusaoParceiro::Executa(FTipo, FCodigo_da_Tabela, codigo);
-    dados->Exclui();
-  });
+  // A failed removal deleted nothing: the row stays and the message log says why.
+  ExecutaTratandoErros(
+      [&] {
+        TExclusaoParceiro::Executa(FTipo, FCodigo_da_Tabela, codigo);
+        dados->Exclui();
+      },
+      [](const QString& mensagem) { EscreveErroLog(mensagem); });
 }
 
 void TJanelaListaParceiros::Abre(const std::function<std::unique_ptr<TJanelaBase>()>& cria) {
