@@ -2,6 +2,10 @@
 
 #include "uColunas.h"
 #include "uModelos.h"
+#include "uTbPrCliCopiaTabela.h"
+#include "uTbPrCliReajuste.h"
+#include "uTbPrRepCopiaTabela.h"
+#include "uTbPrRepReajuste.h"
 
 namespace {
 
@@ -40,6 +44,8 @@ TTipoParceiro DescreveCliente() {
   t.AtivaActionsMudaFuncoes = false;
   t.ItensMostramParceiro = true;
   t.TamanhoFornecedor = 15;
+  t.NovaCopia = [] { return std::make_unique<TfrmTbPrCliCopiaTabela>(); };
+  t.NovoReajuste = [] { return std::make_unique<TfrmTbPrCliReajuste>(); };
   return t;
 }
 
@@ -77,6 +83,8 @@ TTipoParceiro DescreveRepresentante() {
   t.AtivaActionsMudaFuncoes = true;
   t.ItensMostramParceiro = false;
   t.TamanhoFornecedor = 20;
+  t.NovaCopia = [] { return std::make_unique<TfrmTbPrRepCopiaTabela>(); };
+  t.NovoReajuste = [] { return std::make_unique<TfrmTbPrRepReajuste>(); };
   return t;
 }
 
