@@ -28,8 +28,9 @@ constexpr const char* Cliente = "0003";
 
 TBaseDados& Base() {
   static TBaseDados* base = [] {
-    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
-                             TBaseDados::DiretorioDeBenchmark(QStringLiteral("parceiros_%1").arg(QuantidadeItens)));
+    auto* b =
+        new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
+                       TBaseDados::DiretorioDeBenchmark(QStringLiteral("parceiros_%1").arg(QuantidadeItens)));
     b->Abre();
     return b;
   }();
@@ -45,7 +46,8 @@ void PreparaLista(TLista lista) {
     sql += QStringLiteral(
                "INSERT INTO TBPRCIT (\"Codigo da Tabela\", \"Codigo\", \"Codigo do Item\", \"Tipo do Item\", "
                "\"Descricao do Item\", \"Unidade Fiscal\", \"Preco Unitario\", \"Data Ultimo Reajuste\", "
-               "\"Taxa Ultimo Reajuste\", \"Em Promocao\") SELECT \"Codigo da Tabela\", '%2', \"Codigo do Item\", "
+               "\"Taxa Ultimo Reajuste\", \"Em Promocao\") SELECT \"Codigo da Tabela\", '%2', \"Codigo do "
+               "Item\", "
                "\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Preco Unitario\", "
                "\"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", \"Em Promocao\" FROM TBPRITE "
                "WHERE \"Codigo da Tabela\"='%1' %3")
@@ -98,11 +100,12 @@ void CopiaBruto(benchmark::State& state, bool sobrescreve) {
     };
     std::vector<TLinha> linhas;
     sqlite3_stmt* le = nullptr;
-    sqlite3_prepare_v2(banco,
-                       "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
-                       "\"Data Ultimo Reajuste\", \"Em Promocao\", \"Preco Unitario\", \"Taxa Ultimo Reajuste\" "
-                       "FROM TBPRITE WHERE \"Codigo da Tabela\" = ?",
-                       -1, &le, nullptr);
+    sqlite3_prepare_v2(
+        banco,
+        "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+        "\"Data Ultimo Reajuste\", \"Em Promocao\", \"Preco Unitario\", \"Taxa Ultimo Reajuste\" "
+        "FROM TBPRITE WHERE \"Codigo da Tabela\" = ?",
+        -1, &le, nullptr);
     sqlite3_bind_text(le, 1, "00001", -1, SQLITE_STATIC);
     while (sqlite3_step(le) == SQLITE_ROW)
       linhas.push_back({Texto(le, 0), Texto(le, 1), Texto(le, 2), Texto(le, 3), Texto(le, 4), Texto(le, 5),
@@ -119,9 +122,9 @@ void CopiaBruto(benchmark::State& state, bool sobrescreve) {
       sqlite3_finalize(exclui);
     } else {
       sqlite3_stmt* codigos = nullptr;
-      sqlite3_prepare_v2(banco,
-                         "SELECT \"Codigo do Item\" FROM TBPRCIT WHERE \"Codigo da Tabela\" = ? AND \"Codigo\" = ?",
-                         -1, &codigos, nullptr);
+      sqlite3_prepare_v2(
+          banco, "SELECT \"Codigo do Item\" FROM TBPRCIT WHERE \"Codigo da Tabela\" = ? AND \"Codigo\" = ?",
+          -1, &codigos, nullptr);
       sqlite3_bind_text(codigos, 1, "00001", -1, SQLITE_STATIC);
       sqlite3_bind_text(codigos, 2, Cliente, -1, SQLITE_STATIC);
       while (sqlite3_step(codigos) == SQLITE_ROW) presentes.insert(Texto(codigos, 0));
@@ -203,24 +206,26 @@ void ReajusteBruto(benchmark::State& state) {
     };
     std::vector<TLinha> linhas;
     sqlite3_stmt* le = nullptr;
-    sqlite3_prepare_v2(banco,
-                       "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
-                       "\"Em Promocao\", \"Preco Unitario\" FROM TBPRCIT "
-                       "WHERE \"Codigo da Tabela\" = ? AND \"Codigo\" = ?",
-                       -1, &le, nullptr);
+    sqlite3_prepare_v2(
+        banco,
+        "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+        "\"Em Promocao\", \"Preco Unitario\" FROM TBPRCIT "
+        "WHERE \"Codigo da Tabela\" = ? AND \"Codigo\" = ?",
+        -1, &le, nullptr);
     sqlite3_bind_text(le, 1, "00001", -1, SQLITE_STATIC);
     sqlite3_bind_text(le, 2, Cliente, -1, SQLITE_STATIC);
     while (sqlite3_step(le) == SQLITE_ROW)
-      linhas.push_back(
-          {Texto(le, 0), Texto(le, 1), Texto(le, 2), Texto(le, 3), Texto(le, 4), sqlite3_column_double(le, 5)});
+      linhas.push_back({Texto(le, 0), Texto(le, 1), Texto(le, 2), Texto(le, 3), Texto(le, 4),
+                        sqlite3_column_double(le, 5)});
     sqlite3_finalize(le);
     sqlite3_stmt* grava = nullptr;
-    sqlite3_prepare_v2(banco,
-                       "UPDATE TBPRCIT SET \"Codigo da Tabela\"=?1, \"Codigo\"=?2, \"Codigo do Item\"=?3, "
-                       "\"Tipo do Item\"=?4, \"Descricao do Item\"=?5, \"Unidade Fiscal\"=?6, "
-                       "\"Preco Unitario\"=?7, \"Data Ultimo Reajuste\"=?8, \"Taxa Ultimo Reajuste\"=?9, "
-                       "\"Em Promocao\"=?10 WHERE \"Codigo da Tabela\"=?1 AND \"Codigo\"=?2 AND \"Codigo do Item\"=?3",
-                       -1, &grava, nullptr);
+    sqlite3_prepare_v2(
+        banco,
+        "UPDATE TBPRCIT SET \"Codigo da Tabela\"=?1, \"Codigo\"=?2, \"Codigo do Item\"=?3, "
+        "\"Tipo do Item\"=?4, \"Descricao do Item\"=?5, \"Unidade Fiscal\"=?6, "
+        "\"Preco Unitario\"=?7, \"Data Ultimo Reajuste\"=?8, \"Taxa Ultimo Reajuste\"=?9, "
+        "\"Em Promocao\"=?10 WHERE \"Codigo da Tabela\"=?1 AND \"Codigo\"=?2 AND \"Codigo do Item\"=?3",
+        -1, &grava, nullptr);
     itens = 0;
     for (const TLinha& l : linhas) {
       if (l.preco <= 0) continue;

@@ -22,7 +22,8 @@ namespace {
 
 // The item codes the partner's list holds already, sorted: read once, so that keeping the
 // partner's items costs one search in memory per table item instead of a read from the store.
-std::vector<std::string> ItensDoParceiro(TDaoBDE& dao, const QStringList& chave, const QVariantList& valores) {
+std::vector<std::string> ItensDoParceiro(TDaoBDE& dao, const QStringList& chave,
+                                         const QVariantList& valores) {
   dao.BuscaValores(chave, valores, true);
   std::vector<std::string> codigos;
   const TDadosMemoria& dados = *dao.cdsTabela;
@@ -65,10 +66,11 @@ bool TCopiaParceiro::Executa(TBarraProgresso* progresso) {
     return true;
   } catch (const std::exception& e) {
     FCopiados = 0;
-    EscreveErroLog(QStringLiteral("Cópia da tabela %1 para o %2 %3 desfeita, a lista do %2 ficou como estava: ")
-                           .arg(FCodigoTabela, parceiro, FCodigoParceiro) +
-                       QString::fromUtf8(e.what()),
-                   e);
+    EscreveErroLog(
+        QStringLiteral("Cópia da tabela %1 para o %2 %3 desfeita, a lista do %2 ficou como estava: ")
+                .arg(FCodigoTabela, parceiro, FCodigoParceiro) +
+            QString::fromUtf8(e.what()),
+        e);
   }
   return false;
 }
@@ -96,7 +98,8 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
 
   std::unique_ptr<TClasseBase> registro = FTipo.NovoItem();
   // every column of the table item that the partner's items have, but the keys of the list
-  const TCopiaLinha copia(dados, registro->Classe(), {Col::TBPRITE::Codigo_da_Tabela.Campo(), FTipo.CampoCodigo});
+  const TCopiaLinha copia(dados, registro->Classe(),
+                          {Col::TBPRITE::Codigo_da_Tabela.Campo(), FTipo.CampoCodigo});
   registro->GravaPropriedade(Col::TBPRITE::Codigo_da_Tabela.Campo(), FCodigoTabela);
   registro->GravaPropriedade(FTipo.CampoCodigo, FCodigoParceiro);
   // a table without items may come without fields: nothing to walk
@@ -104,9 +107,8 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   const bool porBytes = item && item->Tipo() == TTipoCampo::Texto && !item->Pesquisa();
   int numero = 0;
   for (dados.Primeiro(); item && !dados.Fim(); dados.Proximo()) {
-    const bool jaTem =
-        !FSobrescreve && (porBytes ? Contem(presentes, item->BytesNa(dados.LinhaFisicaAtual()))
-                                   : Contem(presentes, item->ComoTexto().toStdString()));
+    const bool jaTem = !FSobrescreve && (porBytes ? Contem(presentes, item->BytesNa(dados.LinhaFisicaAtual()))
+                                                  : Contem(presentes, item->ComoTexto().toStdString()));
     if (!jaTem) {
       copia.Copia(*registro);
       if (!destino.Inserir(*registro))

@@ -9,7 +9,8 @@
 #include "uETabPrecos.h"
 #include "uTipoParceiro.h"
 
-TJanelaOperacaoParceiro::TJanelaOperacaoParceiro(const TTipoParceiro& tipo, const QString& rotulo, QWidget* pai)
+TJanelaOperacaoParceiro::TJanelaOperacaoParceiro(const TTipoParceiro& tipo, const QString& rotulo,
+                                                 QWidget* pai)
     : TJanelaBaseOperacao(pai), FTipo(tipo) {
   FRotuloParceiro = new QLabel(rotulo, this);
   FRotuloParceiro->setFont(RotuloTabela()->font());  // bold, as the table's
@@ -33,8 +34,9 @@ void TJanelaOperacaoParceiro::DefineCodigoParceiro(const QString& codigo) {
 
 void TJanelaOperacaoParceiro::FormActivate() {
   const TDaoBDE* lista = FTipo.Vinculos.Dao();
-  if (!lista || !lista->cdsTabela) throw ETabPrecos(QStringLiteral("A lista de %1s da tabela não está aberta.")
-                                                        .arg(FTipo.RotuloCodigo.toLower()));
+  if (!lista || !lista->cdsTabela)
+    throw ETabPrecos(
+        QStringLiteral("A lista de %1s da tabela não está aberta.").arg(FTipo.RotuloCodigo.toLower()));
   const TDadosMemoria& dados = *lista->cdsTabela;
   DefineCodigo_da_Tabela(dados.CampoPorNome(Col::TBPRCLI::Codigo_da_Tabela.Campo()).ComoTexto());
   DefineCodigoParceiro(dados.CampoPorNome(FTipo.CampoCodigo).ComoTexto());

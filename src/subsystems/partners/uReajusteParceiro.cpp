@@ -68,7 +68,8 @@ void TReajusteParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
     if (precoAtual > TMoeda()) {
       const QString codigoItem = item->ComoTexto();
       copia.Copia(*registro);
-      registro->GravaPropriedade(indicePreco, QVariant::fromValue(precoAtual.AcrescidaEmCentavos(FPercentual)));
+      registro->GravaPropriedade(indicePreco,
+                                 QVariant::fromValue(precoAtual.AcrescidaEmCentavos(FPercentual)));
       if (!dao.Atualizar(*registro, FTipo.ChaveItens, {FCodigoTabela, FCodigoParceiro, codigoItem}))
         throw std::runtime_error(MotivoFalhaItem(dao, codigoItem, QStringLiteral("gravado")).toStdString());
       ++FReajustados;

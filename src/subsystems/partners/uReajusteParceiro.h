@@ -14,8 +14,8 @@ struct TTipoParceiro;
 // the run works, it starts again from a fresh read.
 class TReajusteParceiro {
  public:
-  TReajusteParceiro(const TTipoParceiro& tipo, QString codigoTabela, QString codigoParceiro, TMoeda percentual,
-                    TDataHora data);
+  TReajusteParceiro(const TTipoParceiro& tipo, QString codigoTabela, QString codigoParceiro,
+                    TMoeda percentual, TDataHora data);
 
   // True when the adjustment was committed. The progress bar gets the number of the list's items
   // as maximum and each row number in turn.

@@ -2,4 +2,5 @@
 
 #include "uTipoParceiro.h"
 
-TfrmTbPrCliCopiaTabela::TfrmTbPrCliCopiaTabela(QWidget* pai) : TJanelaCopiaParceiro(TTipoParceiro::Cliente(), pai) {}
+TfrmTbPrCliCopiaTabela::TfrmTbPrCliCopiaTabela(QWidget* pai)
+    : TJanelaCopiaParceiro(TTipoParceiro::Cliente(), pai) {}

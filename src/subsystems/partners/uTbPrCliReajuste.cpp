@@ -2,4 +2,5 @@
 
 #include "uTipoParceiro.h"
 
-TfrmTbPrCliReajuste::TfrmTbPrCliReajuste(QWidget* pai) : TJanelaReajusteParceiro(TTipoParceiro::Cliente(), pai) {}
+TfrmTbPrCliReajuste::TfrmTbPrCliReajuste(QWidget* pai)
+    : TJanelaReajusteParceiro(TTipoParceiro::Cliente(), pai) {}

@@ -2,4 +2,5 @@
 
 #include "uTipoParceiro.h"
 
-TfrmTbPrRepCopiaTabela::TfrmTbPrRepCopiaTabela(QWidget* pai) : TJanelaCopiaParceiro(TTipoParceiro::Representante(), pai) {}
+TfrmTbPrRepCopiaTabela::TfrmTbPrRepCopiaTabela(QWidget* pai)
+    : TJanelaCopiaParceiro(TTipoParceiro::Representante(), pai) {}

@@ -2,4 +2,5 @@
 
 #include "uTipoParceiro.h"
 
-TfrmTbPrRepReajuste::TfrmTbPrRepReajuste(QWidget* pai) : TJanelaReajusteParceiro(TTipoParceiro::Representante(), pai) {}
+TfrmTbPrRepReajuste::TfrmTbPrRepReajuste(QWidget* pai)
+    : TJanelaReajusteParceiro(TTipoParceiro::Representante(), pai) {}

@@ -73,7 +73,8 @@ TEST_F(JanelasOperacaoParceiro, ReajusteRecusaZeroEDepoisReajusta) {
       VaiParaOk(d);
       teste::Tecla(Qt::Key_Return);  // the percentage is still 0
       ASSERT_NE(d.Valida(), nullptr);
-      EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtPercentual), "O percentual de reajuste não pode ser 0(Zero)");
+      EXPECT_EQ(d.Valida()->Marcas().Mensagem(d.edtPercentual),
+                "O percentual de reajuste não pode ser 0(Zero)");
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(Lista(p).split(';')[0].section('|', 4, 4), "9.0000");
       teste::DigitaNoCampo(d.edtPercentual, "50");

@@ -130,8 +130,8 @@ TEST_F(OperacoesParceiro, FalhaNoMeioDeixaAListaComoEstava) {
       EXPECT_EQ(Lista(p), antes);
       ASSERT_FALSE(Base().Mensagens.isEmpty());
       const QString ultima = Base().Mensagens.last();
-      EXPECT_TRUE(ultima.startsWith(QString::fromUtf8(c.inicio) + p.Tipo.RotuloCodigo.toLower() + " " +
-                                    p.Parceiro))
+      EXPECT_TRUE(
+          ultima.startsWith(QString::fromUtf8(c.inicio) + p.Tipo.RotuloCodigo.toLower() + " " + p.Parceiro))
           << ultima.toStdString();
       EXPECT_TRUE(ultima.contains(QStringLiteral("o item %1 não pôde ser").arg(c.recusado)))
           << ultima.toStdString();
