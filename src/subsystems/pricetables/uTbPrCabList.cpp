@@ -26,8 +26,10 @@
 #include "uTbPrCabDetalhe.h"
 #include "uTbPrCabReajuste.h"
 #include "uTbPrCabReajusteII.h"
+#include "uTbPrCliList.h"
 #include "uTbPrIteIndiceList.h"
 #include "uTbPrIteList.h"
+#include "uTbPrRepList.h"
 #include "uTratadorErros.h"
 
 namespace {
@@ -232,8 +234,13 @@ void TfrmTbPrCabList::actIndicePrecoExecute() { AbreModal<TfrmTbIndPrList>(); }
 // The client, representative and payment-condition windows join the program later; each of
 // these commands then opens its window here.
 void TfrmTbPrCabList::actCondPgtoExecute() {}
-void TfrmTbPrCabList::actClientesExecute() {}
-void TfrmTbPrCabList::actRepresentantesExecute() {}
+void TfrmTbPrCabList::actClientesExecute() {
+  if (DadosTabelas() && !DadosTabelas()->Vazio()) AbreModal<TfrmTbPrCliList>();
+}
+
+void TfrmTbPrCabList::actRepresentantesExecute() {
+  if (DadosTabelas() && !DadosTabelas()->Vazio()) AbreModal<TfrmTbPrRepList>();
+}
 
 void TfrmTbPrCabList::closeEvent(QCloseEvent* evento) {
   if (EmEspera()) {

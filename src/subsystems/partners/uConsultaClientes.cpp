@@ -1,0 +1,6 @@
+#include "uConsultaClientes.h"
+
+TfrmConsultaClientes::TfrmConsultaClientes(QWidget* pai)
+    : TJanelaConsultaParceiro(TTipoParceiro::Cliente(), pai) {
+  setObjectName(QStringLiteral("frmConsultaClientes"));
+}

@@ -1,0 +1,6 @@
+#include "uConsultaRepresentante.h"
+
+TfrmConsultaRepresentante::TfrmConsultaRepresentante(QWidget* pai)
+    : TJanelaConsultaParceiro(TTipoParceiro::Representante(), pai) {
+  setObjectName(QStringLiteral("frmConsultaRepresentante"));
+}

@@ -1,0 +1,5 @@
+#include "uTbPrCliDetalhe.h"
+
+TfrmTbPrCliDetalhe::TfrmTbPrCliDetalhe(QWidget* pai) : TJanelaDetalheParceiro(TTipoParceiro::Cliente(), pai) {
+  setObjectName(QStringLiteral("frmTbPrCliDetalhe"));
+}

@@ -1,0 +1,3 @@
+#include "uTbPrCliList.h"
+
+TfrmTbPrCliList::TfrmTbPrCliList(QWidget* pai) : TJanelaListaParceiros(TTipoParceiro::Cliente(), pai) {}

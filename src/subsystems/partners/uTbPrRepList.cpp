@@ -1,0 +1,3 @@
+#include "uTbPrRepList.h"
+
+TfrmTbPrRepList::TfrmTbPrRepList(QWidget* pai) : TJanelaListaParceiros(TTipoParceiro::Representante(), pai) {}
