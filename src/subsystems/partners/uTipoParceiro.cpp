@@ -4,8 +4,12 @@
 #include "uConsultaClientes.h"
 #include "uConsultaRepresentante.h"
 #include "uModelos.h"
+#include "uTbPrCliCopiaTabela.h"
 #include "uTbPrCliDetalhe.h"
+#include "uTbPrCliReajuste.h"
+#include "uTbPrRepCopiaTabela.h"
 #include "uTbPrRepDetalhe.h"
+#include "uTbPrRepReajuste.h"
 
 namespace {
 
@@ -44,6 +48,8 @@ TTipoParceiro DescreveCliente() {
   t.AtivaActionsMudaFuncoes = false;
   t.ItensMostramParceiro = true;
   t.TamanhoFornecedor = 15;
+  t.NovaCopia = [] { return std::make_unique<TfrmTbPrCliCopiaTabela>(); };
+  t.NovoReajuste = [] { return std::make_unique<TfrmTbPrCliReajuste>(); };
   t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrCliDetalhe>(); };
   t.NovaConsulta = [] { return std::make_unique<TfrmConsultaClientes>(); };
   return t;
@@ -83,6 +89,8 @@ TTipoParceiro DescreveRepresentante() {
   t.AtivaActionsMudaFuncoes = true;
   t.ItensMostramParceiro = false;
   t.TamanhoFornecedor = 20;
+  t.NovaCopia = [] { return std::make_unique<TfrmTbPrRepCopiaTabela>(); };
+  t.NovoReajuste = [] { return std::make_unique<TfrmTbPrRepReajuste>(); };
   t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrRepDetalhe>(); };
   t.NovaConsulta = [] { return std::make_unique<TfrmConsultaRepresentante>(); };
   return t;

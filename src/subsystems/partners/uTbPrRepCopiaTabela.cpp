@@ -1,0 +1,6 @@
+#include "uTbPrRepCopiaTabela.h"
+
+#include "uTipoParceiro.h"
+
+TfrmTbPrRepCopiaTabela::TfrmTbPrRepCopiaTabela(QWidget* pai)
+    : TJanelaCopiaParceiro(TTipoParceiro::Representante(), pai) {}
