@@ -2,6 +2,10 @@
 
 #include "uColunas.h"
 #include "uModelos.h"
+#include "uTbPrCitDetalhe.h"
+#include "uTbPrCitList.h"
+#include "uTbPrRitDetalhe.h"
+#include "uTbPrRitList.h"
 
 namespace {
 
@@ -40,6 +44,8 @@ TTipoParceiro DescreveCliente() {
   t.AtivaActionsMudaFuncoes = false;
   t.ItensMostramParceiro = true;
   t.TamanhoFornecedor = 15;
+  t.NovaListaItens = [] { return std::make_unique<TfrmTbPrCitList>(); };
+  t.NovoItemDetalhe = [] { return std::make_unique<TfrmTbPrCitDetalhe>(); };
   return t;
 }
 
@@ -77,6 +83,8 @@ TTipoParceiro DescreveRepresentante() {
   t.AtivaActionsMudaFuncoes = true;
   t.ItensMostramParceiro = false;
   t.TamanhoFornecedor = 20;
+  t.NovaListaItens = [] { return std::make_unique<TfrmTbPrRitList>(); };
+  t.NovoItemDetalhe = [] { return std::make_unique<TfrmTbPrRitDetalhe>(); };
   return t;
 }
 

@@ -1,0 +1,78 @@
+#include "uBaseParceiros.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "uColunas.h"
+#include "uControllers.h"
+#include "uItensParceiro.h"
+#include "uItensTabela.h"
+#include "uJanelaBase.h"
+
+::testing::internal::ParamGenerator<TCasoParceiro> CasosParceiro() {
+  static const TCasoParceiro casos[] = {
+      {"Cliente", &TTipoParceiro::Cliente, "TBPRCIT", true, 15},
+      {"Representante", &TTipoParceiro::Representante, "TBPRRIT", false, 20}};
+  return ::testing::ValuesIn(casos);
+}
+
+std::string NomeCaso(const ::testing::TestParamInfo<TCasoParceiro>& info) { return info.param.Nome; }
+
+void BaseParceiros::SetUp() {
+  TesteComDemo::SetUp();
+  Base().CarregaPrincipal(QStringLiteral("00001"));
+  TDaoBDE& vinculos = Tipo().Vinculos.Cria();
+  vinculos.BuscaValores({QString()}, {QVariant()}, true);
+  TDadosMemoria& dados = *vinculos.cdsTabela;
+  dados.DefineOrdem(Col::TBPRCLI::Codigo_da_Tabela.Campo() + u';' + Tipo().CampoCodigo);
+  dados.Primeiro();
+  FTabela = TItensParceiro::TabelaAtual(Tipo());
+  FParceiro = TItensParceiro::ParceiroAtual(Tipo());
+  ASSERT_FALSE(FParceiro.isEmpty());
+  Base().Posiciona(FTabela);
+}
+
+void BaseParceiros::CarregaItens() { TItensParceiro::Busca(Tipo().Itens.Cria(), Tipo(), FTabela, FParceiro); }
+
+TDaoBDE& BaseParceiros::Dao() const { return *Tipo().Itens.Dao(); }
+TDadosMemoria& BaseParceiros::Itens() const { return *Dao().cdsTabela; }
+TDadosMemoria& BaseParceiros::Estoque() const { return *ControllerITENS->daoITENS->cdsTabela; }
+void BaseParceiros::RecarregaEstoque() const { TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS); }
+
+QString BaseParceiros::DoParceiro() const {
+  return QStringLiteral("\"Codigo da Tabela\" = '%1' and \"%2\" = '%3'")
+      .arg(FTabela, Tipo().ColunaCodigo, FParceiro);
+}
+
+QString BaseParceiros::ItemDoParceiro() const {
+  return Base().Valor(QStringLiteral("select min(\"Codigo do Item\") from %1 where %2")
+                          .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro()));
+}
+
+QString BaseParceiros::ItemForaDoParceiro() const {
+  return Base().Consulta()->Valor(
+      QStringLiteral("select i.\"Codigo do Item\" from N_ESTOQUE.ITENS i where i.Inativo = 'N' and not "
+                     "exists (select 1 from %1 t where %2 and t.\"Codigo do Item\" = i.\"Codigo do Item\") "
+                     "order by 1 limit 1")
+          .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro()));
+}
+
+QString BaseParceiros::ContaItens(const QString& item) const {
+  return Base().Valor(QStringLiteral("select count(*) from %1 where %2 and \"Codigo do Item\" = '%3'")
+                          .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro(), item));
+}
+
+void BaseParceiros::ExecutaNosItens(const QString& sql) const {
+  Base().Executa(QString(sql)
+                     .replace(QStringLiteral("%T"), QString::fromLatin1(GetParam().TabelaItens))
+                     .replace(QStringLiteral("%P"), DoParceiro()));
+}
+
+void BaseParceiros::EsperaAtivar(TJanelaBase& janela) {
+  janela.show();
+  janela.activateWindow();
+  QElapsedTimer relogio;
+  relogio.start();
+  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
+  ASSERT_TRUE(janela.Ativada());
+}
