@@ -6,9 +6,11 @@
 #include "uBaseParceiros.h"
 #include "uClassesUtil.h"
 #include "uColunas.h"
+#include "uConsultaProduto.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
 #include "uEditorNumero.h"
+#include "uGrade.h"
 #include "uJanelaItemParceiro.h"
 #include "uMarcasCampos.h"
 #include "uRegrasItem.h"
@@ -176,6 +178,32 @@ TEST_P(ItemParceiro, PrecoGravadoZeroOuLinhaNovaNaoRecalculam) {
   teste::DigitaNoCampo(detalhe->edPreco_Unitario, "7.5");
   teste::DigitaNoCampo(detalhe->edTaxa_Ultimo_Reajuste, "10");
   EXPECT_EQ(C(Col::TBPRCIT::Preco_Unitario.Propriedade).ComoMoeda(), *TMoeda::DeTexto(u"7.5"));
+}
+
+// F1 in the code field: the product lookup; the pick's code, description, unit and kind in the row.
+TEST_P(ItemParceiro, NovoItemPelaConsultaDeProdutos) {
+  auto detalhe = AbreDetalhe();
+  ASSERT_NE(detalhe, nullptr);
+  teste::Tecla(Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(teste::Focado(), detalhe->edCodigo_do_Item);
+  QString escolhido;
+  teste::QuandoModalAparecer([&](QWidget* w) {
+    auto* consulta = qobject_cast<TfrmConsultaProduto*>(w);
+    ASSERT_NE(consulta, nullptr);
+    QTest::keyClick(consulta->Grade(), Qt::Key_Down);
+    QTest::keyClick(consulta->Grade(), Qt::Key_Down);
+    TDadosMemoria& estoque = Estoque();
+    escolhido = estoque.CampoPorNome(Col::ITENS::Codigo_do_Item.Campo()).ComoTexto();
+    QTest::keyClick(consulta->Grade(), Qt::Key_Return);
+  });
+  teste::Tecla(Qt::Key_F1);
+  ASSERT_FALSE(escolhido.isEmpty());
+  EXPECT_EQ(detalhe->edCodigo_do_Item->text(), escolhido);
+  const int linha = Estoque().ProcuraLinha(Col::ITENS::Codigo_do_Item.Campo(), {escolhido});
+  ASSERT_GE(linha, 0);
+  EXPECT_EQ(detalhe->edDescricao_do_Item->text(),
+            Estoque().CampoPorNome(Col::ITENS::Descricao_do_Item.Campo()).TextoNa(linha));
+  EXPECT_EQ(C(Col::TBPRCIT::Codigo_do_Item.Propriedade).ComoTexto(), escolhido);
 }
 
 // A write the store refuses keeps the row in its state with everything typed.

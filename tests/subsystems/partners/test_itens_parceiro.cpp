@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -209,12 +210,15 @@ TEST_P(ListaItensParceiro, SemItensSoPermiteDetalhe) {
 }
 
 // From the list by keys: Detalhe, Novo, a code, Salvar, Fechar; the item is in the store under
-// the list's table and partner, and in the list at once.
+// the list's table and partner, and in the list at once with its stock columns.
 TEST_P(ListaItensParceiro, DetalheAcrescentaItemQueAListaMostra) {
   auto lista = AbreLista();
   ASSERT_NE(lista, nullptr);
+  AlternaEExibe(*lista, {0, 1});
   const int antes = Itens().QuantidadeRegistros();
   const QString novo = ItemForaDoParceiro();
+  const char* complementar = Col::ITENS::Descricao_Complementar.Propriedade;
+  ASSERT_FALSE(DoEstoque(novo, complementar).isEmpty());
   bool abriu = false;
   teste::QuandoModalAparecer([&](QWidget* w) {
     auto* detalhe = qobject_cast<TJanelaItemParceiro*>(w);
@@ -226,6 +230,7 @@ TEST_P(ListaItensParceiro, DetalheAcrescentaItemQueAListaMostra) {
     teste::Digita(QString::number(novo.toInt()));
     teste::Tecla(Qt::Key_Tab);
     teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(detalhe->edDescricao_Complementar->toPlainText(), DoEstoque(novo, complementar));
     teste::Tecla(Qt::Key_F4, Qt::AltModifier);
   });
   teste::Tecla(Qt::Key_D, Qt::ControlModifier);
@@ -234,6 +239,8 @@ TEST_P(ListaItensParceiro, DetalheAcrescentaItemQueAListaMostra) {
   EXPECT_EQ(ContaItens(novo), "1");
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes + 1);
   EXPECT_EQ(lista->Grade()->model()->rowCount(), antes + 1);
+  const char* familia = Col::ITENS::Descricao_da_Familia.Propriedade;
+  EXPECT_EQ(Mostrado(*lista, novo, familia), DoEstoque(novo, familia));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, ListaItensParceiro, CasosParceiro(), NomeCaso);
