@@ -105,7 +105,8 @@ void BM_ExibirInformacoes_Mapa(benchmark::State& state) {
     for (int l = 0; l < dados.QuantidadeRegistros(); ++l) {
       const auto achado = mapa.find(codigo.BytesNa(dados.LinhaFisica(l)));
       for (const TCampo* coluna : colunas) {
-        const std::string_view texto = achado == mapa.end() ? std::string_view() : coluna->BytesNa(achado->second);
+        const std::string_view texto =
+            achado == mapa.end() ? std::string_view() : coluna->BytesNa(achado->second);
         caracteres += QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size())).size();
       }
     }

@@ -133,6 +133,7 @@ TEST_P(ItemParceiro, PrecoETaxaRecalculadosPeloPrecoGravado) {
       QStringLiteral("update %T set \"Preco Unitario\" = 100, \"Taxa Ultimo Reajuste\" = 0 where %P "
                      "and \"Codigo do Item\" = '") +
       item + u'\'');
+  CopiaParaOutroParceiro(item);
   auto detalhe = AbreDetalhe(item);
   ASSERT_NE(detalhe, nullptr);
   teste::Tecla(Qt::Key_E, Qt::ControlModifier);
@@ -159,6 +160,7 @@ TEST_P(ItemParceiro, PrecoETaxaRecalculadosPeloPrecoGravado) {
   teste::Tecla(Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(Itens().Editando());
   EXPECT_EQ(PrecoETaxa(item), "97.00/-3.00");
+  EXPECT_EQ(PrecoDoOutroParceiro(item), "100.00");  // only this partner's row
 }
 
 // A stored price of 0 is never recomputed, nor is a new row.

@@ -162,6 +162,9 @@ TEST_P(ListaItensParceiro, ExcluirPerguntaPelaTabelaEPeloItem) {
   ASSERT_NE(lista, nullptr);
   const int antes = Itens().QuantidadeRegistros();
   const QString item = Itens().CampoPorNome(Col::TBPRCIT::Codigo_do_Item.Campo()).ComoTexto();
+  CopiaParaOutroParceiro(item);
+  const QString doOutro = PrecoDoOutroParceiro(item);
+  ASSERT_FALSE(doOutro.isEmpty());
   QStringList perguntas;
   auto responde = [&](Qt::Key tecla) {
     teste::QuandoModalAparecer([&perguntas, tecla](QWidget* d) {
@@ -181,6 +184,7 @@ TEST_P(ListaItensParceiro, ExcluirPerguntaPelaTabelaEPeloItem) {
   EXPECT_EQ(Itens().QuantidadeRegistros(), antes - 1);
   EXPECT_EQ(lista->Grade()->model()->rowCount(), antes - 1);
   EXPECT_EQ(ContaItens(item), "0");
+  EXPECT_EQ(PrecoDoOutroParceiro(item), doOutro);  // only this partner's row
 }
 
 // A delete the store refuses (after its retries, each in the message log) leaves the row listed.

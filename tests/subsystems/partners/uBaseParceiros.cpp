@@ -68,6 +68,21 @@ void BaseParceiros::ExecutaNosItens(const QString& sql) const {
                      .replace(QStringLiteral("%P"), DoParceiro()));
 }
 
+void BaseParceiros::CopiaParaOutroParceiro(const QString& item) const {
+  ExecutaNosItens(
+      QStringLiteral("insert into %T (\"Codigo da Tabela\", \"%1\", \"Codigo do Item\", \"Preco "
+                     "Unitario\") select \"Codigo da Tabela\", 'ZZZZ', \"Codigo do Item\", \"Preco "
+                     "Unitario\" from %T where %P and \"Codigo do Item\" = '%2'")
+          .arg(Tipo().ColunaCodigo, item));
+}
+
+QString BaseParceiros::PrecoDoOutroParceiro(const QString& item) const {
+  return Base().Valor(
+      QStringLiteral("select printf('%.2f', \"Preco Unitario\") from %1 where \"Codigo da Tabela\" "
+                     "= '%2' and \"%3\" = 'ZZZZ' and \"Codigo do Item\" = '%4'")
+          .arg(QString::fromLatin1(GetParam().TabelaItens), FTabela, Tipo().ColunaCodigo, item));
+}
+
 void BaseParceiros::EsperaAtivar(TJanelaBase& janela) {
   janela.show();
   janela.activateWindow();

@@ -57,6 +57,10 @@ class BaseParceiros : public TesteComDemo, public ::testing::WithParamInterface<
   QString DoParceiro() const;
   QString ContaItens(const QString& item) const;
   void ExecutaNosItens(const QString& sql) const;  // "%T" is the items table, "%P" the partner rows
+  // A copy of the partner's row of `item` under another partner of the same table ("ZZZZ"), and
+  // that row's price: what a key that left the partner out would reach too.
+  void CopiaParaOutroParceiro(const QString& item) const;
+  QString PrecoDoOutroParceiro(const QString& item) const;
 
   // Shows a window and waits for its activation (and its load) to end.
   static void EsperaAtivar(TJanelaBase& janela);
