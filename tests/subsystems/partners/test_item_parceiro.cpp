@@ -3,7 +3,7 @@
 #include <QTest>
 #include <memory>
 
-#include "uBaseParceiros.h"
+#include "uBaseItensParceiro.h"
 #include "uClassesUtil.h"
 #include "uColunas.h"
 #include "uConsultaProduto.h"
@@ -17,13 +17,13 @@
 
 namespace {
 
-class ItemParceiro : public BaseParceiros {
+class ItemParceiro : public BaseItensParceiro {
  protected:
   // The detail over the partner's items (loaded as the list loads them), on the row of `item`.
   std::unique_ptr<TJanelaItemParceiro> AbreDetalhe(const QString& item = QString()) {
     CarregaItens();
     if (!item.isEmpty()) EXPECT_TRUE(Itens().Localiza(Col::TBPRCIT::Codigo_do_Item.Campo(), item));
-    auto detalhe = Converte<TJanelaItemParceiro>(Tipo().NovoItemDetalhe());
+    auto detalhe = JanelaDoTipo<TJanelaItemParceiro>(Tipo().NovoItemDetalhe());
     EXPECT_NE(detalhe, nullptr);
     if (!detalhe) return detalhe;
     EsperaAtivar(*detalhe);
@@ -232,6 +232,6 @@ TEST_P(ItemParceiro, GravacaoRecusadaMantemOQueFoiDigitado) {
   EXPECT_FALSE(Base().Log.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, ItemParceiro, CasosParceiro(), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Tipos, ItemParceiro, CasosItensParceiro(), NomeCasoItens);
 
 }  // namespace

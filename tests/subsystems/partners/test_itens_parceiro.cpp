@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "uBaseParceiros.h"
+#include "uBaseItensParceiro.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
@@ -24,10 +24,10 @@ namespace {
 
 using Info = TInformacoesAdicionais;
 
-class ListaItensParceiro : public BaseParceiros {
+class ListaItensParceiro : public BaseItensParceiro {
  protected:
   std::unique_ptr<TJanelaItensParceiro> AbreLista() {
-    auto lista = Converte<TJanelaItensParceiro>(Tipo().NovaListaItens());
+    auto lista = JanelaDoTipo<TJanelaItensParceiro>(Tipo().NovaListaItens());
     EXPECT_NE(lista, nullptr);
     if (lista) EsperaAtivar(*lista);
     return lista;
@@ -247,6 +247,6 @@ TEST_P(ListaItensParceiro, DetalheAcrescentaItemQueAListaMostra) {
   EXPECT_EQ(Mostrado(*lista, novo, familia), DoEstoque(novo, familia));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tipos, ListaItensParceiro, CasosParceiro(), NomeCaso);
+INSTANTIATE_TEST_SUITE_P(Tipos, ListaItensParceiro, CasosItensParceiro(), NomeCasoItens);
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "uBaseParceiros.h"
+#include "uBaseItensParceiro.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -9,16 +9,18 @@
 #include "uItensTabela.h"
 #include "uJanelaBase.h"
 
-::testing::internal::ParamGenerator<TCasoParceiro> CasosParceiro() {
-  static const TCasoParceiro casos[] = {
+::testing::internal::ParamGenerator<TCasoItensParceiro> CasosItensParceiro() {
+  static const TCasoItensParceiro casos[] = {
       {"Cliente", &TTipoParceiro::Cliente, "TBPRCIT", true, 15},
       {"Representante", &TTipoParceiro::Representante, "TBPRRIT", false, 20}};
   return ::testing::ValuesIn(casos);
 }
 
-std::string NomeCaso(const ::testing::TestParamInfo<TCasoParceiro>& info) { return info.param.Nome; }
+std::string NomeCasoItens(const ::testing::TestParamInfo<TCasoItensParceiro>& info) {
+  return info.param.Nome;
+}
 
-void BaseParceiros::SetUp() {
+void BaseItensParceiro::SetUp() {
   TesteComDemo::SetUp();
   Base().CarregaPrincipal(QStringLiteral("00001"));
   TDaoBDE& vinculos = Tipo().Vinculos.Cria();
@@ -32,24 +34,28 @@ void BaseParceiros::SetUp() {
   Base().Posiciona(FTabela);
 }
 
-void BaseParceiros::CarregaItens() { TItensParceiro::Busca(Tipo().Itens.Cria(), Tipo(), FTabela, FParceiro); }
+void BaseItensParceiro::CarregaItens() {
+  TItensParceiro::Busca(Tipo().Itens.Cria(), Tipo(), FTabela, FParceiro);
+}
 
-TDaoBDE& BaseParceiros::Dao() const { return *Tipo().Itens.Dao(); }
-TDadosMemoria& BaseParceiros::Itens() const { return *Dao().cdsTabela; }
-TDadosMemoria& BaseParceiros::Estoque() const { return *ControllerITENS->daoITENS->cdsTabela; }
-void BaseParceiros::RecarregaEstoque() const { TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS); }
+TDaoBDE& BaseItensParceiro::Dao() const { return *Tipo().Itens.Dao(); }
+TDadosMemoria& BaseItensParceiro::Itens() const { return *Dao().cdsTabela; }
+TDadosMemoria& BaseItensParceiro::Estoque() const { return *ControllerITENS->daoITENS->cdsTabela; }
+void BaseItensParceiro::RecarregaEstoque() const {
+  TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
+}
 
-QString BaseParceiros::DoParceiro() const {
+QString BaseItensParceiro::DoParceiro() const {
   return QStringLiteral("\"Codigo da Tabela\" = '%1' and \"%2\" = '%3'")
       .arg(FTabela, Tipo().ColunaCodigo, FParceiro);
 }
 
-QString BaseParceiros::ItemDoParceiro() const {
+QString BaseItensParceiro::ItemDoParceiro() const {
   return Base().Valor(QStringLiteral("select min(\"Codigo do Item\") from %1 where %2")
                           .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro()));
 }
 
-QString BaseParceiros::ItemForaDoParceiro() const {
+QString BaseItensParceiro::ItemForaDoParceiro() const {
   return Base().Consulta()->Valor(
       QStringLiteral("select i.\"Codigo do Item\" from N_ESTOQUE.ITENS i where i.Inativo = 'N' and not "
                      "exists (select 1 from %1 t where %2 and t.\"Codigo do Item\" = i.\"Codigo do Item\") "
@@ -57,18 +63,18 @@ QString BaseParceiros::ItemForaDoParceiro() const {
           .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro()));
 }
 
-QString BaseParceiros::ContaItens(const QString& item) const {
+QString BaseItensParceiro::ContaItens(const QString& item) const {
   return Base().Valor(QStringLiteral("select count(*) from %1 where %2 and \"Codigo do Item\" = '%3'")
                           .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro(), item));
 }
 
-void BaseParceiros::ExecutaNosItens(const QString& sql) const {
+void BaseItensParceiro::ExecutaNosItens(const QString& sql) const {
   Base().Executa(QString(sql)
                      .replace(QStringLiteral("%T"), QString::fromLatin1(GetParam().TabelaItens))
                      .replace(QStringLiteral("%P"), DoParceiro()));
 }
 
-void BaseParceiros::CopiaParaOutroParceiro(const QString& item) const {
+void BaseItensParceiro::CopiaParaOutroParceiro(const QString& item) const {
   ExecutaNosItens(
       QStringLiteral("insert into %T (\"Codigo da Tabela\", \"%1\", \"Codigo do Item\", \"Preco "
                      "Unitario\") select \"Codigo da Tabela\", 'ZZZZ', \"Codigo do Item\", \"Preco "
@@ -76,14 +82,14 @@ void BaseParceiros::CopiaParaOutroParceiro(const QString& item) const {
           .arg(Tipo().ColunaCodigo, item));
 }
 
-QString BaseParceiros::PrecoDoOutroParceiro(const QString& item) const {
+QString BaseItensParceiro::PrecoDoOutroParceiro(const QString& item) const {
   return Base().Valor(
       QStringLiteral("select printf('%.2f', \"Preco Unitario\") from %1 where \"Codigo da Tabela\" "
                      "= '%2' and \"%3\" = 'ZZZZ' and \"Codigo do Item\" = '%4'")
           .arg(QString::fromLatin1(GetParam().TabelaItens), FTabela, Tipo().ColunaCodigo, item));
 }
 
-void BaseParceiros::EsperaAtivar(TJanelaBase& janela) {
+void BaseItensParceiro::EsperaAtivar(TJanelaBase& janela) {
   janela.show();
   janela.activateWindow();
   QElapsedTimer relogio;

@@ -12,30 +12,30 @@ class TDadosMemoria;
 class TJanelaBase;
 
 // What sets the two kinds of partner apart in their items' windows, as the tests check it.
-struct TCasoParceiro {
+struct TCasoItensParceiro {
   const char* Nome;
   const TTipoParceiro& (*Tipo)();
   const char* TabelaItens;   // the items table in the VENDAS store
   bool CabecalhoDoParceiro;  // the items list's header: the partner (else the price table)
   int TamanhoFornecedor;     // characters of the supplier column
 };
-inline void PrintTo(const TCasoParceiro& caso, std::ostream* saida) { *saida << caso.Nome; }
+inline void PrintTo(const TCasoItensParceiro& caso, std::ostream* saida) { *saida << caso.Nome; }
 // A kind's window as made by its creator (TTipoParceiro), as the class the test works with.
 template <class T, class B>
-std::unique_ptr<T> Converte(std::unique_ptr<B> janela) {
+std::unique_ptr<T> JanelaDoTipo(std::unique_ptr<B> janela) {
   auto* t = dynamic_cast<T*>(janela.get());
   if (t) janela.release();
   return std::unique_ptr<T>(t);
 }
 
 // The client and the representative, for INSTANTIATE_TEST_SUITE_P.
-::testing::internal::ParamGenerator<TCasoParceiro> CasosParceiro();
-std::string NomeCaso(const ::testing::TestParamInfo<TCasoParceiro>& info);
+::testing::internal::ParamGenerator<TCasoItensParceiro> CasosItensParceiro();
+std::string NomeCasoItens(const ::testing::TestParamInfo<TCasoItensParceiro>& info);
 
 // The demo data tree with the main window's controllers loaded and the kind's partner list open on
 // its first partner (the first attachment row by table and code), whose table is the current price
 // table; helpers over that partner's items in the store and in memory.
-class BaseParceiros : public TesteComDemo, public ::testing::WithParamInterface<TCasoParceiro> {
+class BaseItensParceiro : public TesteComDemo, public ::testing::WithParamInterface<TCasoItensParceiro> {
  protected:
   void SetUp() override;
 
