@@ -24,9 +24,9 @@ struct TTipoParceiro {
 
   // The partner's code and name: the same property names in the attachment, the items (code only)
   // and the registry; the code's store column; the attachment's and the items' key columns.
-  QString CampoCodigo;  // "Codigo" / "Codigo_do_Representante"
-  QString CampoNome;    // "Razao_Social" / "Razao_Social_Represent"
-  QString ColunaCodigo;  // "Codigo" / "Codigo do Representante"
+  QString CampoCodigo;       // "Codigo" / "Codigo_do_Representante"
+  QString CampoNome;         // "Razao_Social" / "Razao_Social_Represent"
+  QString ColunaCodigo;      // "Codigo" / "Codigo do Representante"
   QStringList ChaveVinculo;  // table code, partner code
   QStringList ChaveItens;    // table code, partner code, item code
   // The registry rows that are partners of this kind (a dataset filter text; empty: all).
@@ -35,26 +35,26 @@ struct TTipoParceiro {
   std::function<std::unique_ptr<TClasseBase>()> NovoItem;
 
   // Captions and texts.
-  QString NomeLista;            // "frmTbPrCliList"
-  QString TituloLista;          // "Lista de Clientes por Tabela"
-  QString TituloDetalhe;        // "Detalhe do Cliente"
-  QString TituloItens;          // "Lista de Itens por Cliente"
-  QString TituloConsulta;       // "Consulta de Clientes"
-  QString RotuloCodigo;         // "Cliente" / "Representante" (the detail's code field)
-  QString RotuloCopia;          // "Cliente: " / "Representante: "
-  QString RotuloReajuste;       // "Cliente:" / "Representante:"
-  QString PerguntaCopia;        // the copy's overwrite question
-  QString MsgInformeCodigo;     // an empty code at save
-  QString MsgJaInformadoAoSair;  // an attached partner, on leaving the code field
-  QString MsgJaInformado;       // an attached partner, at save
-  QString MsgNaoCadastrado;     // a code not in the registry
+  QString NomeLista;                          // "frmTbPrCliList"
+  QString TituloLista;                        // "Lista de Clientes por Tabela"
+  QString TituloDetalhe;                      // "Detalhe do Cliente"
+  QString TituloItens;                        // "Lista de Itens por Cliente"
+  QString TituloConsulta;                     // "Consulta de Clientes"
+  QString RotuloCodigo;                       // "Cliente" / "Representante" (the detail's code field)
+  QString RotuloCopia;                        // "Cliente: " / "Representante: "
+  QString RotuloReajuste;                     // "Cliente:" / "Representante:"
+  QString PerguntaCopia;                      // the copy's overwrite question
+  QString MsgInformeCodigo;                   // an empty code at save
+  QString MsgJaInformadoAoSair;               // an attached partner, on leaving the code field
+  QString MsgJaInformado;                     // an attached partner, at save
+  QString MsgNaoCadastrado;                   // a code not in the registry
   std::vector<TColunaGrade> ColunasLista;     // the list's grid
   std::vector<TColunaGrade> ColunasConsulta;  // the lookup's grid
 
   // Where the kinds behave differently.
   bool AtivaActionsMudaFuncoes = false;  // the load's command switch reaches the "Funções" button
-  bool ItensMostramParceiro = true;  // the items list's header: the partner (else the price table)
-  int TamanhoFornecedor = 15;        // characters of the items list's supplier column
+  bool ItensMostramParceiro = true;      // the items list's header: the partner (else the price table)
+  int TamanhoFornecedor = 15;            // characters of the items list's supplier column
 
   // The kind's windows (their named classes).
   std::function<std::unique_ptr<TJanelaBase>()> NovoDetalhe;

@@ -11,7 +11,9 @@ bool TemColuna(const TClasseModelo& classe, const QString& coluna) {
   return false;
 }
 
-bool TemPropriedade(const TClasseModelo& classe, const QString& nome) { return classe.IndicePropriedade(nome) >= 0; }
+bool TemPropriedade(const TClasseModelo& classe, const QString& nome) {
+  return classe.IndicePropriedade(nome) >= 0;
+}
 
 }  // namespace
 
@@ -25,16 +27,18 @@ TEST(TipoParceiro, ColunasExistemNasTabelasDeCadaTipo) {
     const TClasseModelo& cadastro;
   } casos[] = {{TTipoParceiro::Cliente(), TVEN_TBPRCLI::ClasseEstatica(), TVEN_TBPRCIT::ClasseEstatica(),
                 TCAD_DESTINAT::ClasseEstatica()},
-               {TTipoParceiro::Representante(), TVEN_TBPRREP::ClasseEstatica(), TVEN_TBPRRIT::ClasseEstatica(),
-                TCAD_REPRESEN::ClasseEstatica()}};
+               {TTipoParceiro::Representante(), TVEN_TBPRREP::ClasseEstatica(),
+                TVEN_TBPRRIT::ClasseEstatica(), TCAD_REPRESEN::ClasseEstatica()}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo.TituloLista.toStdString());
     for (const TClasseModelo* classe : {&c.vinculo, &c.itens, &c.cadastro})
       EXPECT_TRUE(TemPropriedade(*classe, c.tipo.CampoCodigo)) << classe->Nome().toStdString();
     EXPECT_TRUE(TemPropriedade(c.vinculo, c.tipo.CampoNome));
     EXPECT_TRUE(TemPropriedade(c.cadastro, c.tipo.CampoNome));
-    for (const QString& coluna : c.tipo.ChaveVinculo) EXPECT_TRUE(TemColuna(c.vinculo, coluna)) << coluna.toStdString();
-    for (const QString& coluna : c.tipo.ChaveItens) EXPECT_TRUE(TemColuna(c.itens, coluna)) << coluna.toStdString();
+    for (const QString& coluna : c.tipo.ChaveVinculo)
+      EXPECT_TRUE(TemColuna(c.vinculo, coluna)) << coluna.toStdString();
+    for (const QString& coluna : c.tipo.ChaveItens)
+      EXPECT_TRUE(TemColuna(c.itens, coluna)) << coluna.toStdString();
     EXPECT_EQ(c.tipo.NovoItem()->Classe().Nome(), c.itens.Nome());
   }
 }
