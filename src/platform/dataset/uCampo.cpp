@@ -315,6 +315,11 @@ bool TCampo::CopiaNa(int linha, const TCampo& origem, int linhaOrigem) {
 
 // ---------- reading stored rows
 
+QString TCampo::CortaAoTamanho(QString texto) const {
+  if (FTamanho > 0 && texto.size() > FTamanho) texto.truncate(FTamanho);
+  return texto;
+}
+
 void TCampo::ResolvePesquisa() const {
   const quint64 versao = FDados->VersaoCampos() * 1000003u + FPesquisa.outro->VersaoCampos();
   if (FPesquisa.campoResultado && FPesquisa.versao == versao) return;
@@ -360,7 +365,10 @@ QVariant TCampo::ValorNa(int linha) const {
   if (Pesquisa()) {
     int outra = -1;
     const TCampo* resultado = ResultadoPesquisa(linha, outra);
-    return resultado ? resultado->ValorNa(outra) : QVariant();
+    if (!resultado) return QVariant();
+    QVariant valor = resultado->ValorNa(outra);
+    if (valor.typeId() == QMetaType::QString) return CortaAoTamanho(valor.toString());
+    return valor;
   }
   const auto i = static_cast<size_t>(linha);
   if (NuloArmazenado(i)) return {};
@@ -385,7 +393,7 @@ QString TCampo::TextoNa(int linha) const {
   if (Pesquisa()) {
     int outra = -1;
     const TCampo* resultado = ResultadoPesquisa(linha, outra);
-    return resultado ? resultado->TextoNa(outra) : QString();
+    return resultado ? CortaAoTamanho(resultado->TextoNa(outra)) : QString();
   }
   const auto i = static_cast<size_t>(linha);
   if (NuloArmazenado(i)) return {};

@@ -29,7 +29,8 @@ class TCampo {
   void DefineRotulo(const QString& rotulo) { FRotulo = rotulo; }
   TTipoCampo Tipo() const { return FTipo; }
   // Characters of a text field (0 otherwise): what editors offer for typing. Stored texts are
-  // never cut to it.
+  // never cut to it; a lookup field shows no more of the other data set's text than its size, as
+  // a column of that size would hold it.
   int Tamanho() const { return FTamanho; }
   int Indice() const { return FIndice; }
   bool Pesquisa() const { return FPesquisa.outro != nullptr; }
@@ -116,6 +117,7 @@ class TCampo {
   // Lookup: the other dataset's row that matches this row's keys, or -1.
   const TCampo* ResultadoPesquisa(int linha, int& linhaOutro) const;
   void ResolvePesquisa() const;
+  QString CortaAoTamanho(QString texto) const;
   void Atribuido();
   int LinhaAtualParaEscrita();
 

@@ -3,6 +3,7 @@
 #include "uColunas.h"
 #include "uDadosMemoria.h"
 #include "uDaoBDE.h"
+#include "uTabelaItens.h"
 
 namespace {
 
@@ -59,13 +60,15 @@ void TItensTabela::RecarregaEstoque(TDaoBDE& daoEstoque) {
 }
 
 bool TItensTabela::ExcluiItemAtual(TDaoBDE& daoItens) {
+  return ExcluiItemAtual(daoItens, TTabelaItens::DaTabela());
+}
+
+bool TItensTabela::ExcluiItemAtual(TDaoBDE& daoItens, const TTabelaItens& tabela) {
   TDadosMemoria& itens = *daoItens.cdsTabela;
   if (itens.Vazio()) return false;
-  const QString tabela = itens.CampoPorNome(Col::TBPRITE::Codigo_da_Tabela.Campo()).ComoTexto();
-  const QString item = itens.CampoPorNome(CampoChave).ComoTexto();
-  if (!daoItens.Excluir({Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()},
-                        {tabela, item}))
-    return false;
+  QVariantList chave;
+  for (const QString& campo : tabela.CamposChave()) chave << itens.CampoPorNome(campo).ComoTexto();
+  if (!daoItens.Excluir(tabela.ColunasChave, chave)) return false;
   itens.Exclui();
   return true;
 }

@@ -5,6 +5,7 @@
 class TBarraProgresso;
 class TDaoBDE;
 class TDadosMemoria;
+struct TTabelaItens;
 
 // The data work of the lists of a price table's items (VEN_TBPRITE), kept apart from the windows:
 // the in-memory stock-item columns, the load of a table's items enriched from the stock items, the
@@ -29,6 +30,8 @@ class TItensTabela {
   // statement fails (after its retries) the row stays, so the list never shows a removal that did
   // not happen. True when the row was deleted.
   static bool ExcluiItemAtual(TDaoBDE& daoItens);
+  // The same for any items table, its row named by the key columns of TTabelaItens.
+  static bool ExcluiItemAtual(TDaoBDE& daoItens, const TTabelaItens& tabela);
   // "Confirma excluir o registro ?" + CR LF + table code + " " + item code of the current row.
   static QString PerguntaExclusao(const TDadosMemoria& itens);
 

@@ -11,29 +11,44 @@
 
 namespace {
 
-const QString Tabela = Col::TBPRITE::Codigo_da_Tabela.Campo();
 const QString Item = Col::TBPRITE::Codigo_do_Item.Campo();
-const QStringList ChaveGravada = {Col::TBPRITE::Codigo_da_Tabela.Coluna(),
-                                  Col::TBPRITE::Codigo_do_Item.Coluna()};
 const char* const CamposDoEstoque[] = {
     Col::TBPRITE::Codigo_do_Item.Propriedade, Col::TBPRITE::Descricao_do_Item.Propriedade,
     Col::TBPRITE::Unidade_Fiscal.Propriedade, Col::TBPRITE::Tipo_do_Item.Propriedade};
 
 TCampo& Campo(const TDadosMemoria& d, const char* nome) { return d.CampoPorNome(QString::fromLatin1(nome)); }
 
+// A stored row read back (BuscaValor): every items table names these properties alike.
+QString TextoGravado(const TClasseBase* obj, const char* propriedade) {
+  return obj ? obj->LePropriedade(QString::fromLatin1(propriedade)).toString() : QString();
+}
+
+TMoeda MoedaGravada(const TClasseBase* obj, const char* propriedade) {
+  return obj ? obj->LePropriedade(QString::fromLatin1(propriedade)).value<TMoeda>() : TMoeda();
+}
+
 }  // namespace
 
 TRegrasItem::TRegrasItem(TDaoBDE& daoItens, TDadosMemoria& itensEstoque, const TDadosMemoria& tabelas,
                          TDadosMemoria* indices)
-    : FDaoItens(daoItens), FEstoque(itensEstoque), FTabelas(tabelas), FIndices(indices) {}
+    : TRegrasItem(TTabelaItens::DaTabela(), daoItens, itensEstoque, tabelas, indices) {}
+
+TRegrasItem::TRegrasItem(const TTabelaItens& tabela, TDaoBDE& daoItens, TDadosMemoria& itensEstoque,
+                         const TDadosMemoria& dono, TDadosMemoria* indices)
+    : FTabela(tabela),
+      FCamposChave(tabela.CamposChave()),
+      FDaoItens(daoItens),
+      FEstoque(itensEstoque),
+      FDono(dono),
+      FIndices(indices) {}
 
 TDadosMemoria& TRegrasItem::Itens() const { return *FDaoItens.cdsTabela; }
 
 QString TRegrasItem::Texto(const char* campo) const { return Campo(Itens(), campo).ComoTexto(); }
 
 QString TRegrasItem::TextoTabela(const char* campo) const {
-  if (!FTabelas.Ativo() || FTabelas.Vazio()) return QString();
-  return Campo(FTabelas, campo).ComoTexto();
+  if (!FDono.Ativo() || FDono.Vazio()) return QString();
+  return Campo(FDono, campo).ComoTexto();
 }
 
 void TRegrasItem::Novo() {
@@ -43,9 +58,13 @@ void TRegrasItem::Novo() {
 
 void TRegrasItem::PreencheNovo() {
   TDadosMemoria& itens = Itens();
-  itens.CampoPorNome(Tabela).DefineTexto(TextoTabela(Col::TBPRITE::Codigo_da_Tabela.Propriedade));
+  const bool comDono = FDono.Ativo() && !FDono.Vazio();
+  for (qsizetype i = 0; i + 1 < FCamposChave.size(); ++i)
+    itens.CampoPorNome(FCamposChave[i])
+        .DefineTexto(comDono ? FDono.CampoPorNome(FCamposChave[i]).ComoTexto() : QString());
   Campo(itens, Col::TBPRITE::Em_Promocao.Propriedade).DefineTexto(QStringLiteral("N"));
   Campo(itens, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::Agora());
+  if (!FTabela.ZeraValores) return;
   Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade).DefineMoeda(TMoeda());
   Campo(itens, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade).DefineMoeda(TMoeda());
 }
@@ -74,32 +93,39 @@ void TRegrasItem::AplicaEscolha(const QString& codigoItem) {
     Campo(itens, nome).DefineValor(Campo(FEstoque, nome).ValorNa(linha));
 }
 
-bool TRegrasItem::ItemJaInformado() const { return !ItemGravado()->Codigo_do_Item().isEmpty(); }
+bool TRegrasItem::ItemJaInformado() const {
+  return !TextoGravado(ItemGravado().get(), Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty();
+}
 
-std::unique_ptr<TVEN_TBPRITE> TRegrasItem::ItemGravado() const {
-  std::unique_ptr<TClasseBase> obj = FDaoItens.BuscaValor(
-      ChaveGravada,
-      {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), Texto(Col::TBPRITE::Codigo_do_Item.Propriedade)});
-  auto* item = dynamic_cast<TVEN_TBPRITE*>(obj.get());
-  if (!item) return std::make_unique<TVEN_TBPRITE>();
-  obj.release();
-  return std::unique_ptr<TVEN_TBPRITE>(item);
+QVariantList TRegrasItem::ValoresChave(const QString* codigoItem) const {
+  QVariantList valores;
+  for (const QString& campo : FCamposChave) valores << Itens().CampoPorNome(campo).ComoTexto();
+  if (codigoItem) valores.back() = *codigoItem;
+  return valores;
+}
+
+std::unique_ptr<TClasseBase> TRegrasItem::ItemGravado() const {
+  return FDaoItens.BuscaValor(FTabela.ColunasChave, ValoresChave());
 }
 
 bool TRegrasItem::AjustaPrecoTaxa(TRamo ramo) {
   TDadosMemoria& itens = Itens();
   if (itens.Estado() != TEstadoDados::Edicao || Texto(Col::TBPRITE::Codigo_do_Item.Propriedade).isEmpty())
     return false;
-  const std::unique_ptr<TVEN_TBPRITE> gravado = ItemGravado();
-  if (gravado->Codigo_da_Tabela().isEmpty() || gravado->Preco_Unitario().Zero()) return false;
+  const std::unique_ptr<TClasseBase> gravado = ItemGravado();
+  const TMoeda precoGravado = MoedaGravada(gravado.get(), Col::TBPRITE::Preco_Unitario.Propriedade);
+  if (TextoGravado(gravado.get(), Col::TBPRITE::Codigo_da_Tabela.Propriedade).isEmpty() ||
+      precoGravado.Zero())
+    return false;
   TCampo& preco = Campo(itens, Col::TBPRITE::Preco_Unitario.Propriedade);
   TCampo& taxa = Campo(itens, Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade);
   if (ramo == TRamo::Taxa) {
-    if (taxa.ComoMoeda() == gravado->Taxa_Ultimo_Reajuste()) return false;
-    preco.DefineMoeda(TRegrasPreco::PrecoPelaTaxa(gravado->Preco_Unitario(), taxa.ComoMoeda()));
+    if (taxa.ComoMoeda() == MoedaGravada(gravado.get(), Col::TBPRITE::Taxa_Ultimo_Reajuste.Propriedade))
+      return false;
+    preco.DefineMoeda(TRegrasPreco::PrecoPelaTaxa(precoGravado, taxa.ComoMoeda()));
   } else {
-    if (preco.ComoMoeda() == gravado->Preco_Unitario()) return false;
-    taxa.DefineMoeda(TRegrasPreco::TaxaPelosPrecos(gravado->Preco_Unitario(), preco.ComoMoeda()));
+    if (preco.ComoMoeda() == precoGravado) return false;
+    taxa.DefineMoeda(TRegrasPreco::TaxaPelosPrecos(precoGravado, preco.ComoMoeda()));
   }
   Campo(itens, Col::TBPRITE::Data_Ultimo_Reajuste.Propriedade).DefineDataHora(TDataHora::Agora());
   return true;
@@ -146,8 +172,7 @@ bool TRegrasItem::Grava(const QString& codigoOriginal) {
   MarcaReajuste();
   return itens.Estado() == TEstadoDados::Insercao
              ? FDaoItens.Inserir()
-             : FDaoItens.Atualizar(ChaveGravada,
-                                   {Texto(Col::TBPRITE::Codigo_da_Tabela.Propriedade), codigoOriginal});
+             : FDaoItens.Atualizar(FTabela.ColunasChave, ValoresChave(&codigoOriginal));
 }
 
 void TRegrasItem::MarcaReajuste() {

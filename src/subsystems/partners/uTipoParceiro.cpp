@@ -4,12 +4,16 @@
 #include "uConsultaClientes.h"
 #include "uConsultaRepresentante.h"
 #include "uModelos.h"
+#include "uTbPrCitDetalhe.h"
+#include "uTbPrCitList.h"
 #include "uTbPrCliCopiaTabela.h"
 #include "uTbPrCliDetalhe.h"
 #include "uTbPrCliReajuste.h"
 #include "uTbPrRepCopiaTabela.h"
 #include "uTbPrRepDetalhe.h"
 #include "uTbPrRepReajuste.h"
+#include "uTbPrRitDetalhe.h"
+#include "uTbPrRitList.h"
 
 namespace {
 
@@ -52,6 +56,8 @@ TTipoParceiro DescreveCliente() {
   t.NovoReajuste = [] { return std::make_unique<TfrmTbPrCliReajuste>(); };
   t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrCliDetalhe>(); };
   t.NovaConsulta = [] { return std::make_unique<TfrmConsultaClientes>(); };
+  t.NovaListaItens = [] { return std::make_unique<TfrmTbPrCitList>(); };
+  t.NovoItemDetalhe = [] { return std::make_unique<TfrmTbPrCitDetalhe>(); };
   return t;
 }
 
@@ -93,6 +99,8 @@ TTipoParceiro DescreveRepresentante() {
   t.NovoReajuste = [] { return std::make_unique<TfrmTbPrRepReajuste>(); };
   t.NovoDetalhe = [] { return std::make_unique<TfrmTbPrRepDetalhe>(); };
   t.NovaConsulta = [] { return std::make_unique<TfrmConsultaRepresentante>(); };
+  t.NovaListaItens = [] { return std::make_unique<TfrmTbPrRitList>(); };
+  t.NovoItemDetalhe = [] { return std::make_unique<TfrmTbPrRitDetalhe>(); };
   return t;
 }
 

@@ -438,6 +438,14 @@ TEST(TDadosMemoria, CampoDePesquisaLidoDoOutroConjunto) {
   EXPECT_THROW(itens.AdicionaCampoPesquisa("X", 5, "Familia;Marca", familias, "Codigo_da_Familia",
                                            "Descricao_da_Familia"),
                EErroDados);
+  // A lookup shows no more of the other text than its own size, wherever it is read.
+  itens.DefineFiltrado(false);
+  itens.AdicionaCampoPesquisa("Familia_Curta", 5, "Familia", familias, "Codigo_da_Familia",
+                              "Descricao_da_Familia");
+  EXPECT_EQ(Coluna(itens, "Familia_Curta"), Lista({"PARAF", "FERRA", "", "FERRA"}));
+  itens.Primeiro();
+  EXPECT_EQ(itens.CampoPorNome("Familia_Curta").Valor(), QVariant(QStringLiteral("PARAF")));
+  EXPECT_TRUE(itens.Localiza("Familia_Curta", "FERRA"));
 }
 
 TEST(TDadosMemoria, AvisoDeMudancaDoCampo) {
