@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uCargaParceiros.h"
 #include "uCopiaParceiro.h"
 #include "uCriaBase.h"
+#include "uDadosMemoria.h"
+#include "uDaoBDE.h"
 #include "uReajusteParceiro.h"
 #include "uTipoParceiro.h"
 
@@ -252,6 +255,84 @@ void ReajusteBruto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * itens);
 }
 BENCHMARK(ReajusteBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Opening the client list: the table's clients and the whole partner registry, 50,000 partners (four-letter
+// codes) of
+// which two thirds are clients ("C" or "E"), loaded and filtered as the list does on activation;
+// beside it the plain read of the same rows, every column of each into its own string, and the
+// count of the clients among them.
+constexpr int ParceirosCadastro = 50000;
+
+void GaranteParceiros() {
+  const QString conta =
+      Base().Valor(QStringLiteral("SELECT count(*) FROM DESTINAT"), QStringLiteral("CADASTRO"));
+  if (conta.toInt() >= ParceirosCadastro) return;
+  Base().Executa(
+      QStringLiteral(
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+          "INSERT INTO DESTINAT (\"Codigo\", \"Tipo\", \"Nome Fantasia EmitDest\", \"Razao Social\", "
+          "\"Endereco\", \"Bairro\", \"CEP\", \"Cidade\", \"CGC\") "
+          "SELECT char(65 + i / 17576 % 26, 65 + i / 676 % 26, 65 + i / 26 % 26, 65 + i % 26), substr('CEF', "
+          "i % 3 + 1, 1), 'PARCEIRO ' || i, "
+          "'PARCEIRO ' || i || ' COMERCIO LTDA', 'RUA ' || i, 'CENTRO', '01000-000', 'SAO PAULO', "
+          "printf('%014d', i) FROM n")
+          .arg(ParceirosCadastro - conta.toInt()),
+      QStringLiteral("CADASTRO"));
+}
+
+void AbreListaClientes(benchmark::State& state) {
+  Base();
+  GaranteParceiros();
+  const TTipoParceiro& tipo = TTipoParceiro::Cliente();
+  TGuardaReferencia vinculos(tipo.Vinculos);
+  TGuardaReferencia cadastro(tipo.Cadastro);
+  int clientes = 0;
+  for (auto _ : state) {
+    // a new pair of controllers on every opening, as the list makes them
+    TCargaParceiros::CarregaVinculos(tipo, vinculos.Recria(), Tabela);
+    TCargaParceiros::CarregaCadastro(tipo, cadastro.Recria());
+    clientes = cadastro.Dao()->cdsTabela->QuantidadeRegistros();
+  }
+  state.counters["clientes"] = clientes;
+}
+BENCHMARK(AbreListaClientes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void AbreListaClientesBruto(benchmark::State& state) {
+  Base();
+  GaranteParceiros();
+  sqlite3* banco = nullptr;
+  sqlite3_open_v2(TCriaBase::ArquivoModulo(Base().Raiz(), "CADASTRO").toUtf8().constData(), &banco,
+                  SQLITE_OPEN_READONLY, nullptr);
+  sqlite3* vendas = AbreBruto();
+  int clientes = 0;
+  for (auto _ : state) {
+    sqlite3_stmt* ligados = nullptr;
+    sqlite3_prepare_v2(vendas, "SELECT * FROM TBPRCLI WHERE \"Codigo da Tabela\" = ?", -1, &ligados, nullptr);
+    sqlite3_bind_text(ligados, 1, "00001", -1, SQLITE_STATIC);
+    std::vector<std::string> linhasLigados;
+    while (sqlite3_step(ligados) == SQLITE_ROW)
+      for (int c = 0; c < sqlite3_column_count(ligados); ++c) linhasLigados.push_back(Texto(ligados, c));
+    sqlite3_finalize(ligados);
+    sqlite3_stmt* le = nullptr;
+    sqlite3_prepare_v2(banco, "SELECT * FROM DESTINAT", -1, &le, nullptr);
+    const int colunas = sqlite3_column_count(le);
+    int tipo = 0;
+    while (tipo < colunas && std::string(sqlite3_column_name(le, tipo)) != "Tipo") ++tipo;
+    std::vector<std::vector<std::string>> porColuna(static_cast<std::size_t>(colunas));
+    clientes = 0;
+    while (sqlite3_step(le) == SQLITE_ROW) {
+      for (int c = 0; c < colunas; ++c) porColuna[static_cast<std::size_t>(c)].push_back(Texto(le, c));
+      const std::string& t = porColuna[static_cast<std::size_t>(tipo)].back();
+      if (t == "C" || t == "E") ++clientes;
+    }
+    sqlite3_finalize(le);
+    benchmark::DoNotOptimize(porColuna);
+  }
+  sqlite3_close(vendas);
+  sqlite3_close(banco);
+  state.counters["clientes"] = clientes;
+}
+BENCHMARK(AbreListaClientesBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

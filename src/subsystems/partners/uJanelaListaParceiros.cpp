@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "uCargaParceiros.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uCursorEspera.h"
@@ -83,23 +84,12 @@ void TJanelaListaParceiros::Recarrega() {
   FFaixa->Mostra(tabelas);
   TDaoBDE& vinculos = *FVinculos.Dao();
   LigaDados(nullptr);
-  vinculos.BuscaValores({FTipo.ChaveVinculo.first()}, {FCodigo_da_Tabela}, true);
+  TCargaParceiros::CarregaVinculos(FTipo, vinculos, FCodigo_da_Tabela);
   LigaDados(vinculos.cdsTabela.get());
   ConfiguraColunasGrade(*Grade(), *vinculos.cdsTabela, FTipo.ColunasLista);
   DefinePosicaoEspera(10);
-  CarregaCadastro();
+  TCargaParceiros::CarregaCadastro(FTipo, *FCadastro.Dao());
   DefinePosicaoEspera(20);
-}
-
-// The whole registry; the kind's filter keeps only its partners visible.
-void TJanelaListaParceiros::CarregaCadastro() {
-  TDaoBDE& cadastro = *FCadastro.Dao();
-  TDadosMemoria& dados = *cadastro.cdsTabela;
-  dados.DefineFiltrado(false);
-  cadastro.BuscaValores({}, {}, true);
-  if (FTipo.FiltroCadastro.isEmpty()) return;
-  dados.DefineFiltro(FTipo.FiltroCadastro);
-  dados.DefineFiltrado(true);
 }
 
 void TJanelaListaParceiros::actExcluirExecute() {

@@ -43,7 +43,6 @@ class TJanelaListaParceiros : public TJanelaBaseLista {
  private:
   void CriaComandos();
   void Recarrega();
-  void CarregaCadastro();
   // Opens one of the kind's windows modally (nothing when the kind has none of that sort).
   void Abre(const std::function<std::unique_ptr<TJanelaBase>()>& cria);
 
