@@ -50,6 +50,9 @@ const TCasoTipo Casos[] = {
      "TBPRREP", "TBPRRIT", "REPRESEN", "Codigo do Representante", "Razao Social Represent", ""},
 };
 
+// The kind's name in the test listings instead of the bytes of the case.
+void PrintTo(const TCasoTipo& caso, std::ostream* saida) { *saida << caso.Nome; }
+
 class JanelasParceiros : public TesteComDemo, public ::testing::WithParamInterface<TCasoTipo> {
  protected:
   void SetUp() override {
