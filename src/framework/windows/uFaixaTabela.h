@@ -1,12 +1,12 @@
 #pragma once
-#include <QWidget>
+#include "uFaixaCampos.h"
 
 class QLineEdit;
 class TDadosMemoria;
 
 // The strip above a window over one price table: the table's code, description and active flag,
 // read-only and out of the tab order (they tell where the user is, they are not worked on).
-class TFaixaTabela : public QWidget {
+class TFaixaTabela : public TFaixaCampos {
   Q_OBJECT
  public:
   explicit TFaixaTabela(QWidget* pai = nullptr);
@@ -19,8 +19,6 @@ class TFaixaTabela : public QWidget {
   QLineEdit* Ativa() const { return FAtiva; }
 
  private:
-  QLineEdit* Campo(const QString& rotulo, int largura);
-
   QLineEdit* FCodigo;
   QLineEdit* FDescricao;
   QLineEdit* FAtiva;

@@ -1,6 +1,9 @@
 #include "uJanelaBasePesquisa.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "uDadosMemoria.h"
@@ -16,7 +19,7 @@ TJanelaBasePesquisa::TJanelaBasePesquisa(QWidget* pai) : TJanelaBase(TTipoJanela
   TraduzRecursos();
   QWidget* area = CriaAreaGrade(this, QStringLiteral("grdPesquisa"), FGrade, FNavegador);
   ZebraGrade(FGrade);
-  DefineConteudo(area);
+  DefineConteudo(MontaConteudo(area));
   // Enter and Esc reach the window before the grid or its filter row can take them.
   FGrade->installEventFilter(this);
   connect(FGrade, &TGrade::LinhaAtivada, this, [this](int) { Ok(); });
@@ -24,6 +27,29 @@ TJanelaBasePesquisa::TJanelaBasePesquisa(QWidget* pai) : TJanelaBase(TTipoJanela
 }
 
 TJanelaBasePesquisa::~TJanelaBasePesquisa() = default;
+
+QWidget* TJanelaBasePesquisa::MontaConteudo(QWidget* areaGrade) {
+  auto* conteudo = new QWidget;
+  auto* vertical = new QVBoxLayout(conteudo);
+  vertical->addWidget(areaGrade, 1);
+  auto* linha = new QFrame;
+  linha->setFrameShape(QFrame::HLine);
+  vertical->addWidget(linha);
+  auto* botoes = new QHBoxLayout;
+  botoes->addStretch();
+  btnOk = new QPushButton(QStringLiteral("&Ok"));
+  btnOk->setToolTip(QStringLiteral("Confirmar"));
+  btnCancelar = new QPushButton(QStringLiteral("&Cancelar"));
+  btnCancelar->setToolTip(QStringLiteral("Cancelar"));
+  for (QPushButton* b : {btnOk, btnCancelar}) {
+    b->setFixedSize(75, 25);
+    botoes->addWidget(b);
+  }
+  vertical->addLayout(botoes);
+  connect(btnOk, &QPushButton::clicked, this, [this] { Ok(); });
+  connect(btnCancelar, &QPushButton::clicked, this, [this] { Cancelar(); });
+  return conteudo;
+}
 
 void TJanelaBasePesquisa::LigaDados(TDadosMemoria* dados) {
   FModelo = MostraDadosNaGrade(FGrade, FModelo, dados, this);

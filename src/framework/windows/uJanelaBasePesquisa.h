@@ -3,6 +3,7 @@
 
 #include "uJanelaBase.h"
 
+class QPushButton;
 class TDadosMemoria;
 class TGrade;
 #include "uModeloDadosMemoria.h"
@@ -30,6 +31,10 @@ class TJanelaBasePesquisa : public TJanelaBase {
   // The grid has the focus when the window opens.
   QWidget* PrimeiroCampo() const override;
 
+  // "&Ok" (hint "Confirmar") and "&Cancelar" (hint "Cancelar") at the bottom right, under a rule.
+  QPushButton* btnOk = nullptr;
+  QPushButton* btnCancelar = nullptr;
+
  protected:
   // Default: true when there is a current row.
   virtual bool Confirma();
@@ -38,6 +43,8 @@ class TJanelaBasePesquisa : public TJanelaBase {
 
  private:
   void AtualizaPosicao();
+  // The grid area over the rule and the buttons.
+  QWidget* MontaConteudo(QWidget* areaGrade);
 
   TGrade* FGrade;
   TNavegador* FNavegador;

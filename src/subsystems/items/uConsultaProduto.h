@@ -1,8 +1,6 @@
 #pragma once
 #include "uJanelaBasePesquisa.h"
 
-class QPushButton;
-
 // "Consulta de Produtos": the stock items in a grid; the user picks one and the opener reads its
 // code (FCodigo_do_Item) after an Ok. The opener gives the data (LigaDados) and frees the window.
 class TfrmConsultaProduto : public TJanelaBasePesquisa {
@@ -13,9 +11,6 @@ class TfrmConsultaProduto : public TJanelaBasePesquisa {
   // Shows the stock items, positioned on the first.
   void MostraItens(TDadosMemoria* itensEstoque);
   const QString& Codigo_do_Item() const { return FCodigo_do_Item; }
-
-  QPushButton* btnOk = nullptr;
-  QPushButton* btnCancelar = nullptr;
 
  protected:
   bool Confirma() override;

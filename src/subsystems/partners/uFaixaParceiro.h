@@ -1,11 +1,11 @@
 #pragma once
-#include <QWidget>
+#include "uFaixaCampos.h"
 
 class QLineEdit;
 
 // The strip above a partner's items: the price table, the partner's code and name, read-only and
 // out of the tab order (they tell whose items these are, they are not worked on).
-class TFaixaParceiro : public QWidget {
+class TFaixaParceiro : public TFaixaCampos {
   Q_OBJECT
  public:
   explicit TFaixaParceiro(QWidget* pai = nullptr);
@@ -17,8 +17,6 @@ class TFaixaParceiro : public QWidget {
   QLineEdit* Nome() const { return FNome; }
 
  private:
-  QLineEdit* Campo(const QString& rotulo, int largura);
-
   QLineEdit* FTabela;
   QLineEdit* FCodigo;
   QLineEdit* FNome;

@@ -1,7 +1,6 @@
 #pragma once
 #include "uJanelaBasePesquisa.h"
 
-class QPushButton;
 struct TTipoParceiro;
 
 // The lookup of a partner of one kind in its registry, from the partner detail's code field (F1):
@@ -15,9 +14,6 @@ class TJanelaConsultaParceiro : public TJanelaBasePesquisa {
   // Shows the registry, positioned on its first row.
   void MostraCadastro(TDadosMemoria* cadastro);
   const QString& Codigo() const { return FCodigo; }
-
-  QPushButton* btnOk = nullptr;
-  QPushButton* btnCancelar = nullptr;
 
  protected:
   bool Confirma() override;

@@ -9,6 +9,7 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
+#include "uEditorMaiusculo.h"
 #include "uJanelaConsultaParceiro.h"
 #include "uJanelas.h"
 #include "uRotinas.h"
@@ -20,18 +21,9 @@ namespace {
 
 const QString CampoTabela = Col::TBPRCLI::Codigo_da_Tabela.Campo();
 
-// Codes are stored in upper case: the editor shows them so while typing.
 QLineEdit* Editor(int tamanho, int largura) {
-  auto* editor = new QLineEdit;
-  editor->setMaxLength(tamanho);
+  QLineEdit* editor = EditorMaiusculo(nullptr, tamanho);
   editor->setFixedWidth(largura);
-  QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& texto) {
-    const QString maiusculo = texto.toUpper();
-    if (maiusculo == texto) return;
-    const int cursor = editor->cursorPosition();
-    editor->setText(maiusculo);
-    editor->setCursorPosition(cursor);
-  });
   return editor;
 }
 

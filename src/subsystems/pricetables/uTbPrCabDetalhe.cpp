@@ -9,23 +9,15 @@
 #include "uClassesUtil.h"
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uEditorMaiusculo.h"
 #include "uModelos.h"
 #include "uVinculoCampos.h"
 
 namespace {
 
-// Codes and descriptions are stored in upper case: the editor shows them so while typing.
-QLineEdit* EditorMaiusculo(QWidget* pai, const char* nome, int tamanho) {
-  auto* editor = new QLineEdit(pai);
+QLineEdit* EditorNomeado(QWidget* pai, const char* nome, int tamanho) {
+  QLineEdit* editor = EditorMaiusculo(pai, tamanho);
   editor->setObjectName(QString::fromLatin1(nome));
-  editor->setMaxLength(tamanho);
-  QObject::connect(editor, &QLineEdit::textEdited, editor, [editor](const QString& texto) {
-    const QString maiusculo = texto.toUpper();
-    if (maiusculo == texto) return;
-    const int cursor = editor->cursorPosition();
-    editor->setText(maiusculo);
-    editor->setCursorPosition(cursor);
-  });
   return editor;
 }
 
@@ -50,9 +42,9 @@ TfrmTbPrCabDetalhe::TfrmTbPrCabDetalhe(QWidget* pai) : TJanelaBaseDetalhe(pai) {
   setObjectName(QStringLiteral("frmTbPrCabDetalhe"));
   setWindowTitle(QStringLiteral("Detalhe da tabela"));
   auto* area = new QWidget(this);
-  edtCodigo = EditorMaiusculo(area, "edtCodigo", 5);
+  edtCodigo = EditorNomeado(area, "edtCodigo", 5);
   edtCodigo->setFixedWidth(49);
-  edtDescricao = EditorMaiusculo(area, "edtDescricao", 70);
+  edtDescricao = EditorNomeado(area, "edtDescricao", 70);
   edtDescricao->setFixedWidth(328);
   chkAtiva = new QCheckBox(QStringLiteral("Ativa"), area);
   chkAtiva->setObjectName(QStringLiteral("chkAtiva"));
