@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "uCodigosPresentes.h"
 #include "uColunas.h"
 #include "uControlesSuspensos.h"
 #include "uCopiaLinha.h"
@@ -17,32 +18,6 @@
 #include "uModelos.h"
 #include "uTipoParceiro.h"
 #include "uTransacao.h"
-
-namespace {
-
-// The item codes the partner's list holds already, sorted: read once, so that keeping the
-// partner's items costs one search in memory per table item instead of a read from the store.
-std::vector<std::string> ItensDoParceiro(TDaoBDE& dao, const QStringList& chave,
-                                         const QVariantList& valores) {
-  dao.BuscaValores(chave, valores, true);
-  std::vector<std::string> codigos;
-  const TDadosMemoria& dados = *dao.cdsTabela;
-  const TCampo* campo = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
-  if (!campo) return codigos;
-  codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()));
-  for (int i = 0; i < dados.QuantidadeRegistros(); ++i)
-    codigos.emplace_back(campo->BytesNa(dados.LinhaFisica(i)));
-  std::sort(codigos.begin(), codigos.end());
-  return codigos;
-}
-
-bool Contem(const std::vector<std::string>& codigos, std::string_view codigo) {
-  const auto achado = std::lower_bound(codigos.begin(), codigos.end(), codigo,
-                                       [](const std::string& a, std::string_view b) { return a < b; });
-  return achado != codigos.end() && *achado == codigo;
-}
-
-}  // namespace
 
 TCopiaParceiro::TCopiaParceiro(const TTipoParceiro& tipo, QString codigoTabela, QString codigoParceiro,
                                bool sobrescreve)
@@ -87,13 +62,14 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TControlesSuspensos quietos(dados);
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
 
-  std::vector<std::string> presentes;
+  // Read once: keeping the partner's items costs a search in memory per table item, not a read.
+  TCodigosPresentes presentes;
   if (FSobrescreve) {
     if (!destino.Excluir(lista, chave))
       throw std::runtime_error(
           QStringLiteral("os itens antigos da lista não puderam ser excluídos").toStdString());
   } else {
-    presentes = ItensDoParceiro(destino, lista, chave);
+    presentes = TCodigosPresentes(destino, lista, chave);
   }
 
   std::unique_ptr<TClasseBase> registro = FTipo.NovoItem();
@@ -107,8 +83,8 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   const bool porBytes = item && item->Tipo() == TTipoCampo::Texto && !item->Pesquisa();
   int numero = 0;
   for (dados.Primeiro(); item && !dados.Fim(); dados.Proximo()) {
-    const bool jaTem = !FSobrescreve && (porBytes ? Contem(presentes, item->BytesNa(dados.LinhaFisicaAtual()))
-                                                  : Contem(presentes, item->ComoTexto().toStdString()));
+    const bool jaTem = !FSobrescreve && (porBytes ? presentes.Contem(item->BytesNa(dados.LinhaFisicaAtual()))
+                                                  : presentes.Contem(item->ComoTexto().toStdString()));
     if (!jaTem) {
       copia.Copia(*registro);
       if (!destino.Inserir(*registro))

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "uCodigosPresentes.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
@@ -21,27 +22,6 @@ namespace {
 std::unique_ptr<TClasseBase> LeSistema() {
   TGuardaController<TCAD_SYSTABLEController> sistema(ControllerSYSTABLE);
   return sistema.Toma().daoSYSTABLE->BuscaValor({}, {});
-}
-
-// The item codes the table holds already, sorted: one flat block searched by halves, instead of a
-// node per code (item codes are short and fit in each string's own buffer).
-std::vector<std::string> ItensDaTabela(TDaoBDE& dao, const QString& codigoTabela) {
-  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela}, true);
-  std::vector<std::string> codigos;
-  const TDadosMemoria& dados = *dao.cdsTabela;
-  const TCampo* campo = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
-  if (!campo) return codigos;
-  codigos.reserve(static_cast<std::size_t>(dados.QuantidadeRegistros()));
-  for (int i = 0; i < dados.QuantidadeRegistros(); ++i)
-    codigos.emplace_back(campo->BytesNa(dados.LinhaFisica(i)));
-  std::sort(codigos.begin(), codigos.end());
-  return codigos;
-}
-
-bool Contem(const std::vector<std::string>& codigos, std::string_view codigo) {
-  const auto achado = std::lower_bound(codigos.begin(), codigos.end(), codigo,
-                                       [](const std::string& a, std::string_view b) { return a < b; });
-  return achado != codigos.end() && *achado == codigo;
 }
 
 // TNovosItens::ItemQualifica over the stored UTF-8 bytes, without a text per stock item: a first
@@ -67,7 +47,7 @@ ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
 int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMemoria& estoque, bool restrita,
                       TBarraProgresso* progresso) {
   TTransacao transacao;
-  const std::vector<std::string> presentes = ItensDaTabela(dao, codigoTabela);
+  const TCodigosPresentes presentes(dao, {Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela});
 
   // An empty stock register has no fields yet: nothing to walk.
   const TCampo* codigo = estoque.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
@@ -87,7 +67,7 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
                  : TNovosItens::ItemQualifica(tipo->TextoNa(linha), inativo->TextoNa(linha), restrita);
     // a stock item's code is its key: the walk meets each code once, so only the table's own
     // codes need looking up
-    if (qualifica && !Contem(presentes, codigo->BytesNa(linha))) {
+    if (qualifica && !presentes.Contem(codigo->BytesNa(linha))) {
       novo = TVEN_TBPRITE();
       novo.SetCodigo_da_Tabela(codigoTabela);
       novo.SetCodigo_do_Item(codigo->TextoNa(linha));
