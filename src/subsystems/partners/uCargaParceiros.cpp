@@ -3,7 +3,8 @@
 #include "uDaoBDE.h"
 #include "uTipoParceiro.h"
 
-void TCargaParceiros::CarregaVinculos(const TTipoParceiro& tipo, TDaoBDE& vinculos, const QString& codigoTabela) {
+void TCargaParceiros::CarregaVinculos(const TTipoParceiro& tipo, TDaoBDE& vinculos,
+                                      const QString& codigoTabela) {
   vinculos.BuscaValores({tipo.ChaveVinculo.first()}, {codigoTabela}, true);
 }
 
