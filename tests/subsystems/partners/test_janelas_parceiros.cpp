@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 
@@ -39,15 +40,16 @@ struct TCasoTipo {
   const char* TabelaItens;
   const char* Cadastro;  // the registry, in CADASTRO
   const char* ColunaCodigo;
-  const char* ColunaNome;  // the registry's name column
-  const char* ForaDoTipo;  // a registry code that is no partner of this kind ("" when all are)
+  const char* ColunaNome;      // the registry's name column
+  const char* ForaDoTipo;      // a registry code that is no partner of this kind ("" when all are)
+  bool FuncoesSeguemComandos;  // the load's command switch reaches the "Funções" button
 };
 
 const TCasoTipo Casos[] = {
     {"Clientes", &TTipoParceiro::Cliente, [] { return std::make_unique<TfrmTbPrCliList>(); }, "TBPRCLI",
-     "TBPRCIT", "DESTINAT", "Codigo", "Razao Social", "5001"},
+     "TBPRCIT", "DESTINAT", "Codigo", "Razao Social", "5001", false},
     {"Representantes", &TTipoParceiro::Representante, [] { return std::make_unique<TfrmTbPrRepList>(); },
-     "TBPRREP", "TBPRRIT", "REPRESEN", "Codigo do Representante", "Razao Social Represent", ""},
+     "TBPRREP", "TBPRRIT", "REPRESEN", "Codigo do Representante", "Razao Social Represent", "", true},
 };
 
 // The kind's name in the test listings instead of the bytes of the case.
@@ -107,15 +109,18 @@ class JanelasParceiros : public TesteComDemo, public ::testing::WithParamInterfa
       EsperaAtivar(*detalhe);
       EXPECT_EQ(detalhe->windowTitle(), Tipo().TituloDetalhe);
       acao(*detalhe);
-      // back from a lookup the desktop gives the detail its activation again
-      detalhe->activateWindow();
-      (void)QTest::qWaitForWindowActive(detalhe, 2000);
+      Reativa(*detalhe);
       teste::Tecla(Qt::Key_F4, Qt::AltModifier);
     });
     FLista->activateWindow();
     teste::Tecla(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(abriu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  // Back from a lookup a desktop gives the detail its activation again; offscreen the test does.
+  static void Reativa(QWidget& janela) {
+    janela.activateWindow();
+    (void)QTest::qWaitForWindowActive(&janela, 2000);
   }
   static QString Marca(TValida* valida, QWidget* campo) {
     return valida ? valida->Marcas().Mensagem(campo) : QString();
@@ -274,6 +279,67 @@ TEST_P(JanelasParceiros, F1EscolheNoCadastroDoTipo) {
     EXPECT_EQ(d.edCodigo->text(), escolhido);
     EXPECT_EQ(d.edRazao_Social->text(), NomeNoCadastro(escolhido));
   });
+}
+
+// Only the representatives' "Funções" button follows the commands off and on during a load.
+TEST_P(JanelasParceiros, FuncoesDuranteACarga) {
+  TJanelaListaParceiros& lista = AbreLista();
+  EXPECT_TRUE(lista.BotaoFuncoes()->isEnabled());
+  lista.AtivaActions(false);
+  EXPECT_EQ(lista.BotaoFuncoes()->isEnabled(), !C().FuncoesSeguemComandos);
+  EXPECT_FALSE(lista.actDetalhe->isEnabled());
+  lista.AtivaActions(true);
+  EXPECT_TRUE(lista.BotaoFuncoes()->isEnabled());
+}
+
+// A new attachment the store refuses stays on the screen in insert, with what was typed, and the
+// log says so; nothing is listed as saved.
+TEST_P(JanelasParceiros, GravacaoRecusadaMantemODigitado) {
+  Base().Executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, "
+                                "'recusado'); END")
+                     .arg(C().TabelaVinculo));
+  AbreLista();
+  const int antes = Conta(C().TabelaVinculo);
+  const QString livre = CodigoLivre();
+  NoDetalhe([&](TJanelaDetalheParceiro& d) {
+    teste::Tecla(Qt::Key_N, Qt::ControlModifier);
+    teste::DigitaNoCampo(d.edCodigo, livre);
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(Vinculos().Estado(), TEstadoDados::Insercao);
+    EXPECT_EQ(d.edCodigo->text(), livre);
+  });
+  EXPECT_EQ(Conta(C().TabelaVinculo), antes);
+  EXPECT_EQ(Vinculos().QuantidadeRegistros(), antes);
+  EXPECT_FALSE(Base().Log.isEmpty());
+}
+
+// Alterar, another partner through F1, Salvar: the row now names that partner, and the items of the
+// partner it named before stay where they are.
+TEST_P(JanelasParceiros, AlterarParaOutroParceiroMantemOsItensDoAnterior) {
+  AbreLista();
+  const QString anterior = Vinculos().CampoPorNome(Tipo().CampoCodigo).ComoTexto();
+  const int itensAnterior = Conta(C().TabelaItens, DoParceiro(anterior));
+  const QString livre = CodigoLivre();
+  NoDetalhe([&](TJanelaDetalheParceiro& d) {
+    teste::Tecla(Qt::Key_E, Qt::ControlModifier);
+    teste::QuandoModalAparecer([&](QWidget* w) {
+      auto* consulta = qobject_cast<TJanelaConsultaParceiro*>(w);
+      ASSERT_NE(consulta, nullptr);
+      teste::Digita(livre);  // the filter row of the code column takes the typing
+      TDadosMemoria& cadastro = *Tipo().Cadastro.Dao()->cdsTabela;
+      ASSERT_TRUE(cadastro.Localiza(Tipo().CampoCodigo, livre));
+      consulta->Grade()->DefineLinhaAtual(cadastro.LinhaAtual());
+      QTest::keyClick(consulta->Grade(), Qt::Key_Return);
+    });
+    QTest::keyRelease(d.edCodigo, Qt::Key_F1);
+    EXPECT_EQ(d.edCodigo->text(), livre);
+    Reativa(d);
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(Vinculos().Editando());
+  });
+  EXPECT_EQ(Conta(C().TabelaVinculo, DoParceiro(anterior)), 0);
+  EXPECT_EQ(Conta(C().TabelaVinculo, DoParceiro(livre)), 1);
+  EXPECT_EQ(Conta(C().TabelaItens, DoParceiro(anterior)), itensAnterior);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tipos, JanelasParceiros, ::testing::ValuesIn(Casos),
