@@ -68,6 +68,8 @@ bool TTransacao::TentarDeNovo(const std::exception_ptr& erro) {
     std::rethrow_exception(erro);
   } catch (const ETransacaoDesfeita&) {
     return false;
+  } catch (const EChaveDuplicada&) {
+    return false;  // the same key is refused again after any wait
   } catch (const EConflitoAlteracao&) {
     return !EmAndamento();
   } catch (...) {

@@ -34,7 +34,8 @@ class TTransacao {
   static bool EmAndamento();
 
   // Whether a new attempt of a failed statement may succeed: not once the store ended the
-  // transaction, nor, inside a transaction, after another program's commit made its read stale.
+  // transaction, nor for a key another row has, nor, inside a transaction, after another
+  // program's commit made its read stale.
   static bool TentarDeNovo(const std::exception_ptr& erro);
 
   // Runs `execucao` (a whole run that opens, works in and confirms its own transaction). When

@@ -73,6 +73,8 @@ QString MensagemPorCodigo(int codigo) {
                              detalhe + QStringLiteral("\nO banco de dados desfez a transação."));
   }
   if (codigo == SQLITE_BUSY_SNAPSHOT) throw EConflitoAlteracao(MensagemPorCodigo(codigo), detalhe);
+  if (codigo == SQLITE_CONSTRAINT_PRIMARYKEY || codigo == SQLITE_CONSTRAINT_UNIQUE)
+    throw EChaveDuplicada(MensagemPorCodigo(codigo), detalhe);
   if (Bloqueio(codigo)) throw EBancoBloqueado(MensagemPorCodigo(codigo), detalhe);
   throw EBancoDados(MensagemPorCodigo(codigo), detalhe);
 }

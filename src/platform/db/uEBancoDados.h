@@ -28,6 +28,13 @@ class ETransacaoDesfeita : public EBancoDados {
 // Another program committed changes after this transaction had read: the store refuses its
 // writes for as long as the transaction lasts. Only a new transaction, from a fresh read, can
 // succeed.
+// The row carries a key (primary or unique) that another row of the table has already: the store
+// refused it, and would refuse it again however long one waited.
+class EChaveDuplicada : public EBancoDados {
+ public:
+  using EBancoDados::EBancoDados;
+};
+
 class EConflitoAlteracao : public EBancoDados {
  public:
   using EBancoDados::EBancoDados;

@@ -40,8 +40,9 @@ TEST_F(CopiaTabela, CopiaCabecalhoEItensETabelaNovaAtiva) {
   EXPECT_TRUE(Base().Mensagens.isEmpty());
 }
 
-// Someone created the same code after the list was loaded: the header insert fails, no item is
-// written, the list does not show a table that does not exist.
+// Someone created the same code after the list was loaded: the header insert fails at once (a key
+// another row has is refused again after any wait), no item is written, the list does not show a
+// table that does not exist.
 TEST_F(CopiaTabela, CabecalhoRecusadoParaSemGravarItens) {
   Base().Alheia()->Executa(
       "INSERT INTO TBPRCAB (\"Codigo da Tabela\", \"Descricao da Tabela\") VALUES ('90002', 'OUTRA')");
@@ -51,7 +52,7 @@ TEST_F(CopiaTabela, CabecalhoRecusadoParaSemGravarItens) {
   EXPECT_EQ(Cabecalho("90002"), "OUTRA|||||||");
   EXPECT_EQ(Lista().QuantidadeRegistros(), linhas);
   EXPECT_EQ(Atual(), "90000");
-  EXPECT_EQ(Base().Pausas.size(), 5);
+  EXPECT_TRUE(Base().Pausas.isEmpty());
   EXPECT_TRUE(Base().Mensagens.last().contains("90002")) << Base().Mensagens.last().toStdString();
 }
 
