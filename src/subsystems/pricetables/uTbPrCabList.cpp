@@ -27,6 +27,7 @@
 #include "uTbPrCabReajuste.h"
 #include "uTbPrCabReajusteII.h"
 #include "uTbPrCliList.h"
+#include "uTbPrCpgList.h"
 #include "uTbPrIteIndiceList.h"
 #include "uTbPrIteList.h"
 #include "uTbPrRepList.h"
@@ -233,7 +234,9 @@ void TfrmTbPrCabList::actIndicePrecoExecute() { AbreModal<TfrmTbIndPrList>(); }
 
 // The client, representative and payment-condition windows join the program later; each of
 // these commands then opens its window here.
-void TfrmTbPrCabList::actCondPgtoExecute() {}
+void TfrmTbPrCabList::actCondPgtoExecute() {
+  if (DadosTabelas() && !DadosTabelas()->Vazio()) AbreModal<TfrmTbPrCpgList>();
+}
 void TfrmTbPrCabList::actClientesExecute() {
   if (DadosTabelas() && !DadosTabelas()->Vazio()) AbreModal<TfrmTbPrCliList>();
 }
