@@ -132,7 +132,8 @@ TEST_P(ListaItensParceiro, ExibirAcrescentaCadaColunaUmaVezEDesmarcarSoEsconde) 
   EXPECT_EQ(Itens().QuantidadeCampos(), campos + 1);
   AlternaEExibe(*lista, {0, 2, 3, 4});
   EXPECT_EQ(Itens().QuantidadeCampos(), campos + Info::Quantidade);
-  for (const Info::TEntrada& e : TInformacoesAdicionais(GetParam().TamanhoFornecedor).Entradas())
+  const TInformacoesAdicionais informacoes(GetParam().TamanhoFornecedor);  // outlives the loop
+  for (const Info::TEntrada& e : informacoes.Entradas())
     EXPECT_EQ(Mostrado(*lista, item, e.Campo), DoEstoque(item, e.Campo).left(e.Tamanho)) << e.Campo;
 }
 
@@ -153,7 +154,8 @@ TEST_P(ListaItensParceiro, ColunasDoEstoqueCortadasAoTamanhoOuVazias) {
   AlternaEExibe(*lista, {0, 1, 2, 3, 4});
   const QString fornecedor = Mostrado(*lista, item, Col::ITENS::Codigo_Fornecedor.Propriedade).value_or("-");
   EXPECT_EQ(fornecedor, QStringLiteral("ABCDEFGHIJKLMNOPQRST").left(GetParam().TamanhoFornecedor));
-  for (const Info::TEntrada& e : TInformacoesAdicionais(GetParam().TamanhoFornecedor).Entradas())
+  const TInformacoesAdicionais informacoes(GetParam().TamanhoFornecedor);  // outlives the loop
+  for (const Info::TEntrada& e : informacoes.Entradas())
     EXPECT_EQ(Mostrado(*lista, "9999999999", e.Campo), "") << e.Campo;
 }
 
