@@ -5,6 +5,8 @@
 
 #include "uClassesUtil.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
+#include "uPreferencias.h"
 #include "uProgressoJanela.h"
 #include "uReajusteParceiro.h"
 #include "uTipoParceiro.h"
@@ -18,7 +20,13 @@ TJanelaReajusteParceiro::TJanelaReajusteParceiro(const TTipoParceiro& tipo, QWid
   auto* formulario = new QFormLayout;
   formulario->addRow(QStringLiteral("Percentual"), edtPercentual);
   AreaCampos()->addLayout(formulario);
-  setFixedWidth(423);
+  edtArredondamento = TEscolhaArredondamento::AcrescentaEm(*this);
+  setMinimumWidth(423);
+}
+
+void TJanelaReajusteParceiro::FormActivate() {
+  TJanelaOperacaoParceiro::FormActivate();
+  edtArredondamento->Mostra(TPreferencias::Arredondamento());
 }
 
 TJanelaReajusteParceiro::~TJanelaReajusteParceiro() = default;
@@ -31,19 +39,22 @@ void TJanelaReajusteParceiro::Confirma() {
     return;
   }
   if (CodigoParceiro().isEmpty()) return;
+  // the person finds this choice again next time, whatever becomes of the run
+  TPreferencias::GravaArredondamento(edtArredondamento->Politica());
   Reajusta();
 }
 
 void TJanelaReajusteParceiro::HabilitaControles(bool ativa) {
   AtivaActions(ativa);
   edtPercentual->setEnabled(ativa);
+  edtArredondamento->setEnabled(ativa);
 }
 
 void TJanelaReajusteParceiro::Reajusta() {
   HabilitaControles(false);
   TProgressoJanela progresso(*this);
   TReajusteParceiro reajuste(Tipo(), Codigo_da_Tabela(), CodigoParceiro(), *edtPercentual->Valor(),
-                             TDataHora::Agora());
+                             TDataHora::Agora(), edtArredondamento->Politica());
   bool reajustada = false;
   ExecutaComEspera(
       QStringLiteral("Aguarde, reajustando tabela..."), 0, [&] { reajustada = reajuste.Executa(&progresso); },

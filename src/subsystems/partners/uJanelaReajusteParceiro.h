@@ -4,6 +4,7 @@
 #include "uJanelaOperacaoParceiro.h"
 
 class TEditorNumero;
+class TEscolhaArredondamento;
 class TValida;
 
 // "Reajuste Itens/Tabela" of a partner's price list: raises or lowers every price above 0 of the
@@ -15,9 +16,13 @@ class TJanelaReajusteParceiro : public TJanelaOperacaoParceiro {
   ~TJanelaReajusteParceiro() override;
 
   TEditorNumero* edtPercentual = nullptr;
+  TEscolhaArredondamento* edtArredondamento = nullptr;
   TValida* Valida() const { return FValida.get(); }
 
   void Confirma() override;
+
+ protected:
+  void FormActivate() override;
 
  private:
   void Reajusta();

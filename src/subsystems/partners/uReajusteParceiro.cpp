@@ -13,12 +13,13 @@
 #include "uTransacao.h"
 
 TReajusteParceiro::TReajusteParceiro(const TTipoParceiro& tipo, QString codigoTabela, QString codigoParceiro,
-                                     TMoeda percentual, TDataHora data)
+                                     TMoeda percentual, TDataHora data, TArredondamento arredondamento)
     : FTipo(tipo),
       FCodigoTabela(std::move(codigoTabela)),
       FCodigoParceiro(std::move(codigoParceiro)),
       FPercentual(percentual),
-      FData(data) {}
+      FData(data),
+      FArredondamento(arredondamento) {}
 
 bool TReajusteParceiro::Executa(TBarraProgresso* progresso) {
   TGuardaReferencia itens(FTipo.Itens);  // the run's own controller, freed however it ends
@@ -68,8 +69,9 @@ void TReajusteParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
     if (precoAtual > TMoeda()) {
       const QString codigoItem = item->ComoTexto();
       copia.Copia(*registro);
-      registro->GravaPropriedade(indicePreco,
-                                 QVariant::fromValue(precoAtual.AcrescidaEmCentavos(FPercentual)));
+      registro->GravaPropriedade(
+          indicePreco,
+          QVariant::fromValue(FArredondamento.Aplica(precoAtual.AcrescidaEmCentavos(FPercentual))));
       if (!dao.Atualizar(*registro, FTipo.ChaveItens, {FCodigoTabela, FCodigoParceiro, codigoItem}))
         throw std::runtime_error(MotivoFalhaItem(dao, codigoItem, QStringLiteral("gravado")).toStdString());
       ++FReajustados;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "uArredondamento.h"
 #include "uDataHora.h"
 #include "uMoeda.h"
 
@@ -14,8 +15,9 @@ struct TTipoParceiro;
 // the run works, it starts again from a fresh read.
 class TReajusteParceiro {
  public:
+  // `arredondamento` rounds each new price after the computation (the default leaves it as computed).
   TReajusteParceiro(const TTipoParceiro& tipo, QString codigoTabela, QString codigoParceiro,
-                    TMoeda percentual, TDataHora data);
+                    TMoeda percentual, TDataHora data, TArredondamento arredondamento = {});
 
   // True when the adjustment was committed. The progress bar gets the number of the list's items
   // as maximum and each row number in turn.
@@ -30,5 +32,6 @@ class TReajusteParceiro {
   QString FCodigoParceiro;
   TMoeda FPercentual;
   TDataHora FData;
+  TArredondamento FArredondamento;
   int FReajustados = 0;
 };

@@ -97,7 +97,7 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     const QString codigoItem = semPreco ? QString() : item.ComoTexto();
     if (!semPreco && PassaFiltros(codigoItem)) {
       copia.Copia(*registro);
-      registro->SetPreco_Unitario(Reajusta(precoAtual, FOpcoes.Percentual));
+      registro->SetPreco_Unitario(FOpcoes.Arredondamento.Aplica(Reajusta(precoAtual, FOpcoes.Percentual)));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
       if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem}))

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include "uArredondamento.h"
 #include "uDaoBDE.h"
 #include "uDataHora.h"
 #include "uMoeda.h"
@@ -27,6 +28,7 @@ struct TOpcoesReajuste {
   bool AjustaNegativos = false;           // prices below 0 are adjusted too (only 0 is left alone)
   TFiltrosReajuste Filtros;               // against the stock items of ItensEstoque
   TDadosMemoria* ItensEstoque = nullptr;  // EST_ITENS rows; needed only when a filter is set
+  TArredondamento Arredondamento;         // applied to each new unit price (default: as computed)
 };
 
 // Adjusts the items of one price table by a percentage, in one transaction: either every

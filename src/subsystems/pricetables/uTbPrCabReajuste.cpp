@@ -6,6 +6,8 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
+#include "uPreferencias.h"
 #include "uProgressoJanela.h"
 
 TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai) {
@@ -16,12 +18,14 @@ TfrmTbPrCabReajuste::TfrmTbPrCabReajuste(QWidget* pai) : TJanelaBaseOperacao(pai
   FFormulario = new QFormLayout;
   FFormulario->addRow(QStringLiteral("Percentual"), edtPercentual);
   AreaCampos()->addLayout(FFormulario);
-  setFixedWidth(423);
+  edtArredondamento = TEscolhaArredondamento::AcrescentaEm(*this);
+  setMinimumWidth(423);
 }
 
 TfrmTbPrCabReajuste::~TfrmTbPrCabReajuste() = default;
 
 void TfrmTbPrCabReajuste::FormActivate() {
+  edtArredondamento->Mostra(TPreferencias::Arredondamento());
   TDadosMemoria& lista = *ControllerTBPRCAB->daoTBPRCAB->cdsTabela;
   DefineTabela(lista.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(),
                lista.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto());
@@ -31,12 +35,14 @@ TOpcoesReajuste TfrmTbPrCabReajuste::Opcoes() const {
   TOpcoesReajuste opcoes;
   opcoes.Percentual = edtPercentual->Valor().value_or(TMoeda());
   opcoes.Data = TDataHora::Agora();
+  opcoes.Arredondamento = edtArredondamento->Politica();
   return opcoes;
 }
 
 void TfrmTbPrCabReajuste::HabilitaControles(bool ativa) {
   AtivaActions(ativa);
   edtPercentual->setEnabled(ativa);
+  edtArredondamento->setEnabled(ativa);
 }
 
 void TfrmTbPrCabReajuste::Confirma() {
@@ -49,6 +55,8 @@ void TfrmTbPrCabReajuste::Confirma() {
   FCodigo_da_Tabela =
       ControllerTBPRCAB->daoTBPRCAB->cdsTabela->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade)
           .ComoTexto();
+  // the person finds this choice again next time, whatever becomes of the run
+  TPreferencias::GravaArredondamento(edtArredondamento->Politica());
   ReajustaTabela();
 }
 

@@ -7,6 +7,7 @@
 
 class QFormLayout;
 class TEditorNumero;
+class TEscolhaArredondamento;
 class TValida;
 
 // "Reajuste Itens/Tabela": raises or lowers by a percentage the price and base value of every
@@ -18,6 +19,7 @@ class TfrmTbPrCabReajuste : public TJanelaBaseOperacao {
   ~TfrmTbPrCabReajuste() override;
 
   TEditorNumero* edtPercentual = nullptr;
+  TEscolhaArredondamento* edtArredondamento = nullptr;
   TValida* Valida() const { return FValida.get(); }
   const QString& Codigo_da_Tabela() const { return FCodigo_da_Tabela; }
 

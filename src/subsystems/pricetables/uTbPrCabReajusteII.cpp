@@ -10,6 +10,7 @@
 
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
 #include "uInterfacePersistencia.h"
 
 namespace {
@@ -61,6 +62,9 @@ TfrmTbprCabReajusteII::TfrmTbprCabReajusteII(QWidget* pai) : TfrmTbPrCabReajuste
   setTabOrder(cxcbGrupos, cxcbMarcas);
   setTabOrder(cxcbMarcas, cxcbCores);
   setTabOrder(cxcbCores, edtPercentual);
+  setTabOrder(edtPercentual, edtArredondamento->cbModo);  // drawn below the fields
+  setTabOrder(edtArredondamento->cbModo, edtArredondamento->cbValor);
+  setTabOrder(edtArredondamento->cbValor, edtArredondamento->cbSentido);
   setFixedWidth(409);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include "uClassesUtil.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
 #include "uJanelaCopiaParceiro.h"
 #include "uJanelaReajusteParceiro.h"
 #include "uJanelas.h"
@@ -78,6 +80,8 @@ TEST_F(JanelasOperacaoParceiro, ReajusteRecusaZeroEDepoisReajusta) {
       EXPECT_TRUE(d.isVisible());
       EXPECT_EQ(Lista(p).split(';')[0].section('|', 4, 4), "9.0000");
       teste::DigitaNoCampo(d.edtPercentual, "50");
+      ASSERT_EQ(teste::Focado(), d.edtArredondamento->cbModo);  // "Centavos (padrão)" left as it is
+      teste::Tecla(Qt::Key_Tab);
       ASSERT_EQ(teste::Focado(), d.BotaoOk());
       teste::Tecla(Qt::Key_Return);
       EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");

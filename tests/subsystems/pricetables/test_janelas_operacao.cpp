@@ -14,8 +14,10 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
 #include "uJanelas.h"
 #include "uMarcasCampos.h"
+#include "uPreferencias.h"
 #include "uTbPrCabCopiaTabela.h"
 #include "uTbPrCabReajuste.h"
 #include "uTbPrCabReajusteII.h"
@@ -133,4 +135,34 @@ TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
   EXPECT_EQ(Item("90000", "T000000001"), "13.5700|10.0000|10.0000|2026-03-01 00:00:00");
   EXPECT_TRUE(Item("90000", "T000000005").startsWith("8.0000|4.0000|2.5000|2020"))
       << Item("90000", "T000000005").toStdString();
+}
+
+// The rounding chosen by keyboard in the adjustment dialog applies to the new price (12,34 + 7 % =
+// 13,20, to the next multiple of 0,50: 13,50), the base value keeps the plain rule, and the next
+// opening shows the same choice.
+TEST_F(JanelasOperacao, ArredondamentoEscolhidoPeloTecladoELembrado) {
+  TPreferencias::DefineArquivo(Base().Raiz() + "/preferencias.ini");
+  const bool ok = Abre<TfrmTbPrCabReajuste>([&](TfrmTbPrCabReajuste& d) {
+    ASSERT_EQ(teste::Focado(), d.edtPercentual);
+    teste::Digita("7");
+    teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), d.edtArredondamento->cbModo);
+    teste::Tecla(Qt::Key_Down);  // "Múltiplo de"
+    teste::Tecla(Qt::Key_Tab);
+    teste::Tecla(Qt::Key_Down);  // 0,05 -> 0,10
+    teste::Tecla(Qt::Key_Down);  // 0,50
+    teste::Tecla(Qt::Key_Tab);
+    teste::Tecla(Qt::Key_Down);  // "mais próximo" -> "para cima"
+    teste::Tecla(Qt::Key_Tab);
+    ASSERT_EQ(teste::Focado(), d.BotaoOk());
+    teste::Tecla(Qt::Key_Return);
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(Item("90000", "T000000001").startsWith("13.5000|10.7000|7.0000|"))
+      << Item("90000", "T000000001").toStdString();
+  Abre<TfrmTbPrCabReajuste>([](TfrmTbPrCabReajuste& d) {
+    EXPECT_EQ(d.edtArredondamento->Politica().Descricao(), "Múltiplo de 0,50 para cima");
+    EXPECT_EQ(d.edtArredondamento->cbValor->currentText(), "0,50");
+  });
+  TPreferencias::DefineArquivo(QString());
 }

@@ -14,6 +14,7 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uEscolhaArredondamento.h"
 #include "uJanelas.h"
 #include "uTbPrCabCopiaTabela.h"
 #include "uTbPrCabDetalhe.h"
@@ -102,11 +103,13 @@ TEST_F(Teclado, FocoAoAbrirEOrdemDeTabulacao) {
     return QList<QWidget*>{d.edtTabela, d.edtDescricao, d.BotaoOk(), d.BotaoCancelar()};
   });
   ConfereTabulacao<TfrmTbPrCabReajuste>([](TfrmTbPrCabReajuste& d) {
-    return QList<QWidget*>{d.edtPercentual, d.BotaoOk(), d.BotaoCancelar()};
+    // the rounding's step and direction are off while "Centavos (padrão)" is chosen
+    return QList<QWidget*>{d.edtPercentual, d.edtArredondamento->cbModo, d.BotaoOk(), d.BotaoCancelar()};
   });
   ConfereTabulacao<TfrmTbprCabReajusteII>([](TfrmTbprCabReajusteII& d) {
-    return QList<QWidget*>{d.edtData,   d.cxcbTpItem,    d.cxcbFamilia, d.cxcbGrupos,     d.cxcbMarcas,
-                           d.cxcbCores, d.edtPercentual, d.BotaoOk(),   d.BotaoCancelar()};
+    return QList<QWidget*>{d.edtData,    d.cxcbTpItem,     d.cxcbFamilia,   d.cxcbGrupos,
+                           d.cxcbMarcas, d.cxcbCores,      d.edtPercentual, d.edtArredondamento->cbModo,
+                           d.BotaoOk(),  d.BotaoCancelar()};
   });
   ConfereTabulacao<TfrmTbPrCabDetalhe>([](TfrmTbPrCabDetalhe& d) {
     return QList<QWidget*>{d.edtCodigo, d.edtDescricao, d.chkAtiva, d.cbxCampoVrReferencia,
