@@ -5,7 +5,7 @@
 
 // What each user of the machine chose last and finds again next time (the rounding policy of the
 // adjustments), in an INI file of the program's own in the user's configuration directory
-// (~/.config/tabprecos/preferencias.ini; %APPDATA% on Windows), apart from the site's
+// (~/.config/tabprecos/preferencias.ini; %LOCALAPPDATA% on Windows), apart from the site's
 // tabprecos.ini, which every user shares.
 class TPreferencias {
  public:
