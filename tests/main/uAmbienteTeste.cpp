@@ -42,8 +42,27 @@ QWidget* Focado() {
   return QApplication::activeWindow();
 }
 
-void Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
+namespace {
+
+// Where the next key goes. A window asked to activate gets there after a moment. A modal window
+// that is on top again after a window over it closed is the active one on a desktop; the offscreen
+// platform does not hand the activation back, so it is given here, as the desktop would.
+QWidget* AlvoDaTecla() {
   QWidget* alvo = Focado();
+  if (!alvo) (void)QTest::qWaitFor([&alvo] { return (alvo = Focado()) != nullptr; }, 1000);
+  QWidget* modal = QApplication::activeModalWidget();
+  if (alvo && modal && alvo->window() == modal && !modal->isActiveWindow()) {
+    modal->activateWindow();
+    (void)QTest::qWaitForWindowActive(modal, 1000);
+    alvo = Focado();
+  }
+  return alvo;
+}
+
+}  // namespace
+
+void Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
+  QWidget* alvo = AlvoDaTecla();
   if (!alvo) return;
   QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), modificadores);
   QApplication::processEvents();
@@ -51,7 +70,7 @@ void Tecla(int tecla, Qt::KeyboardModifiers modificadores) {
 
 void Digita(const QString& texto) {
   for (const QChar c : texto) {
-    QWidget* alvo = Focado();
+    QWidget* alvo = AlvoDaTecla();
     if (!alvo) return;
     QTest::keyClicks(alvo, QString(c));
     QApplication::processEvents();

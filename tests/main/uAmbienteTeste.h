@@ -1,6 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <Qt>
 #include <functional>
 
@@ -32,5 +35,13 @@ void Tecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
 void DigitaNoCampo(class QWidget* campo, const QString& texto);
 // The widget keys go to now.
 class QWidget* Focado();
+
+// Shows a window of the program and waits until its activation (FormActivate) and the wait state
+// of its first load are over.
+template <class TJanela>
+void EsperaAtivar(TJanela& janela, int esperaMaximaMs = 10000) {
+  janela.show();
+  ASSERT_TRUE(QTest::qWaitFor([&janela] { return janela.Ativada() && !janela.EmEspera(); }, esperaMaximaMs));
+}
 
 }  // namespace teste

@@ -61,7 +61,23 @@ void TJanelaBasePesquisa::AtualizaPosicao() { DefineTextoPainel(0, FGrade->Texto
 
 QWidget* TJanelaBasePesquisa::PrimeiroCampo() const { return FGrade; }
 
-bool TJanelaBasePesquisa::Confirma() { return FGrade->LinhaAtual() >= 0; }
+bool TJanelaBasePesquisa::MostraNaGrade(TDadosMemoria* dados, std::span<const TColunaGrade> colunas,
+                                        const QString& campoEscolhido) {
+  FCampoEscolhido = campoEscolhido;
+  if (dados && !dados->Vazio()) dados->Primeiro();
+  LigaDados(dados);
+  if (!dados) return false;
+  ConfiguraColunasGrade(*FGrade, *dados, colunas);
+  return true;
+}
+
+bool TJanelaBasePesquisa::Confirma() {
+  const int linha = FGrade->LinhaAtual();
+  if (linha < 0) return false;
+  if (FDados && !FCampoEscolhido.isEmpty())
+    FEscolhido = FDados->CampoPorNome(FCampoEscolhido).TextoNa(FDados->LinhaFisica(linha));
+  return true;
+}
 
 void TJanelaBasePesquisa::Ok() {
   ExecutaProtegido([this] {

@@ -1,6 +1,8 @@
 #pragma once
 #include <QPointer>
+#include <span>
 
+#include "uColunasGrade.h"
 #include "uJanelaBase.h"
 
 class QPushButton;
@@ -23,6 +25,12 @@ class TJanelaBasePesquisa : public TJanelaBase {
   TModeloDadosMemoria* ModeloGrade() const { return FModelo; }
   void LigaDados(TDadosMemoria* dados);
   TDadosMemoria* Dados() const { return FDados; }
+  // Shows the opener's data positioned on its first row, with these columns; an Ok then takes
+  // `campoEscolhido` of the grid's current row (Escolhido). False when there are no data.
+  bool MostraNaGrade(TDadosMemoria* dados, std::span<const TColunaGrade> colunas,
+                     const QString& campoEscolhido);
+  // What the last Ok took: the chosen field of the row the user saw picked (also after filtering).
+  const QString& Escolhido() const { return FEscolhido; }
 
   // Ok: Confirma() takes the current row; when it returns true the window closes with Ok.
   void Ok();
@@ -36,7 +44,7 @@ class TJanelaBasePesquisa : public TJanelaBase {
   QPushButton* btnCancelar = nullptr;
 
  protected:
-  // Default: true when there is a current row.
+  // Default: true when there is a current row; it takes the chosen field when there is one.
   virtual bool Confirma();
   void keyPressEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -50,4 +58,6 @@ class TJanelaBasePesquisa : public TJanelaBase {
   TNavegador* FNavegador;
   QPointer<TModeloDadosMemoria> FModelo;
   TDadosMemoria* FDados = nullptr;
+  QString FCampoEscolhido;
+  QString FEscolhido;
 };

@@ -10,11 +10,5 @@ class TfrmConsultaProduto : public TJanelaBasePesquisa {
 
   // Shows the stock items, positioned on the first.
   void MostraItens(TDadosMemoria* itensEstoque);
-  const QString& Codigo_do_Item() const { return FCodigo_do_Item; }
-
- protected:
-  bool Confirma() override;
-
- private:
-  QString FCodigo_do_Item;
+  const QString& Codigo_do_Item() const { return Escolhido(); }
 };

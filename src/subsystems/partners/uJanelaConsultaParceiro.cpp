@@ -12,16 +12,5 @@ TJanelaConsultaParceiro::TJanelaConsultaParceiro(const TTipoParceiro& tipo, QWid
 }
 
 void TJanelaConsultaParceiro::MostraCadastro(TDadosMemoria* cadastro) {
-  if (cadastro && !cadastro->Vazio()) cadastro->Primeiro();
-  LigaDados(cadastro);
-  if (cadastro) ConfiguraColunasGrade(*Grade(), *cadastro, FTipo.ColunasConsulta);
-}
-
-bool TJanelaConsultaParceiro::Confirma() {
-  TDadosMemoria* dados = Dados();
-  const int linha = Grade()->LinhaAtual();
-  if (!dados || linha < 0) return false;
-  // The grid's current row: the one the user sees picked, also after filtering.
-  FCodigo = dados->CampoPorNome(FTipo.CampoCodigo).TextoNa(dados->LinhaFisica(linha));
-  return true;
+  MostraNaGrade(cadastro, FTipo.ColunasConsulta, FTipo.CampoCodigo);
 }

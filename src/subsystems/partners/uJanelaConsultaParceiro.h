@@ -13,12 +13,8 @@ class TJanelaConsultaParceiro : public TJanelaBasePesquisa {
 
   // Shows the registry, positioned on its first row.
   void MostraCadastro(TDadosMemoria* cadastro);
-  const QString& Codigo() const { return FCodigo; }
-
- protected:
-  bool Confirma() override;
+  const QString& Codigo() const { return Escolhido(); }
 
  private:
   const TTipoParceiro& FTipo;
-  QString FCodigo;
 };

@@ -12,28 +12,16 @@ TfrmConsultaCondPgto::TfrmConsultaCondPgto(QWidget* pai) : TJanelaBasePesquisa(p
 }
 
 void TfrmConsultaCondPgto::MostraCondicoes(TDadosMemoria* condicoes) {
-  if (condicoes && !condicoes->Vazio()) condicoes->Primeiro();
-  LigaDados(condicoes);
-  if (!condicoes) return;
-  ConfiguraColunasGrade(*Grade(), *condicoes,
-                        {{Col::CONDPGTO::Condicao_de_Pagamento.Propriedade, "Código", 40},
-                         {Col::CONDPGTO::Descricao_CondPagto.Propriedade, "Descrição", 250},
-                         {Col::CONDPGTO::Numero_de_Parcelas.Propriedade, "Parcelas", 50},
-                         {Col::CONDPGTO::Tipo_de_Pagamento.Propriedade, "Tp. Pagto", 55},
-                         {Col::CONDPGTO::Composicao_de_Dias.Propriedade, "Composição de dias", 200},
-                         {Col::CONDPGTO::Taxa_Financeira.Propriedade, "% Financeira", 70},
-                         {Col::CONDPGTO::Taxa_Desconto.Propriedade, "% Desconto", 70}});
+  static const TColunaGrade colunas[] = {
+      {Col::CONDPGTO::Condicao_de_Pagamento.Propriedade, "Código", 40},
+      {Col::CONDPGTO::Descricao_CondPagto.Propriedade, "Descrição", 250},
+      {Col::CONDPGTO::Numero_de_Parcelas.Propriedade, "Parcelas", 50},
+      {Col::CONDPGTO::Tipo_de_Pagamento.Propriedade, "Tp. Pagto", 55},
+      {Col::CONDPGTO::Composicao_de_Dias.Propriedade, "Composição de dias", 200},
+      {Col::CONDPGTO::Taxa_Financeira.Propriedade, "% Financeira", 70},
+      {Col::CONDPGTO::Taxa_Desconto.Propriedade, "% Desconto", 70}};
+  if (!MostraNaGrade(condicoes, colunas, Col::CONDPGTO::Condicao_de_Pagamento.Campo())) return;
   FormataColunasGrade(*Grade(), *condicoes,
                       {{Col::CONDPGTO::Taxa_Financeira.Propriedade, ",0.00;-,0.00"},
                        {Col::CONDPGTO::Taxa_Desconto.Propriedade, ",0.00;-,0.00"}});
-}
-
-bool TfrmConsultaCondPgto::Confirma() {
-  TDadosMemoria* dados = Dados();
-  const int linha = Grade()->LinhaAtual();
-  if (!dados || linha < 0) return false;
-  // The grid's current row: the one the user sees picked, also after filtering.
-  FCondicao_de_Pagamento =
-      dados->CampoPorNome(Col::CONDPGTO::Condicao_de_Pagamento.Campo()).TextoNa(dados->LinhaFisica(linha));
-  return true;
 }

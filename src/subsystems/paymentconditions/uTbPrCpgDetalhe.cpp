@@ -125,7 +125,7 @@ void TfrmTbPrCpgDetalhe::AbreConsulta() {
       [this](TfrmConsultaCondPgto& janela) { janela.MostraCondicoes(&Cadastro()); });
   if (!consulta.Ok()) return;
   const int linha = Cadastro().ProcuraLinha(Col::TBPRCPG::Condicao_de_Pagamento.Campo(),
-                                            {consulta.Janela->FCondicao_de_Pagamento});
+                                            {consulta.Janela->Condicao_de_Pagamento()});
   if (linha < 0) return;
   CopiaDoCadastro(linha);
   Vinculo().CarregaEditores();

@@ -23,14 +23,6 @@
 
 namespace {
 
-void EsperaAtivar(TJanelaBase& janela) {
-  janela.show();
-  QElapsedTimer relogio;
-  relogio.start();
-  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(janela.Ativada());
-}
-
 class JanelasItens : public BaseItens {
  protected:
   TDadosMemoria& Itens() { return *ControllerTBPRITE->daoTBPRITE->cdsTabela; }
@@ -53,7 +45,7 @@ TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
   TItensTabela::RecarregaEstoque(*ControllerITENS->daoITENS);
   SelecionaTabela("00002");
   TfrmTbPrIteList lista;
-  EsperaAtivar(lista);
+  teste::EsperaAtivar(lista);
   EXPECT_EQ(lista.windowTitle(), "Itens Tabela");
   EXPECT_EQ(lista.Codigo_da_Tabela(), "00002");
   ASSERT_NE(ControllerTBPRITE, nullptr);
@@ -82,7 +74,7 @@ TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
   Base().Executa(atualiza.arg("1234567.8915", "-4.5", "'2026-12-12 15:30:00'", a));
   Base().Executa(atualiza.arg("94.3", "NULL", "NULL", b));
   TfrmTbPrIteList lista;
-  EsperaAtivar(lista);
+  teste::EsperaAtivar(lista);
   const QAbstractItemModel* grade = lista.Grade()->model();
   auto mostrado = [&](const QString& item, const char* campo) {
     for (int l = 0; l < grade->rowCount(); ++l)
@@ -105,7 +97,7 @@ TEST_F(JanelasItens, ListaMostraValoresEDatasEmFormaBrasileira) {
 
 TEST_F(JanelasItens, ExcluirPerguntaEApagaUmaLinha) {
   TfrmTbPrIteList lista;
-  EsperaAtivar(lista);
+  teste::EsperaAtivar(lista);
   const int antes = Itens().QuantidadeRegistros();
   const QString codigo = C(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto();
   const QString conta = QStringLiteral(
@@ -136,7 +128,7 @@ TEST_F(JanelasItens, ListaVaziaSoPermiteDetalhe) {
   ControllerTBPRCAB->daoTBPRCAB->BuscaValores({QString()}, {QVariant()});
   SelecionaTabela("00009");
   TfrmTbPrIteList lista;
-  EsperaAtivar(lista);
+  teste::EsperaAtivar(lista);
   EXPECT_TRUE(Itens().Vazio());
   EXPECT_FALSE(lista.actExcluir->isEnabled());
   EXPECT_TRUE(lista.actDetalhe->isEnabled());
@@ -154,13 +146,13 @@ TEST_F(JanelasItens, DetalheFechaComMarcaNoCampo) {
                {"código não cadastrado", QStringLiteral("99998")}};
   for (const auto& c : casos) {
     TfrmTbPrIteList lista;
-    EsperaAtivar(lista);
+    teste::EsperaAtivar(lista);
     const int antes = Itens().QuantidadeRegistros();
     bool marcou = false;
     teste::QuandoModalAparecer([&](QWidget* w) {
       auto* detalhe = qobject_cast<TfrmTbPrIteDetalhe*>(w);
       ASSERT_NE(detalhe, nullptr);
-      EsperaAtivar(*detalhe);
+      teste::EsperaAtivar(*detalhe);
       teste::Tecla(Qt::Key_N, Qt::ControlModifier);
       if (c.Codigo.isEmpty()) {
         teste::Tecla(Qt::Key_S, Qt::ControlModifier);
@@ -187,7 +179,7 @@ TEST_F(JanelasItens, CodigoNaoCadastradoLimpaOQueOAnteriorCopiou) {
   CarregaItens("00002");
   const QString conhecido = ItemForaDaTabela("00002");
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   teste::Tecla(Qt::Key_N, Qt::ControlModifier);
   ASSERT_EQ(teste::Focado(), detalhe.edCodigo_do_Item);
   teste::Digita(QString::number(conhecido.toInt()));
@@ -213,7 +205,7 @@ TEST_F(JanelasItens, CodigoNaoCadastradoLimpaOQueOAnteriorCopiou) {
 TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
   CarregaItens("00001");
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   EXPECT_TRUE(detalhe.edValor_Base->isEnabled());
   detalhe.Novo();
   const QString novo = ItemForaDaTabela("00001");
@@ -234,7 +226,7 @@ TEST_F(JanelasItens, NovoItemPorCodigoCurto) {
 TEST_F(JanelasItens, CodigoJaInformadoMarcadoESalvarRecusado) {
   CarregaItens("00001");
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   detalhe.Novo();
   Digita(detalhe.edCodigo_do_Item, ItemAtivo("00001"));
   EXPECT_EQ(detalhe.ValidaCodigo()->Marcas().Mensagem(detalhe.edCodigo_do_Item), TRegrasItem::MsgJaInformado);
@@ -248,7 +240,7 @@ TEST_F(JanelasItens, CodigoJaInformadoMarcadoESalvarRecusado) {
 TEST_F(JanelasItens, NovoItemPelaConsultaF1) {
   CarregaItens("00002");
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   EXPECT_FALSE(detalhe.edValor_Base->isEnabled());  // only table 00001 has base values
   detalhe.Novo();
   QString escolhido;
@@ -284,7 +276,7 @@ TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
   const TMoeda preco = C(Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda(),
                base = C(Col::TBPRITE::Valor_Base.Propriedade).ComoMoeda();
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   QApplication::setActiveWindow(&detalhe);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
   detalhe.Alterar();
@@ -326,7 +318,7 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   CarregaItens("00001");
   ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   detalhe.Alterar();
   EXPECT_FALSE(detalhe.edCodigo_do_Item->isEnabled());
   Digita(detalhe.edPreco_Unitario, "2.6666");
@@ -350,7 +342,7 @@ TEST_F(JanelasItens, DetalheNaoSobrescreveOQueOutroProgramaAlterou) {
   CarregaItens("00001");
   ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
   TfrmTbPrIteDetalhe detalhe;
-  EsperaAtivar(detalhe);
+  teste::EsperaAtivar(detalhe);
   detalhe.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&detalhe));
   teste::Tecla(Qt::Key_E, Qt::ControlModifier);  // Alterar

@@ -26,7 +26,7 @@ class ItemParceiro : public BaseItensParceiro {
     auto detalhe = JanelaDoTipo<TJanelaItemParceiro>(Tipo().NovoItemDetalhe());
     EXPECT_NE(detalhe, nullptr);
     if (!detalhe) return detalhe;
-    EsperaAtivar(*detalhe);
+    teste::EsperaAtivar(*detalhe);
     EXPECT_TRUE(QTest::qWaitForWindowActive(detalhe.get()));
     return detalhe;
   }

@@ -29,7 +29,7 @@ class ListaItensParceiro : public BaseItensParceiro {
   std::unique_ptr<TJanelaItensParceiro> AbreLista() {
     auto lista = JanelaDoTipo<TJanelaItensParceiro>(Tipo().NovaListaItens());
     EXPECT_NE(lista, nullptr);
-    if (lista) EsperaAtivar(*lista);
+    if (lista) teste::EsperaAtivar(*lista);
     return lista;
   }
   // As a person does: Alt+I reaches the drop-down check list, Space drops it down, the arrows move
@@ -230,7 +230,7 @@ TEST_P(ListaItensParceiro, DetalheAcrescentaItemQueAListaMostra) {
     auto* detalhe = qobject_cast<TJanelaItemParceiro*>(w);
     ASSERT_NE(detalhe, nullptr);
     abriu = true;
-    EsperaAtivar(*detalhe);
+    teste::EsperaAtivar(*detalhe);
     EXPECT_EQ(detalhe->windowTitle(), "Itens detalhe");
     teste::Tecla(Qt::Key_N, Qt::ControlModifier);
     teste::Digita(QString::number(novo.toInt()));

@@ -23,14 +23,6 @@
 
 namespace {
 
-void EsperaAtivar(TJanelaBase& janela) {
-  janela.show();
-  QElapsedTimer relogio;
-  relogio.start();
-  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(janela.Ativada());
-}
-
 // What differs between the kinds, as the store and the windows show it.
 struct TCasoTipo {
   const char* Nome;
@@ -73,7 +65,7 @@ class JanelasParceiros : public TesteComDemo, public ::testing::WithParamInterfa
   TDadosMemoria& Vinculos() const { return *Tipo().Vinculos.Dao()->cdsTabela; }
   TJanelaListaParceiros& AbreLista() {
     FLista = C().Abre();
-    EsperaAtivar(*FLista);
+    teste::EsperaAtivar(*FLista);
     return *FLista;
   }
   int Conta(const char* tabela, const QString& condicao = QString()) const {
@@ -106,21 +98,15 @@ class JanelasParceiros : public TesteComDemo, public ::testing::WithParamInterfa
       auto* detalhe = qobject_cast<TJanelaDetalheParceiro*>(w);
       ASSERT_NE(detalhe, nullptr);
       abriu = true;
-      EsperaAtivar(*detalhe);
+      teste::EsperaAtivar(*detalhe);
       EXPECT_EQ(detalhe->windowTitle(), Tipo().TituloDetalhe);
       acao(*detalhe);
-      Reativa(*detalhe);
       teste::Tecla(Qt::Key_F4, Qt::AltModifier);
     });
     FLista->activateWindow();
     teste::Tecla(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(abriu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  }
-  // Back from a lookup a desktop gives the detail its activation again; offscreen the test does.
-  static void Reativa(QWidget& janela) {
-    janela.activateWindow();
-    (void)QTest::qWaitForWindowActive(&janela, 2000);
   }
   static QString Marca(TValida* valida, QWidget* campo) {
     return valida ? valida->Marcas().Mensagem(campo) : QString();
@@ -333,7 +319,6 @@ TEST_P(JanelasParceiros, AlterarParaOutroParceiroMantemOsItensDoAnterior) {
     });
     QTest::keyRelease(d.edCodigo, Qt::Key_F1);
     EXPECT_EQ(d.edCodigo->text(), livre);
-    Reativa(d);
     teste::Tecla(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(Vinculos().Editando());
   });

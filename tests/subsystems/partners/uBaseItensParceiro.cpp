@@ -88,12 +88,3 @@ QString BaseItensParceiro::PrecoDoOutroParceiro(const QString& item) const {
                      "= '%2' and \"%3\" = 'ZZZZ' and \"Codigo do Item\" = '%4'")
           .arg(QString::fromLatin1(GetParam().TabelaItens), FTabela, Tipo().ColunaCodigo, item));
 }
-
-void BaseItensParceiro::EsperaAtivar(TJanelaBase& janela) {
-  janela.show();
-  janela.activateWindow();
-  QElapsedTimer relogio;
-  relogio.start();
-  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(janela.Ativada());
-}

@@ -63,7 +63,6 @@ class BaseItensParceiro : public TesteComDemo, public ::testing::WithParamInterf
   QString PrecoDoOutroParceiro(const QString& item) const;
 
   // Shows a window and waits for its activation (and its load) to end.
-  static void EsperaAtivar(TJanelaBase& janela);
 
  private:
   QString FTabela;

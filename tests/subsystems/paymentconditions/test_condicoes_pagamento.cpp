@@ -22,19 +22,6 @@
 
 namespace {
 
-void EsperaAtivar(TJanelaBase& janela) {
-  janela.show();
-  QElapsedTimer relogio;
-  relogio.start();
-  while ((!janela.Ativada() || janela.EmEspera()) && relogio.elapsed() < 10000) QApplication::processEvents();
-  ASSERT_TRUE(janela.Ativada());
-}
-
-void Reativa(QWidget& janela) {
-  janela.activateWindow();
-  (void)QTest::qWaitForWindowActive(&janela, 2000);
-}
-
 QString Marca(TValida* valida, QWidget* campo) {
   return valida ? valida->Marcas().Mensagem(campo) : QString();
 }
@@ -54,7 +41,7 @@ class CondicoesPagamento : public TesteComDemo {
   TfrmTbPrCpgList& AbreLista(const QString& tabela = QStringLiteral("00001")) {
     Base().Posiciona(tabela);
     FLista = std::make_unique<TfrmTbPrCpgList>();
-    EsperaAtivar(*FLista);
+    teste::EsperaAtivar(*FLista);
     return *FLista;
   }
   TDadosMemoria& Condicoes() const { return *ControllerTBPRCPG->daoTBPRCPG->cdsTabela; }
@@ -77,12 +64,11 @@ class CondicoesPagamento : public TesteComDemo {
       auto* detalhe = qobject_cast<TfrmTbPrCpgDetalhe*>(w);
       ASSERT_NE(detalhe, nullptr);
       abriu = true;
-      EsperaAtivar(*detalhe);
+      teste::EsperaAtivar(*detalhe);
       acao(*detalhe);
-      Reativa(*detalhe);
       teste::Tecla(Qt::Key_F4, Qt::AltModifier);
     });
-    Reativa(*FLista);
+    FLista->activateWindow();
     teste::Tecla(Qt::Key_D, Qt::ControlModifier);
     EXPECT_TRUE(abriu);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -124,7 +110,7 @@ TEST_F(CondicoesPagamento, ExcluirApagaSoALinhaDaTabelaENumero) {
     if (auto* texto = d->findChild<QLabel*>("lbl_Texto_Mensagem")) pergunta = texto->text();
     QTest::keyClick(d, Qt::Key_Return);
   });
-  Reativa(lista);
+  lista.activateWindow();
   teste::Tecla(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_TRUE(pergunta.contains("00001 30 DIAS")) << pergunta.toStdString();
   EXPECT_EQ(Conta("00001"), antes - 1);
@@ -134,7 +120,7 @@ TEST_F(CondicoesPagamento, ExcluirApagaSoALinhaDaTabelaENumero) {
 
   Base().Executa("CREATE TRIGGER recusa BEFORE DELETE ON TBPRCPG BEGIN SELECT RAISE(ABORT, 'recusado'); END");
   teste::QuandoModalAparecer([](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); });
-  Reativa(lista);
+  lista.activateWindow();
   teste::Tecla(Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_EQ(Conta("00001"), antes - 1);
   EXPECT_EQ(lista.Grade()->model()->rowCount(), antes - 1);
