@@ -1,6 +1,7 @@
 #include "uJanelaBaseLista.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -131,6 +132,13 @@ void TJanelaBaseLista::MostraPosicaoNoPainel(int painel) {
 }
 
 QWidget* TJanelaBaseLista::PrimeiroCampo() const { return FGrade; }
+
+void TJanelaBaseLista::closeEvent(QCloseEvent* evento) {
+  TJanelaBase::closeEvent(evento);
+  if (!evento->isAccepted()) return;
+  LigaDados(nullptr);
+  FormClose();
+}
 
 void TJanelaBaseLista::AtivaActions(bool ativa) {
   TJanelaBase::AtivaActions(ativa);

@@ -79,4 +79,8 @@ class TJanelaBaseLista : public TJanelaBase {
 
  protected:
   TJanelaBaseLista(TTipoJanela tipo, QWidget* pai);
+  // Once the window has agreed to close the grid lets go of the data; then FormClose runs, where a
+  // list frees the controllers it holds only while it is open.
+  void closeEvent(QCloseEvent* evento) override;
+  virtual void FormClose() {}
 };

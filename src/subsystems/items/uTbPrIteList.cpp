@@ -1,7 +1,6 @@
 #include "uTbPrIteList.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 
 #include "uColunas.h"
@@ -89,10 +88,5 @@ void TfrmTbPrIteList::actExcluirExecute() {
   TItensTabela::ExcluiItemAtual(DaoItens());
 }
 
-void TfrmTbPrIteList::closeEvent(QCloseEvent* evento) {
-  TJanelaListaTabela::closeEvent(evento);
-  if (!evento->isAccepted()) return;
-  // FormClose: the items controller lives only while the list is open.
-  LigaDados(nullptr);
-  FItens.Libera();
-}
+// The items controller lives only while the list is open.
+void TfrmTbPrIteList::FormClose() { FItens.Libera(); }

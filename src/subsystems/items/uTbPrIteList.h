@@ -25,7 +25,7 @@ class TfrmTbPrIteList : public TJanelaListaTabela {
 
  protected:
   void FormActivate() override;
-  void closeEvent(QCloseEvent* evento) override;
+  void FormClose() override;
 
  private:
   void Recarrega(bool pedidoDoUsuario);

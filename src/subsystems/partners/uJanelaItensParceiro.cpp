@@ -1,6 +1,5 @@
 #include "uJanelaItensParceiro.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -143,10 +142,5 @@ void TJanelaItensParceiro::actExcluirExecute() {
   TItensParceiro::ExcluiAtual(DaoItens(), FTipo);
 }
 
-void TJanelaItensParceiro::closeEvent(QCloseEvent* evento) {
-  TJanelaListaTabela::closeEvent(evento);
-  if (!evento->isAccepted()) return;
-  // The items controller lives only while the list is open.
-  LigaDados(nullptr);
-  FItens.Libera();
-}
+// The items controller lives only while the list is open.
+void TJanelaItensParceiro::FormClose() { FItens.Libera(); }

@@ -45,7 +45,7 @@ class TJanelaItensParceiro : public TJanelaListaTabela {
 
  protected:
   void FormActivate() override;
-  void closeEvent(QCloseEvent* evento) override;
+  void FormClose() override;
 
  private:
   QWidget* MontaCabecalho();

@@ -1,7 +1,6 @@
 #include "uJanelaListaParceiros.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QToolButton>
 
@@ -112,11 +111,8 @@ void TJanelaListaParceiros::Abre(const std::function<std::unique_ptr<TJanelaBase
   if (cria) AbreModalCriada<TJanelaBase>(cria);
 }
 
-void TJanelaListaParceiros::closeEvent(QCloseEvent* evento) {
-  TJanelaBaseLista::closeEvent(evento);
-  if (!evento->isAccepted()) return;
-  // FormClose: the controllers live only while the list is open.
-  LigaDados(nullptr);
+// The controllers live only while the list is open.
+void TJanelaListaParceiros::FormClose() {
   FVinculos.Libera();
   FCadastro.Libera();
 }

@@ -38,7 +38,7 @@ class TJanelaListaParceiros : public TJanelaBaseLista {
 
  protected:
   void FormActivate() override;
-  void closeEvent(QCloseEvent* evento) override;
+  void FormClose() override;
 
  private:
   void CriaComandos();

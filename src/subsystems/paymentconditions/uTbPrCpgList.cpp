@@ -1,7 +1,6 @@
 #include "uTbPrCpgList.h"
 
 #include <QAction>
-#include <QCloseEvent>
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
@@ -77,11 +76,8 @@ void TfrmTbPrCpgList::actExcluirExecute() {
       [](const QString& mensagem) { EscreveErroLog(mensagem); });
 }
 
-void TfrmTbPrCpgList::closeEvent(QCloseEvent* evento) {
-  TJanelaListaTabela::closeEvent(evento);
-  if (!evento->isAccepted()) return;
-  // FormClose: the controllers live only while the list is open.
-  LigaDados(nullptr);
+// The controllers live only while the list is open.
+void TfrmTbPrCpgList::FormClose() {
   FCondicoes.Libera();
   FCadastro.Libera();
 }

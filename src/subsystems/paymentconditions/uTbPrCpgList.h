@@ -24,7 +24,7 @@ class TfrmTbPrCpgList : public TJanelaListaTabela {
 
  protected:
   void FormActivate() override;
-  void closeEvent(QCloseEvent* evento) override;
+  void FormClose() override;
 
  private:
   void Recarrega();
