@@ -94,7 +94,8 @@ void TTextoComandoDao::Conferencia(QStringList& sql, const std::vector<TGravacao
         sql << " and (coalesce(" + nome + ", 0) = coalesce(" + o + ", 0))";
         break;
       case 'D':
-        sql << " and (coalesce(" + nome + ", '') = coalesce(" + o + ", ''))";
+        // no empty text stands for a missing date: a server's date column takes none
+        sql << " and ((" + nome + " = " + o + ") or (" + nome + " is null and " + o + " is null))";
         break;
       default:
         sql << " and ((coalesce(" + nome + ", '') = coalesce(" + o + ", '')) or (" + nome + " = :u" +

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "uArquivoSqlite.h"
+#include "uConexaoPostgres.h"
 #include "uCriaBase.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
     const QString& argumento = argumentos[i];
     if (argumento == QLatin1String("--criar-base")) {
       if (temDiretorio || i + 1 >= argumentos.size() || argumentos[i + 1].startsWith(QLatin1String("--"))) {
-        erro = QStringLiteral("Uso: --criar-base DIRETORIO [--demo] [--itens N]");
+        erro = QStringLiteral(
+            "Uso: --criar-base DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens N]");
         return std::nullopt;
       }
       pedido.Diretorio = argumentos[++i];
@@ -46,14 +48,16 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
       temItens = true;
       ++i;
     } else {
-      erro =
-          QStringLiteral("Argumento desconhecido: \"%1\". Uso: --criar-base DIRETORIO [--demo] [--itens N]")
-              .arg(argumento);
+      erro = QStringLiteral(
+                 "Argumento desconhecido: \"%1\". Uso: --criar-base "
+                 "DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens N]")
+                 .arg(argumento);
       return std::nullopt;
     }
   }
   if (!temDiretorio) {
-    erro = QStringLiteral("Uso: --criar-base DIRETORIO [--demo] [--itens N]");
+    erro = QStringLiteral(
+        "Uso: --criar-base DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens N]");
     return std::nullopt;
   }
   return pedido;
@@ -83,6 +87,12 @@ int ExecutaCriarBase(const QStringList& argumentos) {
   }
   try {
     const TResumoBase resumo = CriaBase(pedido->Diretorio, pedido->Opcoes);
+    if (TConexaoPostgres::EhEnderecoServidor(pedido->Diretorio)) {
+      saida << QStringLiteral("Base criada no servidor: %1; %2.")
+                   .arg(resumo.Arquivos.join(QStringLiteral(", ")), Conteudo(pedido->Opcoes, resumo))
+            << Qt::endl;
+      return 0;
+    }
     saida << QStringLiteral("Base criada em %1: %2 arquivos, %3.")
                  .arg(QDir::toNativeSeparators(
                      QDir(pedido->Diretorio).absoluteFilePath(QStringLiteral("Sistemas"))))

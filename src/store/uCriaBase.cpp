@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
 
 #include "uArquivoSqlite.h"
+#include "uConexaoPostgres.h"
+#include "uConexaoSqlite.h"
 #include "uDadosDemo.h"
+#include "uEBancoDados.h"
 #include "uEsquemaBase.h"
 
 namespace {
@@ -35,10 +37,64 @@ QString TCriaBase::ArquivoModulo(const QString& diretorio, const QString& modulo
   return QDir(diretorio).filePath(QStringLiteral("Sistemas/%1/%1.sqlite3").arg(modulo));
 }
 
-TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& opcoes) {
-  if (diretorio.trimmed().isEmpty()) throw EErroBase(QStringLiteral("Informe o diretório da base."));
-  if (opcoes.Itens < 0) throw EErroBase(QStringLiteral("O número de itens não pode ser negativo."));
+namespace {
 
+// The demo or synthetic rows, written through a connection that reaches every module.
+void GeraDados(TConexaoBanco& conexao, TDialetoSql dialeto, const TOpcoesCriaBase& opcoes,
+               TResumoBase& resumo) {
+  if (!opcoes.Demo && opcoes.Itens == 0) return;
+  TDadosDemo dados(conexao, dialeto, opcoes.Itens > 0 ? opcoes.Itens : TCriaBase::ItensDemo);
+  dados.Gera();
+  for (auto linha = dados.Linhas().begin(); linha != dados.Linhas().end(); ++linha)
+    resumo.Linhas[linha.key()] = linha.value();
+}
+
+// A failure of the store while creating, in the words of the command.
+[[noreturn]] void FalhaDoBanco(const EBancoDados& erro) {
+  throw EErroBase(erro.Mensagem() + QStringLiteral(" (") + erro.Detalhe().section(u'\n', 0, 0) + u')');
+}
+
+}  // namespace
+
+TResumoBase TCriaBase::Executa(const QString& destino, const TOpcoesCriaBase& opcoes) {
+  if (destino.trimmed().isEmpty()) throw EErroBase(QStringLiteral("Informe o diretório da base."));
+  if (opcoes.Itens < 0) throw EErroBase(QStringLiteral("O número de itens não pode ser negativo."));
+  if (TConexaoPostgres::EhEnderecoServidor(destino)) return NoServidor(destino, opcoes);
+  return NoDiretorio(destino, opcoes);
+}
+
+TResumoBase TCriaBase::NoServidor(const QString& endereco, const TOpcoesCriaBase& opcoes) {
+  constexpr TDialetoSql dialeto = TDialetoSql::Postgresql;
+  TResumoBase resumo;
+  try {
+    TConexaoPostgres conexao(endereco);
+    const QStringList modulos = TEsquemaBase::Modulos();
+    for (const QString& modulo : modulos) {
+      const QString alias = TEsquemaBase::AliasModulo(modulo);
+      if (conexao.TemEsquema(alias))
+        throw EErroBase(QStringLiteral("A base %1 já existe no servidor (%2).")
+                            .arg(TTradutorSql::NomeEsquema(alias, dialeto), conexao.Descricao()));
+      resumo.Arquivos << conexao.LocalDoModulo(modulo);
+    }
+    // schemas, tables and rows in one transaction: a failure leaves the server as it was
+    conexao.IniciaTransacao();
+    for (const QString& modulo : modulos)
+      conexao.Executa(
+          QStringLiteral("CREATE SCHEMA ") +
+          TTradutorSql::Identificador(TTradutorSql::NomeEsquema(TEsquemaBase::AliasModulo(modulo), dialeto)));
+    for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
+      conexao.Executa(TEsquemaBase::ComandoCriacao(tabela, dialeto));
+      resumo.Linhas.insert(tabela.NomeCompleto(), 0);
+    }
+    GeraDados(conexao, dialeto, opcoes, resumo);
+    conexao.ConfirmaTransacao();
+  } catch (const EBancoDados& e) {
+    FalhaDoBanco(e);
+  }
+  return resumo;
+}
+
+TResumoBase TCriaBase::NoDiretorio(const QString& diretorio, const TOpcoesCriaBase& opcoes) {
   TResumoBase resumo;
   const QStringList modulos = TEsquemaBase::Modulos();
   for (const QString& modulo : modulos) {
@@ -52,40 +108,35 @@ TResumoBase TCriaBase::Executa(const QString& diretorio, const TOpcoesCriaBase& 
 
   QStringList criados;
   try {
-    QMap<QString, TArquivoSqlite*> conexoes;
-    std::vector<std::unique_ptr<TArquivoSqlite>> donos;
     for (int i = 0; i < modulos.size(); ++i) {
       const QString& arquivo = resumo.Arquivos[i];
       if (!QDir().mkpath(QFileInfo(arquivo).path()))
         throw EErroBase(QStringLiteral("Não foi possível criar o diretório %1.")
                             .arg(QDir::toNativeSeparators(QFileInfo(arquivo).path())));
       criados << arquivo;  // missing or empty before: nothing of value is lost by removing it
-      donos.push_back(std::make_unique<TArquivoSqlite>(arquivo, true));
-      TArquivoSqlite& conexao = *donos.back();
-      // The load writes a new file that a failure removes again: no journal on disk and no syncs
-      // while it runs, so that a large tree is written once and fast.
-      conexao.Executa(QStringLiteral("PRAGMA journal_mode=MEMORY"));
-      conexao.Executa(QStringLiteral("PRAGMA synchronous=OFF"));
-      conexao.Executa(QStringLiteral("PRAGMA cache_size=-65536"));
-      conexao.Executa(QStringLiteral("BEGIN"));
-      conexoes.insert(modulos[i], &conexao);
+      TArquivoSqlite arquivoModulo(arquivo, true);
+      arquivoModulo.Executa(QStringLiteral("BEGIN"));
+      for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
+        if (modulos[i] == QLatin1String(tabela.Modulo)) {
+          arquivoModulo.Executa(TEsquemaBase::ComandoCriacao(tabela));
+          resumo.Linhas.insert(tabela.NomeCompleto(), 0);
+        }
+      arquivoModulo.Executa(QStringLiteral("COMMIT"));
     }
-    for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
-      conexoes.value(QLatin1String(tabela.Modulo))->Executa(TEsquemaBase::ComandoCriacao(tabela));
-      resumo.Linhas.insert(tabela.NomeCompleto(), 0);
+    // The rows go through the program's own connection, every module attached (WAL journal, kept
+    // with the files). The load writes new files that a failure removes again: no syncs while it runs.
+    TConexaoSqlite conexao;
+    for (const QString& modulo : modulos) {
+      const QString alias = TEsquemaBase::AliasModulo(modulo);
+      conexao.Anexa(alias, QFileInfo(ArquivoModulo(diretorio, modulo)).path());
+      conexao.Executa(QStringLiteral("PRAGMA %1.synchronous=OFF").arg(TTradutorSql::Identificador(alias)));
     }
-    if (opcoes.Demo || opcoes.Itens > 0) {
-      TDadosDemo dados(conexoes, opcoes.Itens > 0 ? opcoes.Itens : ItensDemo);
-      dados.Gera();
-      for (auto linha = dados.Linhas().begin(); linha != dados.Linhas().end(); ++linha)
-        resumo.Linhas[linha.key()] = linha.value();
-    }
-    for (const auto& conexao : donos) {
-      conexao->Executa(QStringLiteral("COMMIT"));
-      // How the program works on the store from now on; WAL stays with the file.
-      conexao->Executa(QStringLiteral("PRAGMA journal_mode=WAL"));
-      conexao->Executa(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    }
+    conexao.IniciaTransacao();
+    GeraDados(conexao, TDialetoSql::Sqlite, opcoes, resumo);
+    conexao.ConfirmaTransacao();
+  } catch (const EBancoDados& e) {
+    for (const QString& arquivo : criados) RemoveArquivo(arquivo);
+    FalhaDoBanco(e);
   } catch (...) {
     for (const QString& arquivo : criados) RemoveArquivo(arquivo);
     throw;

@@ -11,22 +11,28 @@ struct TOpcoesCriaBase {
 
 // What a new data tree holds.
 struct TResumoBase {
-  QStringList Arquivos;       // the store files, one per module
+  QStringList Arquivos;       // the store files, one per module (on a server: the schemas)
   QMap<QString, int> Linhas;  // rows per table, by full name ("VEN_TBPRITE"); tables left empty included
   int Total(const QString& nomeCompleto) const { return Linhas.value(nomeCompleto); }
 };
 
 // Creates <diretorio>/Sistemas/<MODULE>/<MODULE>.sqlite3 for every module that holds one of the tables
-// of this program, with the tables empty or filled as the options ask. Each store is written in one
-// transaction (WAL journal, synchronous NORMAL). A store file that already holds tables is never
-// touched; on any failure the files made so far are removed again. Raises EErroBase.
+// of this program, with the tables empty or filled as the options ask (WAL journal, synchronous NORMAL).
+// A store file that already holds tables is never touched; on any failure the files made so far are
+// removed again. Given a server's address (postgresql://USER@HOST:PORT/DB) it creates one schema per
+// module there instead, all in one transaction, and refuses a database that has any of them already.
+// Raises EErroBase.
 class TCriaBase {
  public:
   static constexpr int ItensDemo = 300;
 
-  static TResumoBase Executa(const QString& diretorio, const TOpcoesCriaBase& opcoes);
+  static TResumoBase Executa(const QString& destino, const TOpcoesCriaBase& opcoes);
   // The store file of a module under a data tree root.
   static QString ArquivoModulo(const QString& diretorio, const QString& modulo);
+
+ private:
+  static TResumoBase NoDiretorio(const QString& diretorio, const TOpcoesCriaBase& opcoes);
+  static TResumoBase NoServidor(const QString& endereco, const TOpcoesCriaBase& opcoes);
 };
 
 inline TResumoBase CriaBase(const QString& diretorio, const TOpcoesCriaBase& opcoes) {

@@ -209,16 +209,15 @@ struct TDadosDemo::TItem {
   TMoeda Custo;
 };
 
-TDadosDemo::TDadosDemo(const QMap<QString, TArquivoSqlite*>& conexoesPorModulo, int itens)
-    : FConexoes(conexoesPorModulo), FQuantidadeItens(itens) {}
+TDadosDemo::TDadosDemo(TConexaoBanco& conexao, TDialetoSql dialeto, int itens)
+    : FConexao(conexao), FDialeto(dialeto), FQuantidadeItens(itens) {}
 
 TDadosDemo::~TDadosDemo() = default;
 
 std::unique_ptr<TGravadorTabela> TDadosDemo::Gravador(const char* nomeCompleto) {
   const TTabelaBase* tabela = TEsquemaBase::Tabela(QLatin1String(nomeCompleto));
-  TArquivoSqlite* conexao = tabela ? FConexoes.value(QLatin1String(tabela->Modulo)) : nullptr;
-  if (!conexao) throw EErroBase(QStringLiteral("Tabela sem base aberta: %1").arg(nomeCompleto));
-  return std::make_unique<TGravadorTabela>(*conexao, *tabela);
+  if (!tabela) throw EErroBase(QStringLiteral("Tabela desconhecida: %1").arg(nomeCompleto));
+  return std::make_unique<TGravadorTabela>(FConexao, *tabela, FDialeto);
 }
 
 void TDadosDemo::Conclui(const char* nomeCompleto, const TGravadorTabela& gravador) {

@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "uConexaoBanco.h"
 #include "uMoeda.h"
+#include "uTradutorSql.h"
 
-class TArquivoSqlite;
 class TGravadorTabela;
 
 // Fills a new data tree with the registers and price tables of a small clothing company: ten brands,
@@ -18,7 +19,8 @@ class TGravadorTabela;
 // The same seed always gives the same data.
 class TDadosDemo {
  public:
-  TDadosDemo(const QMap<QString, TArquivoSqlite*>& conexoesPorModulo, int itens);
+  // `conexao` reaches every module's schema, named as `dialeto` names them.
+  TDadosDemo(TConexaoBanco& conexao, TDialetoSql dialeto, int itens);
   ~TDadosDemo();
 
   void Gera();
@@ -44,7 +46,8 @@ class TDadosDemo {
   void GeraListasClientes();
   void GeraListasRepresentantes();
 
-  QMap<QString, TArquivoSqlite*> FConexoes;
+  TConexaoBanco& FConexao;
+  TDialetoSql FDialeto;
   int FQuantidadeItens;
   std::uint64_t FSemente = 0x5eed2026u;
   QMap<QString, int> FLinhas;

@@ -40,7 +40,7 @@ QStringList TEsquemaBase::Modulos() {
   return modulos;
 }
 
-QString TEsquemaBase::TipoDeclarado(const TColunaBase& coluna) {
+QString TEsquemaBase::TipoDeclarado(const TColunaBase& coluna, TDialetoSql dialeto) {
   switch (coluna.Tipo) {
     case T::Texto:
       return QStringLiteral("VARCHAR(%1)").arg(coluna.Tamanho);
@@ -51,18 +51,25 @@ QString TEsquemaBase::TipoDeclarado(const TColunaBase& coluna) {
     case T::Valor:
       return QStringLiteral("NUMERIC(15,4)");
     case T::DataHora:
-      return QStringLiteral("DATE");
+      return dialeto == TDialetoSql::Postgresql ? QStringLiteral("TIMESTAMP") : QStringLiteral("DATE");
   }
   return {};
 }
 
-QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela) {
+QString TEsquemaBase::NomeQualificado(const TTabelaBase& tabela, TDialetoSql dialeto) {
+  return TTradutorSql::NomeTabela(AliasModulo(QLatin1String(tabela.Modulo)), QLatin1String(tabela.NomeBase),
+                                  dialeto);
+}
+
+QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela, TDialetoSql dialeto) {
+  const bool servidor = dialeto == TDialetoSql::Postgresql;
   QStringList linhas;
   for (const TColunaBase& coluna : tabela.Colunas) {
-    QString linha = Aspas(coluna.Nome) + u' ' + TipoDeclarado(coluna);
+    QString linha = Aspas(coluna.Nome) + u' ' + TipoDeclarado(coluna, dialeto);
     // SQLite keeps any length in a VARCHAR(n): the CHECK makes the size a rule of the store, so no
     // program can leave a value that the suite's programs would cut (a cut code names another row).
-    if (coluna.Tipo == T::Texto)
+    // A server refuses a longer text by itself.
+    if (coluna.Tipo == T::Texto && !servidor)
       linha += QStringLiteral(" CHECK (length(%1) <= %2)").arg(Aspas(coluna.Nome)).arg(coluna.Tamanho);
     // A key column never holds NULL: the suite never keys a row by an empty code.
     for (const char* chave : tabela.Chave)
@@ -74,6 +81,6 @@ QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela) {
     for (const char* nome : tabela.Chave) chave << Aspas(nome);
     linhas << QStringLiteral("PRIMARY KEY (%1)").arg(chave.join(QStringLiteral(", ")));
   }
-  return QStringLiteral("CREATE TABLE \"%1\" (\n  %2\n)")
-      .arg(QString::fromLatin1(tabela.NomeBase), linhas.join(QStringLiteral(",\n  ")));
+  const QString nome = servidor ? NomeQualificado(tabela, dialeto) : Aspas(tabela.NomeBase);
+  return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(nome, linhas.join(QStringLiteral(",\n  ")));
 }

@@ -2,6 +2,8 @@
 #include <QString>
 #include <vector>
 
+#include "uTradutorSql.h"
+
 // The physical layout of the 21 tables this program reads and writes, as the suite keeps them in the
 // embedded store: one SQLite file per module directory (Sistemas/VENDAS/VENDAS.sqlite3), one table per
 // base name, the real column names (blanks included) in record order, declared types that carry the
@@ -44,8 +46,14 @@ class TEsquemaBase {
   // The module directories that hold any of the tables, each once, in table order.
   static QStringList Modulos();
 
-  // "VARCHAR(10)", "SMALLINT", "INTEGER", "NUMERIC(15,4)", "DATE".
-  static QString TipoDeclarado(const TColunaBase& coluna);
-  // The CREATE TABLE statement of a table, named by its base name.
-  static QString ComandoCriacao(const TTabelaBase& tabela);
+  // "VARCHAR(10)", "SMALLINT", "INTEGER", "NUMERIC(15,4)", "DATE" (on a server "TIMESTAMP": a date and
+  // time, as the column holds).
+  static QString TipoDeclarado(const TColunaBase& coluna, TDialetoSql dialeto = TDialetoSql::Sqlite);
+  // The CREATE TABLE statement of a table: in a module's own SQLite file named by its base name, on a
+  // server in the module's schema.
+  static QString ComandoCriacao(const TTabelaBase& tabela, TDialetoSql dialeto = TDialetoSql::Sqlite);
+  // The alias whose schema holds a module's tables: "N_VENDAS".
+  static QString AliasModulo(const QString& modulo) { return QStringLiteral("N_") + modulo; }
+  // The table as a statement of the dialect names it across modules: "N_VENDAS"."TBPRCAB".
+  static QString NomeQualificado(const TTabelaBase& tabela, TDialetoSql dialeto);
 };

@@ -1,30 +1,36 @@
 #include "uGravadorTabela.h"
 
-#include <sqlite3.h>
-
 #include <QStringList>
 
 #include "uArquivoSqlite.h"
+#include "uEBancoDados.h"
 #include "uEsquemaBase.h"
 
-TGravadorTabela::TGravadorTabela(TArquivoSqlite& conexao, const TTabelaBase& tabela)
+TGravadorTabela::TGravadorTabela(TConexaoBanco& conexao, const TTabelaBase& tabela, TDialetoSql dialeto)
     : FConexao(conexao), FTabela(tabela) {
   QStringList colunas;
   QStringList parametros;
   for (const TColunaBase& coluna : tabela.Colunas) {
     FIndices.emplace(coluna.Nome, int(FIndices.size()) + 1);
-    colunas << u'"' + QString::fromUtf8(coluna.Nome) + u'"';
+    colunas << TTradutorSql::Identificador(QString::fromUtf8(coluna.Nome));
     parametros << QStringLiteral("?");
   }
-  const QByteArray comando =
-      QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-          .arg(QString::fromLatin1(tabela.NomeBase), colunas.join(u','), parametros.join(u','))
-          .toUtf8();
-  if (sqlite3_prepare_v2(conexao.Handle(), comando.constData(), -1, &FComando, nullptr) != SQLITE_OK)
-    conexao.Falha(QStringLiteral("INSERT INTO %1").arg(tabela.NomeBase));
+  const QString comando =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+          .arg(TEsquemaBase::NomeQualificado(tabela, dialeto), colunas.join(u','), parametros.join(u','));
+  try {
+    FComando = conexao.Obtem(comando);
+  } catch (const EBancoDados& e) {
+    throw EErroBase(QStringLiteral("Erro em INSERT INTO %1: %2").arg(tabela.NomeCompleto(), e.Detalhe()));
+  }
+  Limpa();
 }
 
-TGravadorTabela::~TGravadorTabela() { sqlite3_finalize(FComando); }
+TGravadorTabela::~TGravadorTabela() = default;
+
+void TGravadorTabela::Limpa() {
+  for (int i = 1; i <= static_cast<int>(FTabela.Colunas.size()); ++i) FComando->LigaNulo(i);
+}
 
 int TGravadorTabela::Indice(const char* coluna) const {
   const auto achado = FIndices.find(coluna);
@@ -40,30 +46,32 @@ void TGravadorTabela::Texto(const char* coluna, const QString& valor) {
   if (valor.size() > FTabela.Colunas[indice - 1].Tamanho)
     throw EErroBase(
         QStringLiteral("Texto longo demais para %1.\"%2\": %3").arg(FTabela.NomeCompleto(), coluna, valor));
-  const QByteArray utf8 = valor.toUtf8();
-  sqlite3_bind_text(FComando, indice, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+  FComando->LigaTexto(indice, valor);
 }
 
 void TGravadorTabela::Inteiro(const char* coluna, int valor) {
   const int indice = Indice(coluna);
-  if (valor != 0) sqlite3_bind_int(FComando, indice, valor);
+  if (valor != 0) FComando->LigaInteiro(indice, valor);
 }
 
 void TGravadorTabela::Valor(const char* coluna, TMoeda valor) {
-  sqlite3_bind_double(FComando, Indice(coluna), valor.ParaDouble());
+  FComando->LigaReal(Indice(coluna), valor.ParaDouble());
 }
 
 void TGravadorTabela::Data(const char* coluna, TDataHora valor) {
   const int indice = Indice(coluna);
   if (valor.Vazia()) return;
-  const QByteArray texto = valor.ParaTextoIso().toUtf8();
-  sqlite3_bind_text(FComando, indice, texto.constData(), int(texto.size()), SQLITE_TRANSIENT);
+  FComando->LigaTexto(indice, valor.ParaTextoIso());
 }
 
 void TGravadorTabela::Grava() {
-  if (sqlite3_step(FComando) != SQLITE_DONE)
-    FConexao.Falha(QStringLiteral("INSERT INTO %1").arg(FTabela.NomeBase));
-  sqlite3_reset(FComando);
-  sqlite3_clear_bindings(FComando);
+  try {
+    while (FComando->Passo()) {
+    }
+  } catch (const EBancoDados& e) {
+    throw EErroBase(QStringLiteral("Erro em INSERT INTO %1: %2").arg(FTabela.NomeCompleto(), e.Detalhe()));
+  }
+  FComando->Reinicia();
+  Limpa();
   ++FGravadas;
 }

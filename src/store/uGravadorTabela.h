@@ -3,19 +3,20 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "uConexaoBanco.h"
 #include "uDataHora.h"
 #include "uMoeda.h"
+#include "uTradutorSql.h"
 
-class TArquivoSqlite;
 struct TTabelaBase;
-struct sqlite3_stmt;
 
-// Inserts rows into one table of a store through one prepared statement, reused for every row.
+// Inserts rows into one table of a store (a module's schema on the connection) through one prepared
+// statement, reused for every row.
 // Values follow the suite's storage rules: empty texts, zero integers and empty dates are NULL;
 // amounts are numbers; dates are ISO text. A column that is not set for a row is NULL.
 class TGravadorTabela {
  public:
-  TGravadorTabela(TArquivoSqlite& conexao, const TTabelaBase& tabela);
+  TGravadorTabela(TConexaoBanco& conexao, const TTabelaBase& tabela, TDialetoSql dialeto);
   ~TGravadorTabela();
   TGravadorTabela(const TGravadorTabela&) = delete;
   TGravadorTabela& operator=(const TGravadorTabela&) = delete;
@@ -30,10 +31,11 @@ class TGravadorTabela {
 
  private:
   int Indice(const char* coluna) const;  // 1-based parameter index
+  void Limpa();                          // every column NULL
 
-  TArquivoSqlite& FConexao;
+  TConexaoBanco& FConexao;
   const TTabelaBase& FTabela;
-  sqlite3_stmt* FComando = nullptr;
+  std::unique_ptr<TComandoBanco> FComando;
   std::unordered_map<std::string_view, int> FIndices;
   int FGravadas = 0;
 };

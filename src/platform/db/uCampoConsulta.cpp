@@ -17,7 +17,7 @@ TTipoColuna TipoDoNome(const QString& nome) {
   if (textos.contains(nome)) return TTipoColuna::Texto;
   if (inteiros.contains(nome)) return TTipoColuna::Inteiro;
   if (numeros.contains(nome)) return TTipoColuna::Float;
-  if (nome == u"DATE") return TTipoColuna::Data;
+  if (nome == u"DATE" || nome == u"TIMESTAMP") return TTipoColuna::Data;
   return TTipoColuna::Outro;
 }
 

@@ -17,6 +17,6 @@ struct TCampoConsulta {
   QChar Letra() const { return QChar::fromLatin1(static_cast<char>(Tipo)); }
 
   // Kind and size from a declared type: VARCHAR/CHAR/CHARACTER/TEXT/MEMO (S),
-  // SMALLINT/INTEGER/INT/BIGINT (I), NUMERIC/DECIMAL/FLOAT/DOUBLE/REAL/MONEY (F), DATE (D).
+  // SMALLINT/INTEGER/INT/BIGINT (I), NUMERIC/DECIMAL/FLOAT/DOUBLE/REAL/MONEY (F), DATE/TIMESTAMP (D).
   static TCampoConsulta DeTipoDeclarado(const QString& nome, const QString& tipoDeclarado);
 };

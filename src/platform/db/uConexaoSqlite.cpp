@@ -187,17 +187,6 @@ class TComandoSqlite : public TComandoBanco {
 
 }  // namespace
 
-std::size_t THashTextoSql::operator()(const QString& texto) const {
-  // text over foreign memory (fromRawData, literals) is not owned by any copy: always hashed
-  const bool propria = texto.data_ptr().isMutable();
-  if (!propria) return qHash(texto);
-  if (texto.constData() != FUltimo.constData() || texto.size() != FUltimo.size()) {
-    FHash = qHash(texto);
-    FUltimo = texto;
-  }
-  return FHash;
-}
-
 TConexaoSqlite::TConexaoSqlite() : FTransacao(std::make_shared<TEstadoTransacaoSqlite>()) {
   // one thread uses a connection (the program's work never leaves the window thread): no lock
   // around every call into the store, which a run over many rows pays per bound and read value
@@ -304,12 +293,7 @@ bool TConexaoSqlite::Anexa(const QString& alias, const QString& caminhoModulo) {
 }
 
 std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
-  if (const auto guardado = FPorTexto.find(textoSql); guardado != FPorTexto.end()) {
-    std::unique_ptr<TComandoBanco> comando = std::move(*guardado->second);
-    FGuardados.erase(guardado->second);
-    FPorTexto.erase(guardado);
-    return comando;
-  }
+  if (auto guardado = FGuardados.Retira(textoSql)) return guardado;
   const QByteArray utf8 = textoSql.toUtf8();
   sqlite3_stmt* comando = nullptr;
   const int codigo = sqlite3_prepare_v3(FBanco, utf8.constData(), static_cast<int>(utf8.size()),
@@ -325,23 +309,7 @@ std::unique_ptr<TComandoBanco> TConexaoSqlite::Obtem(const QString& textoSql) {
 void TConexaoSqlite::Devolve(std::unique_ptr<TComandoBanco> comando) {
   if (!comando) return;
   comando->Libera();
-  if (static_cast<int>(FGuardados.size()) >= MaximoGuardados) DescartaMaisAntigo();
-  FGuardados.push_back(std::move(comando));
-  FPorTexto.emplace(FGuardados.back()->TextoSql(), std::prev(FGuardados.end()));
+  FGuardados.Guarda(std::move(comando));
 }
 
-void TConexaoSqlite::DescartaMaisAntigo() {
-  const auto antigo = FGuardados.begin();
-  auto [de, ate] = FPorTexto.equal_range((*antigo)->TextoSql());
-  for (; de != ate; ++de)
-    if (de->second == antigo) {
-      FPorTexto.erase(de);
-      break;
-    }
-  FGuardados.erase(antigo);
-}
-
-void TConexaoSqlite::DescartaPreparados() {
-  FPorTexto.clear();
-  FGuardados.clear();
-}
+void TConexaoSqlite::DescartaPreparados() { FGuardados.Limpa(); }

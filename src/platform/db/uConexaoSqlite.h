@@ -1,34 +1,12 @@
 #pragma once
-#include <QHashFunctions>
 #include <QString>
-#include <list>
 #include <memory>
-#include <unordered_map>
-#include <vector>
 
 #include "uConexaoBanco.h"
+#include "uGuardaPreparados.h"
 
 struct sqlite3;
 struct TEstadoTransacaoSqlite;
-
-// The hash of a statement text, remembered for the last text: a statement run row after row is
-// taken and given back with the same (shared) text, and hashing it twice per row costs more than
-// the rest of the lookup. A kept copy of the text cannot change, so same data means same text.
-class THashTextoSql {
- public:
-  std::size_t operator()(const QString& texto) const;
-
- private:
-  mutable QString FUltimo;
-  mutable std::size_t FHash = 0;
-};
-
-// Equality of statement texts that skips the comparison of a text with itself.
-struct TIgualTextoSql {
-  bool operator()(const QString& a, const QString& b) const {
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-  }
-};
 
 // The embedded store: an in-memory main database with each module's file attached
 // read-write as a schema named after the alias. A short busy timeout only: a held
@@ -63,15 +41,9 @@ class TConexaoSqlite : public TConexaoBanco {
   void DesfazTransacao() override;
 
  private:
-  void DescartaMaisAntigo();
-
   sqlite3* FBanco = nullptr;
   // Shared with the statements, which may outlive the connection (sqlite3_close_v2).
   std::shared_ptr<TEstadoTransacaoSqlite> FTransacao;
-  // Statements kept for reuse, least recently given back first: when the cache is full the oldest
-  // goes, so texts written out once (literal values) never crowd out the statements that repeat.
-  using TGuardados = std::list<std::unique_ptr<TComandoBanco>>;
-  TGuardados FGuardados;
-  std::unordered_multimap<QString, TGuardados::iterator, THashTextoSql, TIgualTextoSql> FPorTexto;
+  TGuardaPreparados FGuardados{MaximoGuardados};
   std::int64_t FPreparacoes = 0;
 };

@@ -122,9 +122,17 @@ QString Forma(const QString& sql, const std::vector<std::pair<qsizetype, qsizety
 
 TSessao::TSessao() : TSessao([] { return std::make_unique<TConexaoSqlite>(); }) {}
 
-TSessao::TSessao(TFabricaConexao fabrica)
+TSessao::TSessao(TFabricaConexao fabrica, TDialetoSql dialeto)
     : FFabrica(std::move(fabrica)),
-      FEspera([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }) {}
+      FEspera([](int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }),
+      FDialeto(dialeto) {}
+
+void TSessao::DefineFabrica(TFabricaConexao fabrica, TDialetoSql dialeto) {
+  Fecha();
+  FFabrica = std::move(fabrica);
+  FDialeto = dialeto;
+  FTraducoes.clear();
+}
 
 TSessao::~TSessao() = default;
 
@@ -147,8 +155,8 @@ void TSessao::Fecha() {
 
 void TSessao::Abre() {
   if (FConexao) return;
-  // the data drive itself gone: nothing of it can be reached
-  if (!FDiretorioRede.isEmpty() && !QFileInfo(FDiretorioRede).isDir())
+  // the data drive itself gone: nothing of it can be reached (a server keeps the data elsewhere)
+  if (FDialeto == TDialetoSql::Sqlite && !FDiretorioRede.isEmpty() && !QFileInfo(FDiretorioRede).isDir())
     throw EBancoDados(QStringLiteral("O diretório dos dados %1 não está acessível.").arg(FDiretorioRede));
   auto conexao = FFabrica();
   FAnexados.clear();
@@ -202,21 +210,21 @@ TConexaoBanco& TSessao::Conexao() {
 
 TTraducaoSql TSessao::Traduz(const QString& sqlLocal, const QString& aliasPadrao) {
   std::vector<std::pair<qsizetype, qsizetype>> literais;
-  if (!Literais(sqlLocal, literais)) return TTradutorSql::Traduz(sqlLocal, aliasPadrao);  // raises
+  if (!Literais(sqlLocal, literais)) return TTradutorSql::Traduz(sqlLocal, aliasPadrao, FDialeto);  // raises
   // literal values never change a translation: they pass through it unchanged
   const QString chave = aliasPadrao + u'\x1f' + (literais.empty() ? sqlLocal : Forma(sqlLocal, literais));
   auto achada = FTraducoes.find(chave);
   if (achada == FTraducoes.end()) {
     TTraducaoGuardada guardada;
     try {
-      guardada.Traducao = TTradutorSql::Traduz(chave.mid(aliasPadrao.size() + 1), aliasPadrao);
+      guardada.Traducao = TTradutorSql::Traduz(chave.mid(aliasPadrao.size() + 1), aliasPadrao, FDialeto);
     } catch (const std::exception&) {
       if (literais.empty()) throw;
-      return TTradutorSql::Traduz(sqlLocal, aliasPadrao);  // the message quotes the text as written
+      return TTradutorSql::Traduz(sqlLocal, aliasPadrao, FDialeto);  // the message quotes the text as written
     }
     std::vector<std::pair<qsizetype, qsizetype>> saida;
     if (!Literais(guardada.Traducao.Texto, saida) || saida.size() != literais.size())
-      return TTradutorSql::Traduz(sqlLocal, aliasPadrao);
+      return TTradutorSql::Traduz(sqlLocal, aliasPadrao, FDialeto);
     for (const auto& literal : saida) guardada.Literais.push_back(literal.first);
     TTraducaoSql& t = guardada.Traducao;
     if (!t.Selecao && !ParametrizaLiterais(t.Texto, t.TextoPreparado, t.NumerosLiterais)) {

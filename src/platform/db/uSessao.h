@@ -35,13 +35,17 @@ class TSessao {
   static constexpr int MaximoPausasBloqueio = 12;
 
   TSessao();  // embedded SQLite store
-  explicit TSessao(TFabricaConexao fabrica);
+  explicit TSessao(TFabricaConexao fabrica, TDialetoSql dialeto = TDialetoSql::Sqlite);
   ~TSessao();
   TSessao(const TSessao&) = delete;
   TSessao& operator=(const TSessao&) = delete;
 
   // The process-wide session that statement objects use unless given another.
   static TSessao& Padrao();
+
+  // Another back-end for the next Abre (closes the session first).
+  void DefineFabrica(TFabricaConexao fabrica, TDialetoSql dialeto);
+  TDialetoSql Dialeto() const { return FDialeto; }
 
   void DerrubaConexoes();  // frees the statements kept for reuse
   void Fecha();            // closes the connection; aliases and passwords stay configured
@@ -93,6 +97,7 @@ class TSessao {
   QString FDiretorioRede;
   bool FSomenteSessao = false;
   std::uint64_t FGeracao = 0;
+  TDialetoSql FDialeto = TDialetoSql::Sqlite;
   // A translation kept per statement shape: the text with every literal emptied, so that
   // statements differing only in their literal values (written out row after row) share one
   // entry. `Literais` are the offsets in the translated text where each emptied literal stands.

@@ -31,8 +31,8 @@ enum class TComando { Selecao, Insercao, Atualizacao, Exclusao };
 
 class TTraducao {
  public:
-  TTraducao(const QString& sql, const QString& aliasPadrao)
-      : FSql(sql), FAliasPadrao(aliasPadrao), FTokens(TTokenizadorSql::Divide(sql)) {
+  TTraducao(const QString& sql, const QString& aliasPadrao, TDialetoSql dialeto)
+      : FSql(sql), FAliasPadrao(aliasPadrao), FDialeto(dialeto), FTokens(TTokenizadorSql::Divide(sql)) {
     for (int i = 0; i < static_cast<int>(FTokens.size()); ++i)
       if (FTokens[i].Significativo()) FSig.push_back(i);
     FSaida.reserve(FTokens.size());
@@ -150,8 +150,7 @@ class TTraducao {
     } else {
       Recusa(FK, QStringLiteral("referência de tabela esperada"));
     }
-    const QString qualificada =
-        TTradutorSql::Identificador(tabela.Alias) + u'.' + TTradutorSql::Identificador(tabela.Base);
+    const QString qualificada = TTradutorSql::NomeTabela(tabela.Alias, tabela.Base, FDialeto);
     const bool temCorrelacao =
         Existe(FK + 1) && (Sig(FK + 1).EhPalavra(u"AS") || !EncerraReferencia(Sig(FK + 1)));
     if (temCorrelacao) {
@@ -205,6 +204,7 @@ class TTraducao {
 
   const QString& FSql;
   const QString FAliasPadrao;
+  const TDialetoSql FDialeto;
   std::vector<TToken> FTokens;
   std::vector<int> FSig;        // indices of the significant tokens
   std::vector<QString> FSaida;  // output text per token
@@ -229,6 +229,15 @@ QString TTradutorSql::Identificador(const QString& nome) {
   return u'"' + QString(nome).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
-TTraducaoSql TTradutorSql::Traduz(const QString& sqlLocal, const QString& aliasPadrao) {
-  return TTraducao(sqlLocal, aliasPadrao).Executa();
+TTraducaoSql TTradutorSql::Traduz(const QString& sqlLocal, const QString& aliasPadrao, TDialetoSql dialeto) {
+  return TTraducao(sqlLocal, aliasPadrao, dialeto).Executa();
+}
+
+QString TTradutorSql::NomeEsquema(const QString& alias, TDialetoSql dialeto) {
+  return dialeto == TDialetoSql::Postgresql ? alias.toLower() : alias;
+}
+
+QString TTradutorSql::NomeTabela(const QString& alias, const QString& base, TDialetoSql dialeto) {
+  const QString tabela = dialeto == TDialetoSql::Postgresql ? base.toLower() : base;
+  return Identificador(NomeEsquema(alias, dialeto)) + u'.' + Identificador(tabela);
 }
