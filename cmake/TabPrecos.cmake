@@ -22,6 +22,18 @@ endfunction()
 
 # One test program per test folder, linked against the library it tests.
 # GUI tests run offscreen; the shared test main creates the QApplication.
+# The same tests once more on the throwaway PostgreSQL server of the test run (tests named "pg.*"):
+# the fixture of uBaseDados.h reads the server's address from the file the server script writes.
+function(tabprecos_testes_servidor nome)
+  gtest_discover_tests(${nome}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    TEST_PREFIX "pg."
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TABPRECOS_TESTE_PG_ARQUIVO=${TABPRECOS_SERVIDOR_TESTE}/conexao"
+               FIXTURES_REQUIRED ServidorPg
+               TIMEOUT 300)
+endfunction()
+
 function(tabprecos_testes nome pasta)
   file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pasta}/*.cpp)
   if(NOT fontes)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A throwaway PostgreSQL server for tests and benchmarks, in a directory of its own, on a free
 # local port, reachable only through 127.0.0.1 and a socket in that directory.
-#   scripts/pg-servidor.sh inicia DIR   starts it; prints the connection string (also in DIR/conexao)
+#   scripts/pg-servidor.sh inicia DIR   starts it; prints its address (also in DIR/conexao):
+#                                       postgresql://postgres@127.0.0.1:PORT/postgres
 #   scripts/pg-servidor.sh para DIR     stops it and removes DIR
 # Under root the server runs as the user postgres (initdb refuses root).
 set -euo pipefail
@@ -35,7 +36,7 @@ case "$acao" in
     [ -n "$porta" ] || { echo "nenhuma porta local livre" >&2; exit 1; }
     como_dono "'$bin/initdb' -D '$dados' --auth=trust -U postgres -E UTF8 --locale=C.UTF-8 >'$dir/initdb.log' 2>&1"
     como_dono "'$bin/pg_ctl' -D '$dados' -l '$sock/pg.log' -w -o \"-p $porta -k '$sock' -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200\" start >/dev/null"
-    echo "host=127.0.0.1 port=$porta user=postgres dbname=postgres" | tee "$dir/conexao"
+    echo "postgresql://postgres@127.0.0.1:$porta/postgres" | tee "$dir/conexao"
     ;;
   para)
     [ -d "$dir/dados" ] && como_dono "'$bin/pg_ctl' -D '$dir/dados' -m fast -w stop >/dev/null" || true

@@ -1,11 +1,13 @@
 #include "uBaseDados.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <stdexcept>
 
 #include "uColunas.h"
+#include "uConexaoPostgres.h"
 #include "uControllers.h"
 #include "uInterfacePersistencia.h"
 #include "uRegistroModelos.h"
@@ -16,13 +18,61 @@ const char* const Modulos[] = {"CADASTRO", "ESTOQUE", "VENDAS"};
 
 }  // namespace
 
+QString TBaseDados::Servidor() {
+  const QString direto = qEnvironmentVariable("TABPRECOS_TESTE_PG");
+  if (!direto.isEmpty()) return direto;
+  const QString arquivo = qEnvironmentVariable("TABPRECOS_TESTE_PG_ARQUIVO");
+  if (arquivo.isEmpty()) return {};
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no test server address in " + arquivo.toStdString());
+  return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+namespace {
+
+// The same server with another database: "postgresql://u@h:p/postgres" -> ".../<banco>".
+QString EnderecoDoBanco(const QString& servidor, const QString& banco) {
+  return servidor.left(servidor.lastIndexOf(u'/') + 1) + banco;
+}
+
+void ExecutaNoServidor(const QString& sql) {
+  TConexaoAlheia(TBaseDados::Servidor(), QStringLiteral("public")).Executa(sql);
+}
+
+}  // namespace
+
+void TBaseDados::CriaBancoNoServidor(const TOpcoesCriaBase& opcoes, const QString& nome, bool manter) {
+  FBancoServidor = EnderecoDoBanco(Servidor(), nome);
+  if (manter) {
+    try {
+      TConexaoAlheia(FBancoServidor, QStringLiteral("n_vendas")).Valor(QStringLiteral("select 1 from tbprcab"));
+      return;  // made by an earlier run
+    } catch (const std::runtime_error&) {
+      ExecutaNoServidor(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome));
+    }
+  } else {
+    FNomeBanco = nome;
+  }
+  ExecutaNoServidor(QStringLiteral("CREATE DATABASE \"%1\"").arg(nome));
+  CriaBase(FBancoServidor, opcoes);
+}
+
 TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) {
   RegistroModelos::Registra();
   if (diretorio.isEmpty()) {
     FTemporario.emplace();
     if (!FTemporario->isValid()) throw std::runtime_error("no temporary directory");
     FRaiz = FTemporario->path();
-    CriaBase(FRaiz, opcoes);
+    if (NoServidor()) {
+      static int criados = 0;
+      CriaBancoNoServidor(opcoes, QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++criados),
+                          false);
+    } else {
+      CriaBase(FRaiz, opcoes);
+    }
+  } else if (NoServidor()) {
+    FRaiz = diretorio;
+    CriaBancoNoServidor(opcoes, QFileInfo(diretorio).fileName().toLower(), true);
   } else {
     FRaiz = diretorio;
     CriaSeFaltar(opcoes, FRaiz);
@@ -33,10 +83,22 @@ TBaseDados::~TBaseDados() {
   LiberaTodosControllers();
   if (FSessao) RestauraInterfacePersistencia();
   FSessao.reset();
+  if (FNomeBanco.isEmpty()) return;
+  try {
+    ExecutaNoServidor(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(FNomeBanco));
+  } catch (const std::exception&) {
+    // the server goes with the test run
+  }
 }
 
 void TBaseDados::Abre() {
-  FSessao = std::make_unique<TSessao>();
+  if (FBancoServidor.isEmpty()) {
+    FSessao = std::make_unique<TSessao>();
+  } else {
+    const QString endereco = FBancoServidor;
+    FSessao = std::make_unique<TSessao>([endereco] { return std::make_unique<TConexaoPostgres>(endereco); },
+                                        TDialetoSql::Postgresql);
+  }
   for (const char* modulo : Modulos)
     FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FRaiz + "/Sistemas/" + modulo);
   FSessao->Abre();
@@ -98,6 +160,8 @@ QString TBaseDados::ArquivoModulo(const QString& modulo) const {
 }
 
 std::unique_ptr<TConexaoAlheia> TBaseDados::Alheia(const QString& modulo) const {
+  if (!FBancoServidor.isEmpty())
+    return std::make_unique<TConexaoAlheia>(FBancoServidor, QStringLiteral("n_") + modulo.toLower());
   return std::make_unique<TConexaoAlheia>(ArquivoModulo(modulo));
 }
 
@@ -108,7 +172,9 @@ std::unique_ptr<TConexaoAlheia> ConsultaDaArvore(const QString& raiz) {
   return conexao;
 }
 
-std::unique_ptr<TConexaoAlheia> TBaseDados::Consulta() const { return ConsultaDaArvore(FRaiz); }
+std::unique_ptr<TConexaoAlheia> TBaseDados::Consulta() const {
+  return FBancoServidor.isEmpty() ? ConsultaDaArvore(FRaiz) : Alheia(QStringLiteral("VENDAS"));
+}
 
 void TBaseDados::Executa(const QString& sql, const QString& modulo) const { Alheia(modulo)->Executa(sql); }
 

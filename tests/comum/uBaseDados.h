@@ -34,6 +34,14 @@ class TBaseDados {
   // Makes the session the one the persistence layer uses, with the captures above (Abre does it too).
   void Ativa();
 
+  // The server the tests run on instead of SQLite files: the address in $TABPRECOS_TESTE_PG, or in the
+  // file $TABPRECOS_TESTE_PG_ARQUIVO (the throwaway server of the test run writes it); empty for SQLite.
+  // Each tree is then a database of its own on that server, dropped with the object.
+  static QString Servidor();
+  static bool NoServidor() { return !Servidor().isEmpty(); }
+  // The tree's store as --criar-base takes it: the directory, or the server's database address.
+  QString Local() const { return FBancoServidor.isEmpty() ? FRaiz : FBancoServidor; }
+
   // Where a benchmark keeps its tree between runs: $TABPRECOS_BENCH_DIR (or /tmp)/tabprecos_bench_<nome>.
   static QString DiretorioDeBenchmark(const QString& nome);
   // Makes a tree in `diretorio` unless one is there.
@@ -65,7 +73,11 @@ class TBaseDados {
   std::function<void(int)> AoPausar;  // called with the number of pauses so far
 
  private:
+  void CriaBancoNoServidor(const TOpcoesCriaBase& opcoes, const QString& nome, bool manter);
+
   std::optional<QTemporaryDir> FTemporario;
   QString FRaiz;
+  QString FBancoServidor;     // address of the tree's own database on the server
+  QString FNomeBanco;         // its name, dropped with the object unless kept (benchmarks)
   std::unique_ptr<TSessao> FSessao;
 };

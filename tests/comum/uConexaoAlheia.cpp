@@ -15,7 +15,33 @@ struct TFinaliza {
   ~TFinaliza() { sqlite3_finalize(consulta); }
 };
 
+// A value as SQLite shows a number it stored: a server's NUMERIC(15,4) "12.5000" is "12.5", "12.0000" "12".
+QString TextoPg(const PGresult* r, int linha, int coluna) {
+  if (PQgetisnull(r, linha, coluna)) return QStringLiteral("<NULL>");
+  QString texto = QString::fromUtf8(PQgetvalue(r, linha, coluna));
+  if (PQftype(r, coluna) == 1700 && texto.contains(u'.')) {
+    while (texto.endsWith(u'0')) texto.chop(1);
+    if (texto.endsWith(u'.')) texto.chop(1);
+  }
+  return texto;
+}
+
 }  // namespace
+
+TConexaoAlheia::TConexaoAlheia(const QString& conexao, const QString& esquema) {
+  FPg = PQconnectdb(conexao.toUtf8().constData());
+  if (PQstatus(FPg) != CONNECTION_OK)
+    throw std::runtime_error("cannot connect: " + std::string(PQerrorMessage(FPg)));
+  ExecutaPg(QStringLiteral("SET search_path TO %1, public; SET DateStyle = 'ISO, YMD'").arg(esquema));
+}
+
+TConexaoAlheia::TResultadoPg TConexaoAlheia::ExecutaPg(const QString& sql) {
+  TResultadoPg r(PQexec(FPg, sql.toUtf8().constData()), &PQclear);
+  const ExecStatusType status = PQresultStatus(r.get());
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    throw std::runtime_error(std::string(PQresultErrorMessage(r.get())) + " in " + sql.toStdString());
+  return r;
+}
 
 TConexaoAlheia::TConexaoAlheia(const QString& arquivo, bool somenteLeitura) {
   const int modo = somenteLeitura ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -27,9 +53,13 @@ TConexaoAlheia::TConexaoAlheia(const QString& arquivo, bool somenteLeitura) {
   sqlite3_busy_timeout(FBanco, 2000);
 }
 
-TConexaoAlheia::~TConexaoAlheia() { sqlite3_close(FBanco); }
+TConexaoAlheia::~TConexaoAlheia() {
+  sqlite3_close(FBanco);
+  if (FPg) PQfinish(FPg);
+}
 
 void TConexaoAlheia::Anexa(const QString& arquivo, const QString& alias) {
+  if (FPg) return;  // every schema of the server is reachable already
   QString caminho = arquivo;
   Executa(QStringLiteral("ATTACH '%1' AS %2").arg(caminho.replace(u'\'', QLatin1String("''")), alias));
 }
@@ -45,6 +75,10 @@ sqlite3_stmt* TConexaoAlheia::Prepara(const QString& sql) {
 }
 
 void TConexaoAlheia::Executa(const QString& sql) {
+  if (FPg) {
+    ExecutaPg(sql);
+    return;
+  }
   char* erro = nullptr;
   if (sqlite3_exec(FBanco, sql.toUtf8().constData(), nullptr, nullptr, &erro) != SQLITE_OK) {
     sqlite3_free(erro);
@@ -53,6 +87,10 @@ void TConexaoAlheia::Executa(const QString& sql) {
 }
 
 QString TConexaoAlheia::Valor(const QString& sql) {
+  if (FPg) {
+    const TResultadoPg r = ExecutaPg(sql);
+    return PQntuples(r.get()) > 0 ? TextoPg(r.get(), 0, 0) : QString();
+  }
   TFinaliza c{Prepara(sql)};
   const int rc = sqlite3_step(c.consulta);
   if (rc == SQLITE_ROW) return Texto(c.consulta, 0);
@@ -61,6 +99,10 @@ QString TConexaoAlheia::Valor(const QString& sql) {
 }
 
 long long TConexaoAlheia::Numero(const QString& sql) {
+  if (FPg) {
+    const TResultadoPg r = ExecutaPg(sql);
+    return PQntuples(r.get()) > 0 ? static_cast<long long>(std::atof(PQgetvalue(r.get(), 0, 0))) : -1;
+  }
   TFinaliza c{Prepara(sql)};
   const int rc = sqlite3_step(c.consulta);
   if (rc == SQLITE_ROW) return sqlite3_column_int64(c.consulta, 0);
@@ -69,6 +111,12 @@ long long TConexaoAlheia::Numero(const QString& sql) {
 }
 
 QStringList TConexaoAlheia::Coluna(const QString& sql) {
+  if (FPg) {
+    const TResultadoPg r = ExecutaPg(sql);
+    QStringList valores;
+    for (int i = 0; i < PQntuples(r.get()); ++i) valores << TextoPg(r.get(), i, 0);
+    return valores;
+  }
   TFinaliza c{Prepara(sql)};
   QStringList valores;
   int rc;
@@ -78,6 +126,24 @@ QStringList TConexaoAlheia::Coluna(const QString& sql) {
 }
 
 int TConexaoAlheia::Tipo(const QString& sql) {
+  if (FPg) {
+    const TResultadoPg r = ExecutaPg(sql);
+    if (PQntuples(r.get()) == 0) return -1;
+    if (PQgetisnull(r.get(), 0, 0)) return SQLITE_NULL;
+    switch (PQftype(r.get(), 0)) {
+      case 20:
+      case 21:
+      case 23:
+        return SQLITE_INTEGER;
+      case 700:
+      case 701:
+        return SQLITE_FLOAT;
+      case 1700:
+        return TextoPg(r.get(), 0, 0).contains(u'.') ? SQLITE_FLOAT : SQLITE_INTEGER;
+      default:
+        return SQLITE_TEXT;
+    }
+  }
   TFinaliza c{Prepara(sql)};
   const int rc = sqlite3_step(c.consulta);
   if (rc == SQLITE_ROW) return sqlite3_column_type(c.consulta, 0);

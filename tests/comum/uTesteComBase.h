@@ -29,6 +29,13 @@ class TesteComBase : public ::testing::Test {
   std::optional<TBaseDados> FBase;
 };
 
+// For a test of what only the SQLite files of a tree do (their files, journal, locks, stored types):
+// skipped when the tests run on a server.
+#define SO_EM_ARQUIVOS()                                                   \
+  do {                                                                     \
+    if (TBaseDados::NoServidor()) GTEST_SKIP() << "only the SQLite files"; \
+  } while (0)
+
 // The demo company's data tree.
 class TesteComDemo : public TesteComBase {
  protected:

@@ -372,10 +372,10 @@ TEST_F(Dao, MontaLookupSemObservadoresIgualAoRegistroARegistro) {
 class DaoColunaLogica : public BasePersistencia {
  protected:
   void AntesDeAbrir() override {
-    TConexaoAlheia(Base().ArquivoModulo("VENDAS"))
-        .Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
-    TConexaoAlheia(Base().ArquivoModulo("VENDAS"))
-        .Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" TIMESTAMP");
+    Base().Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
+    // a kind the program does not know (a server's TIMESTAMP is its date and time)
+    Base().Executa(QStringLiteral("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" %1")
+                       .arg(TBaseDados::NoServidor() ? "BYTEA" : "TIMESTAMP"));
   }
 };
 

@@ -87,6 +87,7 @@ QString Modulo(TTabelas tabela) { return AliasDiretorio(DiretorioDaTabela(tabela
 // A new store and the model classes hold the same tables: every store table has a class with
 // properties, and every such class a table.
 TEST_F(EsquemaModelos, MesmasTabelas) {
+  SO_EM_ARQUIVOS();  // a server's schema: CriaBase.EsquemaNoServidor
   QSet<QString> daBase, dasClasses;
   for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
     for (const QString& nome : TArquivoLido(Base().ArquivoModulo(modulo)).Tabelas())
@@ -101,6 +102,7 @@ TEST_F(EsquemaModelos, MesmasTabelas) {
 // Per table: columns in property order, declared types by kind and size, the size enforced by a
 // CHECK, and the primary key made of the properties marked as key, in their order.
 TEST_F(EsquemaModelos, ColunasTiposTamanhosEChaves) {
+  SO_EM_ARQUIVOS();
   for (const TClasseModelo* classe : RegistroModelos::Classes()) {
     const auto& propriedades = classe->Propriedades();
     if (propriedades.empty()) continue;

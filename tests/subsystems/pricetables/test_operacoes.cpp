@@ -185,7 +185,8 @@ TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
 // Another program holds the store for the whole run: the failure names the lock, not the item
 // that happened to come first.
 TEST_F(NovosItens, BloqueioDeOutroProgramaNaoCulpaUmItem) {
-  TConexaoAlheia outro(Base().ArquivoModulo("VENDAS"));
+  const auto alheia = Base().Alheia();
+  TConexaoAlheia& outro = *alheia;
   outro.Executa("BEGIN IMMEDIATE");
   try {
     Executa();
