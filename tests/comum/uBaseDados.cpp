@@ -11,6 +11,7 @@
 #include "uControllers.h"
 #include "uInterfacePersistencia.h"
 #include "uRegistroModelos.h"
+#include "uSqlAlheioPg.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void TBaseDados::CriaBancoNoServidor(const TOpcoesCriaBase& opcoes, const QStrin
     FNomeBanco = nome;
   }
   ExecutaNoServidor(QStringLiteral("CREATE DATABASE \"%1\"").arg(nome));
+  TConexaoAlheia(FBancoServidor, QStringLiteral("public")).Executa(TSqlAlheioPg::FuncoesAuxiliares());
   CriaBase(FBancoServidor, opcoes);
 }
 

@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "uEsquemaBase.h"
+#include "uSqlAlheioPg.h"
+
 namespace {
 
 QString Texto(sqlite3_stmt* consulta, int coluna) {
@@ -33,13 +36,17 @@ TConexaoAlheia::TConexaoAlheia(const QString& conexao, const QString& esquema) {
   if (PQstatus(FPg) != CONNECTION_OK)
     throw std::runtime_error("cannot connect: " + std::string(PQerrorMessage(FPg)));
   ExecutaPg(QStringLiteral("SET search_path TO %1, public; SET DateStyle = 'ISO, YMD'").arg(esquema));
+  for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
+    if (esquema.compare(QStringLiteral("n_") + QLatin1String(tabela.Modulo), Qt::CaseInsensitive) == 0)
+      FTabelas << QString::fromLatin1(tabela.NomeBase);
 }
 
 TConexaoAlheia::TResultadoPg TConexaoAlheia::ExecutaPg(const QString& sql) {
-  TResultadoPg r(PQexec(FPg, sql.toUtf8().constData()), &PQclear);
+  const QString convertido = TSqlAlheioPg::Converte(sql, FTabelas);
+  TResultadoPg r(PQexec(FPg, convertido.toUtf8().constData()), &PQclear);
   const ExecStatusType status = PQresultStatus(r.get());
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-    throw std::runtime_error(std::string(PQresultErrorMessage(r.get())) + " in " + sql.toStdString());
+    throw std::runtime_error(std::string(PQresultErrorMessage(r.get())) + " in " + convertido.toStdString());
   return r;
 }
 

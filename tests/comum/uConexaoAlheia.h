@@ -40,4 +40,5 @@ class TConexaoAlheia {
 
   sqlite3* FBanco = nullptr;
   PGconn* FPg = nullptr;
+  QStringList FTabelas;  // the module's tables on a server, locked by BEGIN IMMEDIATE
 };
