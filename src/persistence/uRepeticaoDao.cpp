@@ -38,6 +38,11 @@ bool TRepeticaoDao::Executa(TConsulta& comando) {
     try {
       comando.ExecSQL();
       return true;
+    } catch (const ELinhaRecusada& e) {
+      // refused for good, the transaction with it: the caller names the row, as after the last attempt
+      RegistraDetalheDe(std::current_exception(), QStringLiteral("Executar comando"));
+      EscreveErroLog("Executar comando: Tentativa " + QString::number(tentativa) + " " + e.Mensagem());
+      return false;
     } catch (...) {
       const std::exception_ptr erro = std::current_exception();
       // a failure that ends the transaction ends the run: the caller's transaction rolls back

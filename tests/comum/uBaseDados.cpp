@@ -31,6 +31,8 @@ QString TBaseDados::Servidor() {
 
 namespace {
 
+constexpr int EsperaBloqueioTesteMs = 200;
+
 // The same server with another database: "postgresql://u@h:p/postgres" -> ".../<banco>".
 QString EnderecoDoBanco(const QString& servidor, const QString& banco) {
   return servidor.left(servidor.lastIndexOf(u'/') + 1) + banco;
@@ -98,8 +100,10 @@ void TBaseDados::Abre() {
     FSessao = std::make_unique<TSessao>();
   } else {
     const QString endereco = FBancoServidor;
-    FSessao = std::make_unique<TSessao>([endereco] { return std::make_unique<TConexaoPostgres>(endereco); },
-                                        TDialetoSql::Postgresql);
+    // a short lock wait: the retry policies' pauses cost a test nothing, the server's waits do
+    FSessao = std::make_unique<TSessao>(
+        [endereco] { return std::make_unique<TConexaoPostgres>(endereco, EsperaBloqueioTesteMs); },
+        TDialetoSql::Postgresql);
   }
   for (const char* modulo : Modulos)
     FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FRaiz + "/Sistemas/" + modulo);

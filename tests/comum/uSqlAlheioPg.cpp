@@ -21,6 +21,52 @@ const QSet<QString>& ColunasComMaiusculas() {
   return colunas;
 }
 
+// A reference to a NUMERIC column ("Preco Unitario", t."Valor_Base"), for the places where SQLite
+// would show its number as text: the server's text keeps the scale's zeros ("2.7500"), SQLite's not.
+const QString& ReferenciaNumerica() {
+  static const QString padrao = [] {
+    QStringList nomes;
+    for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
+      for (const TColunaBase& coluna : tabela.Colunas)
+        if (coluna.Tipo == TTipoColunaBase::Valor)
+          nomes << QRegularExpression::escape(QString::fromUtf8(coluna.Nome));
+    nomes.removeDuplicates();
+    return QStringLiteral("(?:\\b\\w+\\.)?\"(?:%1)\"").arg(nomes.join(u'|'));
+  }();
+  return padrao;
+}
+
+// Numbers joined into a text (|| or coalesce with a text) as SQLite writes them.
+QString NumerosComoTexto(const QString& s) {
+  static const QRegularExpression referencia(ReferenciaNumerica());
+  QString saida;
+  qsizetype de = 0;
+  for (auto it = referencia.globalMatch(s); it.hasNext();) {
+    const auto m = it.next();
+    const QStringView antes = QStringView(s).left(m.capturedStart()).trimmed();
+    const QStringView depois = QStringView(s).mid(m.capturedEnd()).trimmed();
+    const QStringView chamada = antes.endsWith(u'(') ? antes.chopped(1).trimmed() : QStringView();
+    const bool emCoalesceJuntado = chamada.endsWith(u"coalesce", Qt::CaseInsensitive) &&
+                                   chamada.chopped(8).trimmed().endsWith(u"||");
+    const bool juntado = antes.endsWith(u"||") || depois.startsWith(u"||") || emCoalesceJuntado;
+    const bool comTexto = antes.endsWith(u'(') && antes.chopped(1).trimmed().endsWith(u"coalesce", Qt::CaseInsensitive) &&
+                          depois.startsWith(u',') && depois.mid(1).trimmed().startsWith(u'\'');
+    saida += s.mid(de, m.capturedStart() - de);
+    saida += juntado || comTexto ? QStringLiteral("tp_s(%1)").arg(m.captured()) : m.captured();
+    de = m.capturedEnd();
+  }
+  saida += s.mid(de);
+  // the default of such a coalesce becomes a text as well: coalesce(tp_s(x), 0) -> coalesce(tp_s(x), '0')
+  static const QRegularExpression padrao(
+      QStringLiteral("(coalesce\\(\\s*tp_s\\([^()]*\\)\\s*,\\s*)(-?\\d+(?:\\.\\d+)?)(\\s*\\))"),
+      QRegularExpression::CaseInsensitiveOption);
+  saida.replace(padrao, QStringLiteral("\\1'\\2'\\3"));
+  static const QRegularExpression ondeUm(QStringLiteral("\\bwhere\\s+1\\b(?!\\s*=)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  saida.replace(ondeUm, QStringLiteral("WHERE true"));
+  return saida;
+}
+
 bool InicioNome(QChar c) { return c.isLetter() || c == u'_'; }
 bool ParteNome(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
@@ -217,14 +263,14 @@ QString TSqlAlheioPg::Converte(const QString& sqlOriginal, const QStringList& ta
                                            QRegularExpression::CaseInsensitiveOption);
   if (imediato.match(sqlOriginal).hasMatch())
     return QStringLiteral("BEGIN; LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabelas.join(u','));
-  static const QRegularExpression apagaGatilho(QStringLiteral("^\\s*DROP\\s+TRIGGER\\s+IF\\s+EXISTS\\s+\"?(\\w+)\"?\\s*$"),
+  static const QRegularExpression apagaGatilho(QStringLiteral("^\\s*DROP\\s+TRIGGER\\s+(?:IF\\s+EXISTS\\s+)?\"?(\\w+)\"?\\s*;?\\s*$"),
                                                QRegularExpression::CaseInsensitiveOption);
   if (const auto m = apagaGatilho.match(sqlOriginal); m.hasMatch())
     return QStringLiteral(
                "DO $d$DECLARE r record; BEGIN FOR r IN SELECT tgrelid::regclass AS t FROM pg_trigger WHERE "
                "tgname = '%1' LOOP EXECUTE format('DROP TRIGGER %I ON %s', '%1', r.t); END LOOP; END$d$")
         .arg(m.captured(1));
-  QString sql = ::Converte(sqlOriginal);
+  QString sql = NumerosComoTexto(::Converte(sqlOriginal));
   static const QRegularExpression gatilho(
       QStringLiteral("CREATE\\s+TRIGGER\\s+(\"?\\w+\"?)\\s+BEFORE\\s+(INSERT|UPDATE|DELETE)\\s+ON\\s+(\\w+)\\s*"
                      "(?:WHEN\\s+(.*?))?\\s*BEGIN\\s+SELECT\\s+RAISE\\s*\\(\\s*(?:ABORT|FAIL|ROLLBACK)\\s*,\\s*'((?:[^']|'')*)'"

@@ -373,9 +373,9 @@ class DaoColunaLogica : public BasePersistencia {
  protected:
   void AntesDeAbrir() override {
     Base().Executa("ALTER TABLE TBPRCAB ADD COLUMN \"Usa Web\" BOOLEAN");
-    // a kind the program does not know (a server's TIMESTAMP is its date and time)
+    // a kind the program does not know
     Base().Executa(QStringLiteral("ALTER TABLE TBPRCAB ADD COLUMN \"Criada\" %1")
-                       .arg(TBaseDados::NoServidor() ? "BYTEA" : "TIMESTAMP"));
+                       .arg(TBaseDados::NoServidor() ? "BYTEA" : "BLOB"));
   }
 };
 

@@ -103,7 +103,11 @@ QString TextoErro(PGconn* conexao, const PGresult* r) {
     estado.Desfeita = true;
     if (EhBloqueio(sqlstate)) throw EConflitoAlteracao(mensagem, detalhe);
     if (sqlstate == u"23505") throw EChaveDuplicada(mensagem, detalhe);
-    throw ETransacaoDesfeita(mensagem, detalhe + QStringLiteral("\nO banco de dados desfez a transação."));
+    const QString desfeita = detalhe + QStringLiteral("\nO banco de dados desfez a transação.");
+    // a refusal of the row itself: a constraint, a value, a rule (trigger) of the store
+    if (sqlstate.startsWith(u"23") || sqlstate.startsWith(u"22") || sqlstate.startsWith(u"P0"))
+      throw ELinhaRecusada(mensagem, desfeita);
+    throw ETransacaoDesfeita(mensagem, desfeita);
   }
   if (EhBloqueio(sqlstate)) throw EBancoBloqueado(mensagem, detalhe);
   if (sqlstate == u"23505") throw EChaveDuplicada(mensagem, detalhe);
@@ -425,7 +429,8 @@ bool TConexaoPostgres::EhEnderecoServidor(const QString& local) {
   return local.startsWith(QLatin1String("postgresql://")) || local.startsWith(QLatin1String("postgres://"));
 }
 
-TConexaoPostgres::TConexaoPostgres(const QString& conexao) : FEstado(std::make_shared<TEstadoPostgres>()) {
+TConexaoPostgres::TConexaoPostgres(const QString& conexao, int esperaBloqueioMs)
+    : FEstado(std::make_shared<TEstadoPostgres>()) {
   if (!OpcoesDe(conexao))
     throw EBancoDados(QStringLiteral("A conexão com o banco de dados está mal escrita no arquivo INI."),
                       QStringLiteral("cadeia de conexão que o libpq não entende"));
@@ -450,7 +455,7 @@ TConexaoPostgres::TConexaoPostgres(const QString& conexao) : FEstado(std::make_s
   // dates as the program writes them; a lock waits a bounded time, then the retry policy decides
   ExecutaTexto(*FEstado, QStringLiteral("SET DateStyle = 'ISO, YMD'; SET lock_timeout = %1; "
                                         "SET standard_conforming_strings = on")
-                             .arg(EsperaBloqueioMs));
+                             .arg(esperaBloqueioMs));
 }
 
 TConexaoPostgres::~TConexaoPostgres() { DescartaPreparados(); }

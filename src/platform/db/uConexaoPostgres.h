@@ -15,8 +15,8 @@ struct TEstadoPostgres;
 // A lock wait is bounded (EsperaBloqueioMs): a row held by another program raises EBancoBloqueado
 // and the caller's retry policy waits. Inside a transaction any failure ends the transaction on the
 // server: a lock, a deadlock or a serialization failure raises EConflitoAlteracao (the whole run
-// starts again from a fresh read), anything else ETransacaoDesfeita; every statement after it is
-// refused until the transaction is left.
+// starts again from a fresh read), a refused row ELinhaRecusada, anything else ETransacaoDesfeita;
+// every statement after it is refused until the transaction is left.
 class TConexaoPostgres : public TConexaoBanco {
  public:
   static constexpr int EsperaBloqueioMs = 2000;
@@ -26,7 +26,8 @@ class TConexaoPostgres : public TConexaoBanco {
   // Connects with a libpq connection string or URI. A failure raises EBancoDados with a message a
   // person understands (server down, database missing, authentication refused); no message or
   // detail ever holds the password.
-  explicit TConexaoPostgres(const QString& conexao);
+  // `esperaBloqueioMs`: how long a statement waits for a row another program holds.
+  explicit TConexaoPostgres(const QString& conexao, int esperaBloqueioMs = EsperaBloqueioMs);
   ~TConexaoPostgres() override;
   TConexaoPostgres(const TConexaoPostgres&) = delete;
   TConexaoPostgres& operator=(const TConexaoPostgres&) = delete;

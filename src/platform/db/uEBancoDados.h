@@ -25,9 +25,14 @@ class ETransacaoDesfeita : public EBancoDados {
   using EBancoDados::EBancoDados;
 };
 
-// Another program committed changes after this transaction had read: the store refuses its
-// writes for as long as the transaction lasts. Only a new transaction, from a fresh read, can
-// succeed.
+// A statement the store refused for its row (a rule of the store, a value it does not take) inside a
+// transaction that the refusal ended, as a server does at any failed statement: no new attempt can
+// succeed, and the row is what the caller reports.
+class ELinhaRecusada : public ETransacaoDesfeita {
+ public:
+  using ETransacaoDesfeita::ETransacaoDesfeita;
+};
+
 // The row carries a key (primary or unique) that another row of the table has already: the store
 // refused it, and would refuse it again however long one waited.
 class EChaveDuplicada : public EBancoDados {
@@ -35,6 +40,9 @@ class EChaveDuplicada : public EBancoDados {
   using EBancoDados::EBancoDados;
 };
 
+// Another program committed changes after this transaction had read: the store refuses its
+// writes for as long as the transaction lasts. Only a new transaction, from a fresh read, can
+// succeed.
 class EConflitoAlteracao : public EBancoDados {
  public:
   using EBancoDados::EBancoDados;
