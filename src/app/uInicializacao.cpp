@@ -53,10 +53,11 @@ bool DefineBanco(TSessao& sessao, const TArquivoIni& ini, const QString& arquivo
                           .arg(tipo, arquivoIni));
   const QString conexao = ini.Valor(SecaoBanco, QStringLiteral("Conexao"));
   if (TConexaoPostgres::TemSenha(conexao))
-    throw EFalhaBanco(QStringLiteral("A conexão com o banco de dados (seção [BANCO] do arquivo %1) contém uma "
-                                     "senha. A senha não pode ficar no arquivo INI: retire-a de Conexao e "
-                                     "coloque-a no arquivo .pgpass do usuário (pgpass.conf no Windows).")
-                          .arg(arquivoIni));
+    throw EFalhaBanco(
+        QStringLiteral("A conexão com o banco de dados (seção [BANCO] do arquivo %1) contém uma "
+                       "senha. A senha não pode ficar no arquivo INI: retire-a de Conexao e "
+                       "coloque-a no arquivo .pgpass do usuário (pgpass.conf no Windows).")
+            .arg(arquivoIni));
   sessao.DefineFabrica([conexao] { return std::make_unique<TConexaoPostgres>(conexao); },
                        TDialetoSql::Postgresql);
   return true;
@@ -114,7 +115,8 @@ QString TInicializacao::DiretorioDoAlias(const QString& alias) { return alias.mi
 QString TInicializacao::TextoUso() {
   return QStringLiteral(
       "Uso: tabprecos [UNIDADE]\n"
-      "       tabprecos --criar-base DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens N]\n"
+      "       tabprecos --criar-base DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens "
+      "N]\n"
       "       tabprecos --copiar-base ORIGEM DESTINO [--substituir]\n"
       "UNIDADE: a letra da unidade de dados (X quando omitida).");
 }
@@ -124,7 +126,8 @@ bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
 }
 
 QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
-  if (argumentos.contains(QStringLiteral("--criar-base")) || argumentos.contains(QStringLiteral("--copiar-base")))
+  if (argumentos.contains(QStringLiteral("--criar-base")) ||
+      argumentos.contains(QStringLiteral("--copiar-base")))
     return QString();
   int posicionais = 0;
   for (const QString& a : argumentos) {

@@ -37,7 +37,8 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos[i];
     if (argumento == QLatin1String("--copiar-base")) {
-      if (temLocais || i + 2 >= argumentos.size() || EhOpcao(argumentos[i + 1]) || EhOpcao(argumentos[i + 2])) {
+      if (temLocais || i + 2 >= argumentos.size() || EhOpcao(argumentos[i + 1]) ||
+          EhOpcao(argumentos[i + 2])) {
         erro = Uso;
         return std::nullopt;
       }
@@ -70,7 +71,8 @@ QString Linha(const QString& nome, std::int64_t lidas, std::int64_t gravadas) {
 }
 
 void Relata(QTextStream& saida, const TResumoCopia& resumo) {
-  if (resumo.DestinoCriado && resumo.Confirmada) saida << QStringLiteral("Base criada em %1.").arg(resumo.Destino) << Qt::endl;
+  if (resumo.DestinoCriado && resumo.Confirmada)
+    saida << QStringLiteral("Base criada em %1.").arg(resumo.Destino) << Qt::endl;
   saida << QStringLiteral("Cópia de %1 para %2:").arg(resumo.Origem, resumo.Destino) << Qt::endl;
   for (const TTabelaCopiada& tabela : resumo.Tabelas)
     saida << Linha(tabela.Nome, tabela.Lidas, tabela.Gravadas) << Qt::endl;

@@ -89,12 +89,14 @@ void AbreOrigem(TLadoCopia& lado, const QString& origem) {
   if (TConexaoPostgres::EhEnderecoServidor(origem)) {
     ConectaServidor(lado, origem);
     if (EsquemasPresentes(*lado.Servidor) < TEsquemaBase::Modulos().size())
-      throw EErroBase(QStringLiteral("O banco de dados %1 não tem as tabelas do programa.").arg(lado.Descricao));
+      throw EErroBase(
+          QStringLiteral("O banco de dados %1 não tem as tabelas do programa.").arg(lado.Descricao));
     return;
   }
   const QFileInfo info(origem);
   lado.Descricao = Nativo(info.absoluteFilePath());
-  if (!info.isDir()) throw EErroBase(QStringLiteral("O diretório de origem %1 não existe.").arg(lado.Descricao));
+  if (!info.isDir())
+    throw EErroBase(QStringLiteral("O diretório de origem %1 não existe.").arg(lado.Descricao));
   lado.Lugar = info.canonicalFilePath();
   AnexaArvore(lado, origem);
 }
@@ -178,9 +180,10 @@ std::int64_t ContaLinhas(TLadoCopia& lado, const TTabelaBase& tabela) {
 void PreparaDestino(TLadoCopia& alvo, bool substituir) {
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
     if (!substituir && TemLinhas(alvo, tabela))
-      throw EErroBase(QStringLiteral("O destino %1 já tem dados (a tabela %2 não está vazia). Para apagá-los e "
-                                     "copiar os da origem no lugar, use --substituir.")
-                          .arg(alvo.Descricao, tabela.NomeCompleto()));
+      throw EErroBase(
+          QStringLiteral("O destino %1 já tem dados (a tabela %2 não está vazia). Para apagá-los e "
+                         "copiar os da origem no lugar, use --substituir.")
+              .arg(alvo.Descricao, tabela.NomeCompleto()));
   if (!substituir) return;
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
     const auto apaga = alvo.Conexao->Obtem(
@@ -265,7 +268,8 @@ void Abandona(TLadoCopia& fonte, TLadoCopia& alvo) {
     RemoveArquivo(arquivo);
     QDir().rmdir(QFileInfo(arquivo).path());  // only when nothing else is in it
   }
-  if (!alvo.ArquivosCriados.isEmpty()) QDir().rmdir(QDir(alvo.Diretorio).filePath(QStringLiteral("Sistemas")));
+  if (!alvo.ArquivosCriados.isEmpty())
+    QDir().rmdir(QDir(alvo.Diretorio).filePath(QStringLiteral("Sistemas")));
 }
 
 }  // namespace
@@ -287,8 +291,9 @@ TResumoCopia TCopiaBase::Executa(const QString& origem, const QString& destino, 
     Abandona(fonte, alvo);
     const QString causa = e.Detalhe().section(u'\n', 0, 0);
     throw EErroBase(e.Mensagem() + (causa.isEmpty() ? QString() : QStringLiteral(" (") + causa + u')') +
-                    (alvo.Descricao.isEmpty() ? QString()
-                                              : QStringLiteral(" Nada foi gravado em %1.").arg(alvo.Descricao)));
+                    (alvo.Descricao.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" Nada foi gravado em %1.").arg(alvo.Descricao)));
   } catch (...) {
     Abandona(fonte, alvo);
     throw;

@@ -66,9 +66,8 @@ TResumoBase TCriaBase::Executa(const QString& destino, const TOpcoesCriaBase& op
 void TCriaBase::CriaEsquemas(TConexaoPostgres& conexao) {
   constexpr TDialetoSql dialeto = TDialetoSql::Postgresql;
   for (const QString& modulo : TEsquemaBase::Modulos())
-    conexao.Executa(
-        QStringLiteral("CREATE SCHEMA ") +
-        TTradutorSql::Identificador(TTradutorSql::NomeEsquema(TEsquemaBase::AliasModulo(modulo), dialeto)));
+    conexao.Executa(QStringLiteral("CREATE SCHEMA ") + TTradutorSql::Identificador(TTradutorSql::NomeEsquema(
+                                                           TEsquemaBase::AliasModulo(modulo), dialeto)));
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
     conexao.Executa(TEsquemaBase::ComandoCriacao(tabela, dialeto));
 }
