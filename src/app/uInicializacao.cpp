@@ -115,10 +115,11 @@ QString TInicializacao::DiretorioDoAlias(const QString& alias) { return alias.mi
 QString TInicializacao::TextoUso() {
   return QStringLiteral(
       "Uso: tabprecos [UNIDADE]\n"
-      "       tabprecos --criar-base DIRETORIO|postgresql://USUARIO@SERVIDOR:PORTA/BANCO [--demo] [--itens "
-      "N]\n"
+      "       tabprecos --criar-base BASE [--demo] [--itens N]\n"
       "       tabprecos --copiar-base ORIGEM DESTINO [--substituir]\n"
-      "UNIDADE: a letra da unidade de dados (X quando omitida).");
+      "UNIDADE: a letra da unidade de dados (X quando omitida).\n"
+      "BASE, ORIGEM, DESTINO: o diretório de uma árvore de dados ou um banco de um servidor,\n"
+      "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).");
 }
 
 bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
