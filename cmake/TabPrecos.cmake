@@ -24,12 +24,16 @@ endfunction()
 # GUI tests run offscreen; the shared test main creates the QApplication.
 # The same tests once more on the throwaway PostgreSQL server of the test run (tests named "pg.*"):
 # the fixture of uBaseDados.h reads the server's address from the file the server script writes.
+# Further arguments go to gtest_discover_tests (TEST_FILTER: only some of the program's tests).
 function(tabprecos_testes_servidor nome)
   gtest_discover_tests(${nome}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     TEST_PREFIX "pg."
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TABPRECOS_TESTE_PG_ARQUIVO=${TABPRECOS_SERVIDOR_TESTE}/conexao"
+    ${ARGN}
+    # one variable per property: gtest_discover_tests splits a list value into separate arguments
+    PROPERTIES ENVIRONMENT "TABPRECOS_TESTE_PG_ARQUIVO=${TABPRECOS_SERVIDOR_TESTE}/conexao"
+               ENVIRONMENT_MODIFICATION "QT_QPA_PLATFORM=set:offscreen"
                FIXTURES_REQUIRED ServidorPg
                TIMEOUT 300)
 endfunction()

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "uComandoCopiarBase.h"
 #include "uComandoCriarBase.h"
 #include "uDM_BDE.h"
 #include "uDM_Style.h"
@@ -34,6 +35,10 @@ int main(int argc, char** argv) {
   if (argumentos.contains(QStringLiteral("--criar-base"))) {
     QCoreApplication app(argc, argv);
     return ExecutaCriarBase(argumentos);
+  }
+  if (argumentos.contains(QStringLiteral("--copiar-base"))) {
+    QCoreApplication app(argc, argv);
+    return ExecutaCopiarBase(argumentos);
   }
 
   // The program is Brazilian whatever the machine's locale. Numbers and dates shown and typed in

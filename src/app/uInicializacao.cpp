@@ -1,6 +1,7 @@
 #include "uInicializacao.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,9 @@
 #include <QWindow>
 
 #include "uArquivoIni.h"
+#include "uConexaoPostgres.h"
+#include "uEBancoDados.h"
+#include "uEsquemaBase.h"
 #include "uInterfacePersistencia.h"
 #include "uMensagensTalmo.h"
 #include "uRotinas.h"
@@ -26,6 +30,56 @@ const QString MsgSemUnidadeX = QStringLiteral("Não foi encontrado o diretório 
 // Table passwords of the suite. They live in the INI file so that a site can change them;
 // the defaults are the suite's own. Never logged nor shown.
 const QString SecaoSenhas = QStringLiteral("SENHAS");
+
+// Where the data are: [BANCO] Tipo=sqlite (the data tree's files on the drive, the default) or
+// Tipo=postgresql with Conexao= a libpq connection string or URI.
+const QString SecaoBanco = QStringLiteral("BANCO");
+
+// A start-up failure whose own message a person needs (the INI's [BANCO], the server): the message
+// about the drive's mapping would send them to the wrong place.
+class EFalhaBanco : public ETabPrecos {
+ public:
+  using ETabPrecos::ETabPrecos;
+};
+
+// Points the session at the store the INI names; true for a server. The password of a server comes
+// from the user's .pgpass file, never from the INI, which every user of the site can read.
+bool DefineBanco(TSessao& sessao, const TArquivoIni& ini, const QString& arquivoIni) {
+  const QString tipo = ini.Valor(SecaoBanco, QStringLiteral("Tipo")).trimmed();
+  if (tipo.isEmpty() || tipo.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) return false;
+  if (tipo.compare(QLatin1String("postgresql"), Qt::CaseInsensitive) != 0)
+    throw EFalhaBanco(QStringLiteral("O tipo de banco de dados \"%1\" da seção [BANCO] do arquivo %2 não é "
+                                     "conhecido: use Tipo=sqlite ou Tipo=postgresql.")
+                          .arg(tipo, arquivoIni));
+  const QString conexao = ini.Valor(SecaoBanco, QStringLiteral("Conexao"));
+  if (TConexaoPostgres::TemSenha(conexao))
+    throw EFalhaBanco(
+        QStringLiteral("A conexão com o banco de dados (seção [BANCO] do arquivo %1) contém uma "
+                       "senha. A senha não pode ficar no arquivo INI: retire-a de Conexao e "
+                       "coloque-a no arquivo .pgpass do usuário (pgpass.conf no Windows).")
+            .arg(arquivoIni));
+  sessao.DefineFabrica([conexao] { return std::make_unique<TConexaoPostgres>(conexao); },
+                       TDialetoSql::Postgresql);
+  return true;
+}
+
+// On a server the failures are its own (down, no such database, user refused, no tables yet), each
+// with its message; the program's modules must all be there.
+void AbreNoServidor(TSessao& sessao) {
+  try {
+    sessao.Abre();
+  } catch (const EBancoDados& e) {
+    throw EFalhaBanco(e.Mensagem(), e.Detalhe());
+  }
+  for (const QString& modulo : TEsquemaBase::Modulos()) {
+    if (sessao.Anexado(TEsquemaBase::AliasModulo(modulo))) continue;
+    const auto* servidor = dynamic_cast<const TConexaoPostgres*>(&sessao.Conexao());
+    const QString banco = servidor ? servidor->Descricao() : QString();
+    throw EFalhaBanco(QStringLiteral("O banco de dados %1 não tem as tabelas do programa; crie-as com "
+                                     "tabprecos --criar-base postgresql://%1")
+                          .arg(banco));
+  }
+}
 
 // The batch file is read by the system's own shell, which wants its own line ends.
 #ifdef Q_OS_WIN
@@ -61,8 +115,11 @@ QString TInicializacao::DiretorioDoAlias(const QString& alias) { return alias.mi
 QString TInicializacao::TextoUso() {
   return QStringLiteral(
       "Uso: tabprecos [UNIDADE]\n"
-      "       tabprecos --criar-base DIRETORIO [--demo] [--itens N]\n"
-      "UNIDADE: a letra da unidade de dados (X quando omitida).");
+      "       tabprecos --criar-base BASE [--demo] [--itens N]\n"
+      "       tabprecos --copiar-base ORIGEM DESTINO [--substituir]\n"
+      "UNIDADE: a letra da unidade de dados (X quando omitida).\n"
+      "BASE, ORIGEM, DESTINO: o diretório de uma árvore de dados ou um banco de um servidor,\n"
+      "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).");
 }
 
 bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
@@ -70,7 +127,9 @@ bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
 }
 
 QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
-  if (argumentos.contains(QStringLiteral("--criar-base"))) return QString();
+  if (argumentos.contains(QStringLiteral("--criar-base")) ||
+      argumentos.contains(QStringLiteral("--copiar-base")))
+    return QString();
   int posicionais = 0;
   for (const QString& a : argumentos) {
     if (a.startsWith(u'-')) return QStringLiteral("Opção desconhecida: %1").arg(a);
@@ -107,7 +166,14 @@ bool TInicializacao::Executa(const QString& argumento1, std::unique_ptr<QWidget>
   FLetra = *unidade;
   try {
     ConfiguraSessao();
-  } catch (const std::exception&) {
+  } catch (const EFalhaBanco& e) {
+    ETabPrecos::RegistraDetalhe(e, QStringLiteral("Início do programa"));
+    FSessao.Fecha();
+    TMensagens::MSG_Erro(e.Mensagem());
+    janelaPrincipal.reset();
+    return false;
+  } catch (const std::exception& e) {
+    ETabPrecos::RegistraDetalhe(e, QStringLiteral("Início do programa"));
     TMensagens::MSG_Erro(MsgFalhaConexao);
     janelaPrincipal.reset();
     return false;
@@ -163,14 +229,18 @@ bool TInicializacao::MapeiaUnidadeX() {
 }
 
 void TInicializacao::ConfiguraSessao() {
+  const TArquivoIni ini(ArquivoIni());
+  const bool servidor = DefineBanco(FSessao, ini, QDir::toNativeSeparators(ArquivoIni()));
   FSessao.DefineDiretorioRede(FRaiz);
   // a module held for a moment by another program is waited for with the retry policies' pause
   FSessao.DefineEspera([](int ms) { EsperaMs(ms); });
   for (const QString& alias : Aliases())
     FSessao.AdicionaAlias(alias, FRaiz + QStringLiteral("Sistemas/") + DiretorioDoAlias(alias),
                           QStringLiteral("PARADOX"));
-  FSessao.Abre();
-  const TArquivoIni ini(ArquivoIni());
+  if (servidor)
+    AbreNoServidor(FSessao);
+  else
+    FSessao.Abre();
   FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA1"), QStringLiteral("q58ebuxwn")));
   FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA2"), QStringLiteral("GundoTep")));
 }

@@ -20,8 +20,9 @@ class TInicializacao {
     int EsperaSplashMs = 5000;      // the splash window stays this long
   };
 
-  // The command line (without the program name): "tabprecos [UNIDADE]", or the store command
-  // "--criar-base", which checks its own arguments. Empty when accepted; otherwise what is wrong.
+  // The command line (without the program name): "tabprecos [UNIDADE]", or the store commands
+  // "--criar-base" and "--copiar-base", which check their own arguments. Empty when accepted; otherwise
+  // what is wrong.
   static QString VerificaArgumentos(const QStringList& argumentos);
   static QString TextoUso();                             // the usage lines, for the terminal
   static bool PedeAjuda(const QStringList& argumentos);  // "--help" or "-h"

@@ -63,6 +63,15 @@ TResumoBase TCriaBase::Executa(const QString& destino, const TOpcoesCriaBase& op
   return NoDiretorio(destino, opcoes);
 }
 
+void TCriaBase::CriaEsquemas(TConexaoPostgres& conexao) {
+  constexpr TDialetoSql dialeto = TDialetoSql::Postgresql;
+  for (const QString& modulo : TEsquemaBase::Modulos())
+    conexao.Executa(QStringLiteral("CREATE SCHEMA ") + TTradutorSql::Identificador(TTradutorSql::NomeEsquema(
+                                                           TEsquemaBase::AliasModulo(modulo), dialeto)));
+  for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
+    conexao.Executa(TEsquemaBase::ComandoCriacao(tabela, dialeto));
+}
+
 TResumoBase TCriaBase::NoServidor(const QString& endereco, const TOpcoesCriaBase& opcoes) {
   constexpr TDialetoSql dialeto = TDialetoSql::Postgresql;
   TResumoBase resumo;
@@ -78,14 +87,8 @@ TResumoBase TCriaBase::NoServidor(const QString& endereco, const TOpcoesCriaBase
     }
     // schemas, tables and rows in one transaction: a failure leaves the server as it was
     conexao.IniciaTransacao();
-    for (const QString& modulo : modulos)
-      conexao.Executa(
-          QStringLiteral("CREATE SCHEMA ") +
-          TTradutorSql::Identificador(TTradutorSql::NomeEsquema(TEsquemaBase::AliasModulo(modulo), dialeto)));
-    for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
-      conexao.Executa(TEsquemaBase::ComandoCriacao(tabela, dialeto));
-      resumo.Linhas.insert(tabela.NomeCompleto(), 0);
-    }
+    CriaEsquemas(conexao);
+    for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) resumo.Linhas.insert(tabela.NomeCompleto(), 0);
     GeraDados(conexao, dialeto, opcoes, resumo);
     conexao.ConfirmaTransacao();
   } catch (const EBancoDados& e) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class TConexaoPostgres;
+
 // What to put into a new data tree.
 struct TOpcoesCriaBase {
   bool Demo = false;  // the registers and price tables of a small company
@@ -29,6 +31,9 @@ class TCriaBase {
   static TResumoBase Executa(const QString& destino, const TOpcoesCriaBase& opcoes);
   // The store file of a module under a data tree root.
   static QString ArquivoModulo(const QString& diretorio, const QString& modulo);
+  // The schema of every module and its empty tables on a server, inside the connection's open
+  // transaction, so that whatever undoes the caller's work undoes them too. Raises EBancoDados.
+  static void CriaEsquemas(TConexaoPostgres& conexao);
 
  private:
   static TResumoBase NoDiretorio(const QString& diretorio, const TOpcoesCriaBase& opcoes);

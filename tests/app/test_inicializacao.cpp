@@ -8,8 +8,10 @@
 #include <QWidget>
 
 #include "uAmbienteTeste.h"
+#include "uBaseDados.h"
 #include "uEBancoDados.h"
 #include "uInicializacao.h"
+#include "uRegistroTecnico.h"
 #include "uRotinas.h"
 #include "uSessao.h"
 
@@ -124,4 +126,79 @@ TEST_F(Inicializacao, SessaoQueNaoAbreMostraAFalhaDeConexao) {
   EXPECT_TRUE(FMensagens[0].contains(
       "Não foi possível conectar ao Banco de Dados\r\nVerifique o mapeamento da rede !"))
       << FMensagens[0].toStdString();
+}
+
+TEST_F(Inicializacao, BancoDoIniQueNaoServeMostraAMensagemDoCasoSemASenha) {
+  const QByteArray unidade = "[UNIDADES]\nX=" + Raiz("x").toUtf8() + "\n";
+  const QString log = FDir.Arquivo("tecnico.log");
+  TRegistroTecnico::DefineArquivo(log);
+  struct Caso {
+    const char* nome;
+    QByteArray banco;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {"senha no endereço", "Tipo=postgresql\nConexao=postgresql://postgres:segredo@127.0.0.1:1/dados\n",
+       ".pgpass"},
+      {"senha em chave=valor",
+       "Tipo=PostgreSQL\nConexao=host=127.0.0.1 port=1 password=segredo dbname=dados\n", ".pgpass"},
+      {"servidor que não responde", "Tipo=postgresql\nConexao=postgresql://postgres@127.0.0.1:1/dados\n",
+       "Não foi possível conectar ao servidor do banco de dados 127.0.0.1:1"},
+      {"tipo desconhecido", "Tipo=oracle\nConexao=dados\n", "\"oracle\""},
+  };
+  for (const auto& c : casos) {
+    FMensagens.clear();
+    EscreveIni(unidade + "[BANCO]\n" + c.banco);
+    TSessao sessao;
+    EXPECT_FALSE(Executa(sessao, "", true)) << c.nome;
+    ASSERT_EQ(FMensagens.size(), 1) << c.nome;
+    EXPECT_TRUE(FMensagens[0].contains(c.mensagem)) << c.nome << ": " << FMensagens[0].toStdString();
+    EXPECT_FALSE(FMensagens[0].contains("segredo")) << c.nome;
+    EXPECT_FALSE(sessao.Ativa()) << c.nome;
+  }
+  TRegistroTecnico::DefineArquivo(QString());
+  QFile registro(log);
+  ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+  const QString tecnico = QString::fromUtf8(registro.readAll());
+  EXPECT_TRUE(tecnico.contains("127.0.0.1:1/dados")) << "the server's own words, for the installation";
+  EXPECT_FALSE(tecnico.contains("segredo")) << tecnico.toStdString();
+
+  // Tipo=sqlite is the data tree on the drive, as without the section
+  EscreveIni(unidade + "[BANCO]\nTipo=sqlite\n");
+  TSessao sessao;
+  EXPECT_TRUE(Executa(sessao, "", false));
+  EXPECT_EQ(sessao.Dialeto(), TDialetoSql::Sqlite);
+}
+
+// Runs on the test run's throwaway server (tests named pg.Inicializacao.Servidor*).
+TEST_F(Inicializacao, ServidorSemAsTabelasPedeCriarBaseEComElasAbre) {
+  if (!TBaseDados::NoServidor()) GTEST_SKIP() << "no PostgreSQL server (TABPRECOS_TESTE_PG)";
+  const QString servidor = TBaseDados::Servidor();
+  const QString nome = QStringLiteral("inicio_%1").arg(QCoreApplication::applicationPid());
+  const QString endereco = servidor.left(servidor.lastIndexOf(u'/') + 1) + nome;
+  TConexaoAlheia(servidor, QStringLiteral("public"))
+      .Executa(QStringLiteral("CREATE DATABASE \"%1\"").arg(nome));
+  EscreveIni("[UNIDADES]\nX=" + Raiz("x").toUtf8() +
+             "\n[BANCO]\nTipo=postgresql\nConexao=" + endereco.toUtf8() + "\n");
+  {
+    TSessao sessao;
+    EXPECT_FALSE(Executa(sessao, "", true));
+    ASSERT_EQ(FMensagens.size(), 1);
+    EXPECT_TRUE(FMensagens[0].contains("não tem as tabelas do programa")) << FMensagens[0].toStdString();
+    EXPECT_TRUE(FMensagens[0].contains("tabprecos --criar-base postgresql://") &&
+                FMensagens[0].contains("/" + nome))
+        << FMensagens[0].toStdString();
+    EXPECT_FALSE(sessao.Ativa());
+  }
+  CriaBase(endereco, {});
+  {
+    TSessao sessao;
+    EXPECT_TRUE(Executa(sessao, "", false));
+    EXPECT_EQ(sessao.Dialeto(), TDialetoSql::Postgresql);
+    EXPECT_TRUE(sessao.Ativa());
+    for (const char* alias : {"N_VENDAS", "N_CADASTRO", "N_ESTOQUE"})
+      EXPECT_TRUE(sessao.Anexado(alias)) << alias;
+  }
+  TConexaoAlheia(servidor, QStringLiteral("public"))
+      .Executa(QStringLiteral("DROP DATABASE \"%1\" WITH (FORCE)").arg(nome));
 }

@@ -16,6 +16,7 @@ TEST(LinhaComando, AceitaUnidadeECriarBaseERecusaOResto) {
       {{}, true},
       {{"D"}, true},
       {{"--criar-base", "/tmp/x", "--demo"}, true},
+      {{"--copiar-base", "/tmp/x", "/tmp/y", "--substituir"}, true},
       {{"--versao"}, false},
       {{"-x"}, false},
       {{"D", "E"}, false},
