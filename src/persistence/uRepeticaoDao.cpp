@@ -47,11 +47,15 @@ bool TRepeticaoDao::Executa(TConsulta& comando) {
       const std::exception_ptr erro = std::current_exception();
       // a failure that ends the transaction ends the run: the caller's transaction rolls back
       if (!TTransacao::TentarDeNovo(erro)) throw;
-      const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
-      RegistraDetalheDe(erro, linha.trimmed());
-      EscreveErroLog(linha + MensagemDe(erro));
-      EsperaMs(1000);
+      FalhouTentativa(tentativa, erro);
     }
   }
   return false;
+}
+
+void TRepeticaoDao::FalhouTentativa(int tentativa, const std::exception_ptr& erro) {
+  const QString linha = "Executar comando: Tentativa " + QString::number(tentativa) + " ";
+  RegistraDetalheDe(erro, linha.trimmed());
+  EscreveErroLog(linha + MensagemDe(erro));
+  EsperaMs(1000);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 class TConsulta;
 
 // The retry policy of a data access object's insert, update and delete: up to five attempts, each
@@ -10,4 +12,8 @@ class TRepeticaoDao {
  public:
   static constexpr int Tentativas = 5;
   static bool Executa(TConsulta& comando);
+
+  // One failed attempt: its line in the message log, the store's account in the technical log,
+  // then the pause before the next.
+  static void FalhouTentativa(int tentativa, const std::exception_ptr& erro);
 };

@@ -2,6 +2,7 @@
 
 #include "uEBancoDados.h"
 #include "uInterfacePersistencia.h"
+#include "uRepeticaoDao.h"
 #include "uSessao.h"
 
 namespace {
@@ -79,12 +80,19 @@ bool TTransacao::TentarDeNovo(const std::exception_ptr& erro) {
 
 void TTransacao::ComReinicio(const std::function<void()>& execucao,
                              const std::function<void()>& aoReiniciar) {
-  for (int reinicio = 0;; ++reinicio) {
+  int reinicios = 0;
+  int esperas = 0;
+  for (;;) {
     try {
       execucao();
       return;
+    } catch (const EEsperaEsgotada&) {
+      // another program holds the rows: as the data access object's attempts, after a pause each
+      if (EmAndamento()) throw;
+      TRepeticaoDao::FalhouTentativa(esperas, std::current_exception());
+      if (++esperas >= TRepeticaoDao::Tentativas) throw;
     } catch (const EConflitoAlteracao&) {
-      if (EmAndamento() || reinicio >= ReiniciosPorConflito) throw;
+      if (EmAndamento() || reinicios++ >= ReiniciosPorConflito) throw;
     }
     if (aoReiniciar) aoReiniciar();
   }

@@ -41,8 +41,10 @@ class TTransacao {
   // Runs `execucao` (a whole run that opens, works in and confirms its own transaction). When
   // another program's commit made its read stale, the transaction is gone (rolled back) and the
   // run starts again from a fresh read, at most ReiniciosPorConflito times, `aoReiniciar` first
-  // (to put in-memory rows back); then the conflict propagates. Inside another transaction the
-  // conflict propagates at once: the outermost run restarts.
+  // (to put in-memory rows back); then the conflict propagates. A lock wait that ran out
+  // (EEsperaEsgotada) counts as a failed attempt of the data access object: logged, a pause, at
+  // most TRepeticaoDao::Tentativas. Inside another transaction the conflict propagates at once:
+  // the outermost run restarts.
   static constexpr int ReiniciosPorConflito = 2;
   static void ComReinicio(const std::function<void()>& execucao,
                           const std::function<void()>& aoReiniciar = {});

@@ -25,7 +25,8 @@ QString TBaseDados::Servidor() {
   const QString arquivo = qEnvironmentVariable("TABPRECOS_TESTE_PG_ARQUIVO");
   if (arquivo.isEmpty()) return {};
   QFile f(arquivo);
-  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("no test server address in " + arquivo.toStdString());
+  if (!f.open(QIODevice::ReadOnly))
+    throw std::runtime_error("no test server address in " + arquivo.toStdString());
   return QString::fromUtf8(f.readAll()).trimmed();
 }
 
@@ -48,7 +49,8 @@ void TBaseDados::CriaBancoNoServidor(const TOpcoesCriaBase& opcoes, const QStrin
   FBancoServidor = EnderecoDoBanco(Servidor(), nome);
   if (manter) {
     try {
-      TConexaoAlheia(FBancoServidor, QStringLiteral("n_vendas")).Valor(QStringLiteral("select 1 from tbprcab"));
+      TConexaoAlheia(FBancoServidor, QStringLiteral("n_vendas"))
+          .Valor(QStringLiteral("select 1 from tbprcab"));
       return;  // made by an earlier run
     } catch (const std::runtime_error&) {
       ExecutaNoServidor(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(nome));
@@ -69,8 +71,8 @@ TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) 
     FRaiz = FTemporario->path();
     if (NoServidor()) {
       static int criados = 0;
-      CriaBancoNoServidor(opcoes, QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++criados),
-                          false);
+      CriaBancoNoServidor(
+          opcoes, QStringLiteral("t%1_%2").arg(QCoreApplication::applicationPid()).arg(++criados), false);
     } else {
       CriaBase(FRaiz, opcoes);
     }

@@ -77,7 +77,7 @@ class TBaseDados {
 
   std::optional<QTemporaryDir> FTemporario;
   QString FRaiz;
-  QString FBancoServidor;     // address of the tree's own database on the server
-  QString FNomeBanco;         // its name, dropped with the object unless kept (benchmarks)
+  QString FBancoServidor;  // address of the tree's own database on the server
+  QString FNomeBanco;      // its name, dropped with the object unless kept (benchmarks)
   std::unique_ptr<TSessao> FSessao;
 };

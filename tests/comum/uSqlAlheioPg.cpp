@@ -46,10 +46,11 @@ QString NumerosComoTexto(const QString& s) {
     const QStringView antes = QStringView(s).left(m.capturedStart()).trimmed();
     const QStringView depois = QStringView(s).mid(m.capturedEnd()).trimmed();
     const QStringView chamada = antes.endsWith(u'(') ? antes.chopped(1).trimmed() : QStringView();
-    const bool emCoalesceJuntado = chamada.endsWith(u"coalesce", Qt::CaseInsensitive) &&
-                                   chamada.chopped(8).trimmed().endsWith(u"||");
+    const bool emCoalesceJuntado =
+        chamada.endsWith(u"coalesce", Qt::CaseInsensitive) && chamada.chopped(8).trimmed().endsWith(u"||");
     const bool juntado = antes.endsWith(u"||") || depois.startsWith(u"||") || emCoalesceJuntado;
-    const bool comTexto = antes.endsWith(u'(') && antes.chopped(1).trimmed().endsWith(u"coalesce", Qt::CaseInsensitive) &&
+    const bool comTexto = antes.endsWith(u'(') &&
+                          antes.chopped(1).trimmed().endsWith(u"coalesce", Qt::CaseInsensitive) &&
                           depois.startsWith(u',') && depois.mid(1).trimmed().startsWith(u'\'');
     saida += s.mid(de, m.capturedStart() - de);
     saida += juntado || comTexto ? QStringLiteral("tp_s(%1)").arg(m.captured()) : m.captured();
@@ -156,7 +157,8 @@ QString Converte(const QString& s);
 
 QString Funcao(const QString& nome, const QStringList& a) {
   if (nome == u"group_concat")
-    return QStringLiteral("string_agg(tp_s(%1), %2)").arg(a.value(0), a.size() > 1 ? a[1] : QStringLiteral("','"));
+    return QStringLiteral("string_agg(tp_s(%1), %2)")
+        .arg(a.value(0), a.size() > 1 ? a[1] : QStringLiteral("','"));
   if (nome == u"total") return QStringLiteral("coalesce(sum(%1), 0)").arg(a.value(0));
   if (nome == u"quote") return QStringLiteral("quote_nullable(tp_s(%1))").arg(a.value(0));
   if (nome == u"printf") return Printf(a);
@@ -208,10 +210,12 @@ QString Converte(const QString& s) {
 
 // FROM (SELECT ...) without a name gets one: the server requires it.
 QString NomeiaSubconsultas(QString s) {
-  static const QRegularExpression de(QStringLiteral("\\bfrom\\s*\\("), QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression nome(QStringLiteral("^\\s*(as\\b|(?!where\\b|order\\b|group\\b|limit\\b|join\\b|"
-                                                      "left\\b|inner\\b|union\\b|on\\b)[A-Za-z_])"),
-                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression de(QStringLiteral("\\bfrom\\s*\\("),
+                                     QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression nome(
+      QStringLiteral("^\\s*(as\\b|(?!where\\b|order\\b|group\\b|limit\\b|join\\b|"
+                     "left\\b|inner\\b|union\\b|on\\b)[A-Za-z_])"),
+      QRegularExpression::CaseInsensitiveOption);
   int n = 0;
   for (qsizetype i = 0;;) {
     const auto m = de.match(s, i);
@@ -263,18 +267,28 @@ QString TSqlAlheioPg::Converte(const QString& sqlOriginal, const QStringList& ta
                                            QRegularExpression::CaseInsensitiveOption);
   if (imediato.match(sqlOriginal).hasMatch())
     return QStringLiteral("BEGIN; LOCK TABLE %1 IN EXCLUSIVE MODE").arg(tabelas.join(u','));
-  static const QRegularExpression apagaGatilho(QStringLiteral("^\\s*DROP\\s+TRIGGER\\s+(?:IF\\s+EXISTS\\s+)?\"?(\\w+)\"?\\s*;?\\s*$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression apagaGatilho(
+      QStringLiteral("^\\s*DROP\\s+TRIGGER\\s+(?:IF\\s+EXISTS\\s+)?\"?(\\w+)\"?\\s*;?\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
   if (const auto m = apagaGatilho.match(sqlOriginal); m.hasMatch())
     return QStringLiteral(
                "DO $d$DECLARE r record; BEGIN FOR r IN SELECT tgrelid::regclass AS t FROM pg_trigger WHERE "
                "tgname = '%1' LOOP EXECUTE format('DROP TRIGGER %I ON %s', '%1', r.t); END LOOP; END$d$")
         .arg(m.captured(1));
-  QString sql = NumerosComoTexto(::Converte(sqlOriginal));
+  // a server's tables have no CHECK of length to switch off
+  static const QRegularExpression pragma(QStringLiteral("^\\s*PRAGMA\\s+[^;]*;?\\s*"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  QString sql = NumerosComoTexto(::Converte(QString(sqlOriginal).remove(pragma)));
+  // a date matched as SQLite keeps it, by its text
+  static const QRegularExpression comoTexto(QStringLiteral("(\"[^\"]+\")\\s+(NOT\\s+)?LIKE\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  sql.replace(comoTexto, QStringLiteral("\\1::text \\2LIKE"));
   static const QRegularExpression gatilho(
-      QStringLiteral("CREATE\\s+TRIGGER\\s+(\"?\\w+\"?)\\s+BEFORE\\s+(INSERT|UPDATE|DELETE)\\s+ON\\s+(\\w+)\\s*"
-                     "(?:WHEN\\s+(.*?))?\\s*BEGIN\\s+SELECT\\s+RAISE\\s*\\(\\s*(?:ABORT|FAIL|ROLLBACK)\\s*,\\s*'((?:[^']|'')*)'"
-                     "\\s*\\)\\s*;\\s*END"),
+      QStringLiteral(
+          "CREATE\\s+TRIGGER\\s+(\"?\\w+\"?)\\s+BEFORE\\s+(INSERT|UPDATE|DELETE)\\s+ON\\s+(\\w+)\\s*"
+          "(?:WHEN\\s+(.*?))?\\s*BEGIN\\s+SELECT\\s+RAISE\\s*\\(\\s*(?:ABORT|FAIL|ROLLBACK)\\s*,\\s*'((?:[^']"
+          "|'')*)'"
+          "\\s*\\)\\s*;\\s*END"),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
   if (const auto m = gatilho.match(sql); m.hasMatch()) return Gatilho(m);
   static const QRegularExpression ignora(QStringLiteral("^\\s*INSERT\\s+OR\\s+IGNORE\\s+INTO"),
@@ -285,14 +299,16 @@ QString TSqlAlheioPg::Converte(const QString& sqlOriginal, const QStringList& ta
   static const QRegularExpression troca(
       QStringLiteral("^\\s*INSERT\\s+OR\\s+REPLACE\\s+INTO\\s+(\\w+)\\s*\\((.*?)\\)\\s*(VALUES.*|SELECT.*)$"),
       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-  if (const auto m = troca.match(sql); m.hasMatch()) return Substitui(m.captured(1), m.captured(2), m.captured(3));
+  if (const auto m = troca.match(sql); m.hasMatch())
+    return Substitui(m.captured(1), m.captured(2), m.captured(3));
   return NomeiaSubconsultas(sql);
 }
 
 QString TSqlAlheioPg::FuncoesAuxiliares() {
   // a value as SQLite shows it: a NUMERIC without its trailing zeros
   return QStringLiteral(
-      "CREATE FUNCTION public.tp_s(numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'select trim_scale($1)::text';"
+      "CREATE FUNCTION public.tp_s(numeric) RETURNS text LANGUAGE sql IMMUTABLE AS 'select "
+      "trim_scale($1)::text';"
       "CREATE FUNCTION public.tp_s(anynonarray) RETURNS text LANGUAGE sql IMMUTABLE AS 'select $1::text';"
       "CREATE FUNCTION public.tp_s(text) RETURNS text LANGUAGE sql IMMUTABLE AS 'select $1';");
 }

@@ -36,6 +36,17 @@ class TesteComBase : public ::testing::Test {
     if (TBaseDados::NoServidor()) GTEST_SKIP() << "only the SQLite files"; \
   } while (0)
 
+// A row the store refuses inside a run: SQLite leaves the transaction open, so the data access
+// object tries the row again (a pause after each of its five attempts); a server has ended the
+// transaction with the refusal, so the run gives up at once.
+inline int PausasDeUmaLinhaRecusada() { return TBaseDados::NoServidor() ? 0 : 5; }
+
+// How a run that another program's lock held up for all its attempts says so: naming the lock,
+// in the store's words on a server (the run, not one statement, waited there).
+inline const char* TextoDoBloqueio() {
+  return TBaseDados::NoServidor() ? "em uso por outro programa" : "bloqueada por outro usuário ou programa";
+}
+
 // The demo company's data tree.
 class TesteComDemo : public TesteComBase {
  protected:

@@ -222,7 +222,8 @@ TEST_F(Dao, CincoFalhasDevolvemFalsoSemExcecao) {
   ASSERT_TRUE(tecnico.open(QIODevice::ReadOnly));
   const QString detalhe = QString::fromUtf8(tecnico.readAll());
   EXPECT_EQ(detalhe.count("Executar comando: Tentativa"), 5);
-  EXPECT_TRUE(detalhe.contains("database is locked")) << detalhe.toStdString();
+  EXPECT_TRUE(detalhe.contains(Base().NoServidor() ? "lock timeout" : "database is locked"))
+      << detalhe.toStdString();
   EXPECT_TRUE(detalhe.contains("insert into", Qt::CaseInsensitive)) << detalhe.toStdString();
   outro->Executa("ROLLBACK");
   EXPECT_EQ(outro->Valor("select count(*) from TBPRCAB"), "0");

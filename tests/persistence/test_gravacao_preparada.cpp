@@ -61,14 +61,16 @@ TEST_F(GravacaoPreparada, UmComandoPorConjuntoDeColunasGravaAsMesmasLinhas) {
   EXPECT_EQ(inseridas.count(u'|'), Quantos - 1);
   EXPECT_EQ(inseridas, Linhas("00002"));
 
-  // the updates of the same rows, one statement for the same columns and keys
+  // the updates of the same rows, one statement for the same columns and keys (the first row's zero
+  // base value is stored as NULL, and a server prepares again when a NULL parameter gets a number)
+  const int PrimeiraComTodosOsValores = Base().NoServidor() ? 1 : 0;
   for (int i = 0; i < Quantos; ++i) {
     const QString codigo = QStringLiteral("I%1").arg(i, 3, 10, QLatin1Char('0'));
     const TMoeda preco = TMoeda::DeBruto(-98765 - 104729LL * i);
     TVEN_TBPRITE item = Item("00001", codigo, preco);
     item.SetValor_Base(TMoeda::DeInteiro(i));
     ASSERT_TRUE(dao.Atualizar(item, ChaveItem, {"00001", codigo}));
-    if (i == 0) depoisDaPrimeira = Preparacoes();
+    if (i == PrimeiraComTodosOsValores) depoisDaPrimeira = Preparacoes();
     alheia->Executa("update TBPRITE set \"Preco Unitario\" = '" + preco.ParaTexto(4) +
                     "', \"Valor_Base\" = " + "'" + TMoeda::DeInteiro(i).ParaTexto(4) + "'" +
                     " where \"Codigo da Tabela\" = '00002' and \"Codigo do Item\" = '" + codigo + "'");

@@ -27,6 +27,7 @@ class ValoresLongos : public BasePersistencia {
   }
   void SetUp() override {
     BasePersistencia::SetUp();
+    SO_EM_ARQUIVOS();  // a server's VARCHAR(n) itself refuses a longer value: such rows cannot exist there
     auto alheia = Base().Alheia();
     alheia->Executa("PRAGMA ignore_check_constraints = 1");
     alheia->Executa(
@@ -197,7 +198,7 @@ struct TCasoEstrutura {
 class EstruturaDaBase : public BasePersistencia, public ::testing::WithParamInterface<TCasoEstrutura> {
  protected:
   void AntesDeAbrir() override {
-    TConexaoAlheia(Base().ArquivoModulo(GetParam().Modulo)).Executa(GetParam().Alteracao);
+    Base().Alheia(QString::fromLatin1(GetParam().Modulo))->Executa(GetParam().Alteracao);
   }
 };
 

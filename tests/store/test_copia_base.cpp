@@ -224,9 +224,12 @@ TEST_F(CopiaBase, FalhaNoMeioDeixaODestinoComoEstava) {
     EXPECT_TRUE(copia.Erros.contains("VEN_TBPRITE")) << copia.Erros.toStdString();
     EXPECT_TRUE(copia.Erros.contains("Nada foi gravado")) << copia.Erros.toStdString();
     EXPECT_EQ(QFileInfo::exists(destino), existia);
-    if (existia) EXPECT_EQ(Arquivos(destino), arquivos);
-    if (QFileInfo::exists(TCriaBase::ArquivoModulo(destino, QStringLiteral("VENDAS"))))
+    if (existia) {
+      EXPECT_EQ(Arquivos(destino), arquivos);
+    }
+    if (QFileInfo::exists(TCriaBase::ArquivoModulo(destino, QStringLiteral("VENDAS")))) {
       EXPECT_TRUE(Iguais(Conteudo(destino), caso.Conteudo));
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <QHash>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -75,7 +76,7 @@ QString MensagemPorEstado(const QString& estado) {
   if (estado.startsWith(u"53")) return QStringLiteral("O servidor do banco de dados está sem recursos.");
   if (estado == u"42501")
     return QStringLiteral("O usuário do banco de dados não tem permissão para esta operação.");
-  if (estado.startsWith(u"23"))
+  if (estado.startsWith(u"23") || estado == u"P0001")  // a key, a constraint, a rule of the store
     return QStringLiteral("O registro já existe ou tem um valor que o banco de dados não aceita.");
   if (estado == u"22001" || estado == u"22003" || estado == u"22P02" || estado == u"22007" ||
       estado == u"22008")
@@ -101,7 +102,8 @@ QString TextoErro(PGconn* conexao, const PGresult* r) {
   const QString mensagem = MensagemPorEstado(sqlstate);
   if (estado.Aberta) {
     estado.Desfeita = true;
-    if (EhBloqueio(sqlstate)) throw EConflitoAlteracao(mensagem, detalhe);
+    if (sqlstate == u"40001") throw EConflitoAlteracao(mensagem, detalhe);
+    if (EhBloqueio(sqlstate)) throw EEsperaEsgotada(mensagem, detalhe);
     if (sqlstate == u"23505") throw EChaveDuplicada(mensagem, detalhe);
     const QString desfeita = detalhe + QStringLiteral("\nO banco de dados desfez a transação.");
     // a refusal of the row itself: a constraint, a value, a rule (trigger) of the store
@@ -320,8 +322,11 @@ class TComandoPostgres : public TComandoBanco {
     std::vector<Oid> tipos;
     tipos.reserve(FValores.size());
     for (const TValor& v : FValores) tipos.push_back(v.Nulo ? TipoDesconhecido : v.Tipo);
-    if (FUltimo && FUltimoTipos == tipos) return *FUltimo;
+    if (FUltimo && Serve(FUltimoTipos)) return *FUltimo;
     auto achado = FPreparados.find(tipos);
+    if (achado == FPreparados.end())
+      achado =
+          std::find_if(FPreparados.begin(), FPreparados.end(), [&](const auto& p) { return Serve(p.first); });
     if (achado == FPreparados.end()) {
       RecusaSeDesfeita(*FEstado, FTexto);
       TPreparado preparado;
@@ -334,8 +339,15 @@ class TComandoPostgres : public TComandoBanco {
       achado = FPreparados.emplace(tipos, std::move(preparado)).first;
     }
     FUltimo = &achado->second;
-    FUltimoTipos = std::move(tipos);
+    FUltimoTipos = achado->first;
     return achado->second;
+  }
+
+  // A NULL fits a parameter of any kind; a value only one prepared for its own kind.
+  bool Serve(const std::vector<Oid>& tipos) const {
+    for (std::size_t i = 0; i < FValores.size(); ++i)
+      if (!FValores[i].Nulo && tipos[i] != FValores[i].Tipo) return false;
+    return true;
   }
 
   const PGresult* Descricao() const {
@@ -506,7 +518,10 @@ void TConexaoPostgres::Executa(const QString& sql) {
 void TConexaoPostgres::IniciaTransacao() {
   FEstado->Aberta = false;
   FEstado->Desfeita = false;
-  ExecutaTexto(*FEstado, QStringLiteral("BEGIN"));
+  // One snapshot for the whole run, as a SQLite transaction reads: a row another program changed
+  // after the run read it fails the run's write (a serialization failure, retried from a fresh
+  // read) instead of being overwritten from a stale value.
+  ExecutaTexto(*FEstado, QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ"));
   FEstado->Aberta = true;
 }
 

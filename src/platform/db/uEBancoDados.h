@@ -47,3 +47,11 @@ class EConflitoAlteracao : public EBancoDados {
  public:
   using EBancoDados::EBancoDados;
 };
+
+// A wait for another program's lock ran out, or two programs waited for each other, inside a
+// transaction that the store then ended (a server does): as with a stale read, only a new
+// transaction can succeed, but only once the other program lets go, so it is tried after a pause.
+class EEsperaEsgotada : public EConflitoAlteracao {
+ public:
+  using EConflitoAlteracao::EConflitoAlteracao;
+};

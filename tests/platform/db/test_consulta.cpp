@@ -205,7 +205,7 @@ TEST_F(Consulta, CamposComTipoETamanhoMesmoSemLinhas) {
                    {"Taxa", TTipoColuna::Float, 0},
                    {"Data Ultimo Reajuste", TTipoColuna::Data, 0},
                    {"Ativo", TTipoColuna::Outro, 0},
-                   {"Criado", TTipoColuna::Outro, 0}};
+                   {"Criado", TTipoColuna::Data, 0}};
   ASSERT_EQ(q.FieldCount(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(q.Campo(i).Nome, QString::fromUtf8(esperados[i].nome));
@@ -231,7 +231,7 @@ TEST(TCampoConsulta, TipoETamanhoDoTipoDeclarado) {
                {"NUMERIC(15,4)", TTipoColuna::Float, 0},
                {"DOUBLE PRECISION", TTipoColuna::Float, 0},
                {"DATE", TTipoColuna::Data, 0},
-               {"TIMESTAMP", TTipoColuna::Outro, 0},
+               {"TIMESTAMP", TTipoColuna::Data, 0},  // a server keeps dates as TIMESTAMP
                {"TIME", TTipoColuna::Outro, 0},
                {"BOOLEAN", TTipoColuna::Outro, 0},
                {"BLOB", TTipoColuna::Outro, 0},

@@ -22,7 +22,9 @@ class ItemParceiro : public BaseItensParceiro {
   // The detail over the partner's items (loaded as the list loads them), on the row of `item`.
   std::unique_ptr<TJanelaItemParceiro> AbreDetalhe(const QString& item = QString()) {
     CarregaItens();
-    if (!item.isEmpty()) EXPECT_TRUE(Itens().Localiza(Col::TBPRCIT::Codigo_do_Item.Campo(), item));
+    if (!item.isEmpty()) {
+      EXPECT_TRUE(Itens().Localiza(Col::TBPRCIT::Codigo_do_Item.Campo(), item));
+    }
     auto detalhe = JanelaDoTipo<TJanelaItemParceiro>(Tipo().NovoItemDetalhe());
     EXPECT_NE(detalhe, nullptr);
     if (!detalhe) return detalhe;
@@ -68,11 +70,13 @@ TEST_P(ItemParceiro, CodigoCurtoCompletadoComZerosESalvoNoParceiro) {
   teste::Tecla(Qt::Key_S, Qt::ControlModifier);
   EXPECT_FALSE(Itens().Editando());
   EXPECT_EQ(ContaItens("0000000123"), "1");
-  EXPECT_EQ(Base().Valor(QStringLiteral("select \"Em Promocao\" || '/' || \"Descricao do Item\" || '/' || "
-                                        "(\"Data Ultimo Reajuste\" is not null) from %1 where %2 and "
-                                        "\"Codigo do Item\" = '0000000123'")
-                             .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro())),
-            "N/ITEM CENTO E VINTE E TRES/1");
+  EXPECT_EQ(
+      Base().Valor(
+          QStringLiteral("select \"Em Promocao\" || '/' || \"Descricao do Item\" || '/' || "
+                         "case when \"Data Ultimo Reajuste\" is null then 0 else 1 end from %1 where %2 and "
+                         "\"Codigo do Item\" = '0000000123'")
+              .arg(QString::fromLatin1(GetParam().TabelaItens), DoParceiro())),
+      "N/ITEM CENTO E VINTE E TRES/1");
 }
 
 // A code the register lacks is marked and takes away what an earlier code copied.

@@ -70,6 +70,7 @@ class FalhasDoBanco : public BasePrecos {
   void DesfazNaEscrita(int n) {
     auto vendas = Base().Alheia();
     vendas->Executa("CREATE TABLE escritas (n INTEGER); INSERT INTO escritas VALUES (0)");
+    if (Base().NoServidor()) return DesfazNaEscritaNoServidor(*vendas, n);
     for (const char* tabela : TabelasGravadas)
       for (const char* evento : {"INSERT", "UPDATE", "DELETE"})
         vendas->Executa(
@@ -78,6 +79,24 @@ class FalhasDoBanco : public BasePrecos {
                            "SELECT RAISE(ROLLBACK, 'gravação interrompida') FROM escritas WHERE n >= %3; END")
                 .arg(QString::fromLatin1(tabela), QString::fromLatin1(evento))
                 .arg(n));
+  }
+
+  // On a server any failed statement ends the transaction, as RAISE(ROLLBACK) does on SQLite; the
+  // server reports its disk full (a refused row would be named instead, as SQLite names one).
+  static void DesfazNaEscritaNoServidor(TConexaoAlheia& vendas, int n) {
+    vendas.Executa(QStringLiteral("CREATE FUNCTION falha_escrita() RETURNS trigger LANGUAGE plpgsql SET "
+                                  "search_path FROM CURRENT AS $f$ "
+                                  "BEGIN "
+                                  "UPDATE escritas SET n = n + 1; "
+                                  "IF (SELECT n FROM escritas) >= %1 THEN RAISE EXCEPTION 'gravação "
+                                  "interrompida' USING ERRCODE = 'disk_full'; "
+                                  "END IF; "
+                                  "IF TG_OP = 'DELETE' THEN RETURN OLD; END IF; RETURN NEW; END $f$")
+                       .arg(n));
+    for (const char* tabela : TabelasGravadas)
+      vendas.Executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT OR UPDATE OR DELETE ON %1 FOR EACH "
+                                    "ROW EXECUTE FUNCTION falha_escrita()")
+                         .arg(QString::fromLatin1(tabela)));
   }
 
   // The VENDAS file may grow by two pages only, as on a nearly full disk.
@@ -214,6 +233,7 @@ class TransacaoDesfeitaPeloBanco : public FalhasDoBanco, public ::testing::WithP
 // (none commits alone, no retry), the run reports failure and says why in one line.
 TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   const TCasoFalha& caso = GetParam();
+  if (caso.escritaRecusada == 0) SO_EM_ARQUIVOS();  // a server's disk is not ours to fill
   if (caso.prepara) caso.prepara(*this);
   if (caso.escritaRecusada > 0)
     DesfazNaEscrita(caso.escritaRecusada);
@@ -226,8 +246,9 @@ TEST_P(TransacaoDesfeitaPeloBanco, NadaDaExecucaoFicaENadaRodaDepois) {
   EXPECT_EQ(Diferencas(antes, Retrato()), "");
   EXPECT_EQ(Base().Pausas.size(), 0);
   ASSERT_EQ(Base().Mensagens.size(), 1) << Base().Mensagens.join('\n').toStdString();
-  const char* motivo =
-      caso.escritaRecusada > 0 ? "valor que o banco de dados não aceita" : "Não há espaço livre no disco";
+  const char* motivo = caso.escritaRecusada > 0 && !Base().NoServidor()
+                           ? "valor que o banco de dados não aceita"
+                           : "Não há espaço livre no disco";
   EXPECT_TRUE(Base().Mensagens[0].contains(QString::fromUtf8(motivo))) << Base().Mensagens[0].toStdString();
   EXPECT_TRUE(Base().Mensagens[0].contains(caso.tabela))
       << Base().Mensagens[0].toStdString();  // which run it was

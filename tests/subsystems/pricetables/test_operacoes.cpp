@@ -76,7 +76,7 @@ TEST_F(Exclusao, UmaFalhaNoMeioNaoApagaNada) {
     EXPECT_TRUE(e.Mensagem().contains("VEN_TBPRRIT")) << e.what();
   }
   EXPECT_EQ(Contagens("00001"), antes);
-  EXPECT_EQ(Base().Pausas.size(), 5);  // the data access object's retries
+  EXPECT_EQ(Base().Pausas.size(), PausasDeUmaLinhaRecusada());  // the data access object's retries
   EXPECT_EQ(ControllerTBPRITE, nullptr);
   EXPECT_EQ(ControllerTBPRRIT, nullptr);
 }
@@ -129,6 +129,8 @@ TEST_F(NovosItens, RegrasDeTipoEInativo) {
                {"0003", "", "2"},         {"0001", "0171", "2"},   {"0003 ", "020", "124"}};
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.esperado + std::string(" ") + (caso.cliente ? caso.cliente : "-"));
+    // a server keeps a VARCHAR without the spaces beyond its size: no such code there
+    if (Base().NoServidor() && caso.cliente && QByteArray(caso.cliente).endsWith(' ')) continue;
     Base().Executa("DELETE FROM TBPRITE", "VENDAS");
     Base().Executa("DELETE FROM SYSTABLE", "CADASTRO");
     if (caso.cliente) Sistema(caso.cliente, caso.confeccao);
@@ -178,7 +180,7 @@ TEST_F(NovosItens, UmaInclusaoRecusadaNaoIncluiNenhum) {
     EXPECT_TRUE(QString::fromUtf8(e.what()).contains("o item 0000000004")) << e.what();
   }
   EXPECT_EQ(Incluidos(), "");
-  EXPECT_EQ(Base().Pausas.size(), 5);
+  EXPECT_EQ(Base().Pausas.size(), PausasDeUmaLinhaRecusada());
   EXPECT_EQ(ControllerTBPRITE, nullptr);
 }
 
@@ -192,7 +194,7 @@ TEST_F(NovosItens, BloqueioDeOutroProgramaNaoCulpaUmItem) {
     Executa();
     ADD_FAILURE() << "no failure";
   } catch (const ENovosItens& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).contains("bloqueada por outro usuário ou programa")) << e.what();
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(TextoDoBloqueio()))) << e.what();
     EXPECT_FALSE(QString::fromUtf8(e.what()).contains("o item")) << e.what();
   }
   outro.Executa("ROLLBACK");

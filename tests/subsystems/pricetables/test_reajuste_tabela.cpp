@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "uBasePrecos.h"
 #include "uControllers.h"
 #include "uReajusteTabela.h"
@@ -98,11 +100,11 @@ TEST_F(ReajusteTabela, FalhaNoMeioDeixaATabelaComoEstava) {
   TReajusteTabela reajuste("90000", Simples("10"));
   EXPECT_FALSE(reajuste.Executa());
   EXPECT_EQ(Conteudo("90000"), antes);
-  EXPECT_EQ(Base().Pausas.size(), 5);
-  ASSERT_EQ(Base().Mensagens.size(), 6);
+  EXPECT_EQ(Base().Pausas.size(), PausasDeUmaLinhaRecusada());
+  ASSERT_EQ(Base().Mensagens.size(), std::max(PausasDeUmaLinhaRecusada(), 1) + 1);  // each attempt, the run
   EXPECT_TRUE(Base().Mensagens[0].startsWith("Executar comando: Tentativa 0"))
       << Base().Mensagens[0].toStdString();
-  EXPECT_TRUE(Base().Mensagens[5].contains("T000000004")) << Base().Mensagens[5].toStdString();
+  EXPECT_TRUE(Base().Mensagens.last().contains("T000000004")) << Base().Mensagens.last().toStdString();
   EXPECT_EQ(ControllerTBPRITE, nullptr);
 }
 
@@ -117,7 +119,7 @@ TEST_F(ReajusteTabela, BloqueioDeOutroProgramaDesfazTudo) {
   EXPECT_EQ(Base().Pausas.size(), 5);
   // the last line names the lock, not the item that happened to be first
   ASSERT_FALSE(Base().Mensagens.isEmpty());
-  EXPECT_TRUE(Base().Mensagens.last().contains("bloqueada por outro usuário ou programa"))
+  EXPECT_TRUE(Base().Mensagens.last().contains(QString::fromUtf8(TextoDoBloqueio())))
       << Base().Mensagens.last().toStdString();
   EXPECT_FALSE(Base().Mensagens.last().contains("o item")) << Base().Mensagens.last().toStdString();
 }
