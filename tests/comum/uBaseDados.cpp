@@ -85,6 +85,11 @@ TBaseDados::TBaseDados(const TOpcoesCriaBase& opcoes, const QString& diretorio) 
   }
 }
 
+TBaseDados::TBaseDados(const TDeOutro& existente)
+    : FRaiz(existente.Raiz), FBancoServidor(existente.BancoServidor) {
+  RegistroModelos::Registra();
+}
+
 TBaseDados::~TBaseDados() {
   LiberaTodosControllers();
   if (FSessao) RestauraInterfacePersistencia();

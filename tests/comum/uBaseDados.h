@@ -22,6 +22,14 @@ std::unique_ptr<TConexaoAlheia> ConsultaDaArvore(const QString& raiz);
 class TBaseDados {
  public:
   explicit TBaseDados(const TOpcoesCriaBase& opcoes = {}, const QString& diretorio = {});
+  // The tree another object made (in another process, as a second program on the same store):
+  // neither made nor removed here.
+  struct TDeOutro {
+    QString Raiz;
+    QString BancoServidor;
+  };
+  explicit TBaseDados(const TDeOutro& existente);
+  TDeOutro ParaOutro() const { return {FRaiz, FBancoServidor}; }
   ~TBaseDados();
   TBaseDados(const TBaseDados&) = delete;
   TBaseDados& operator=(const TBaseDados&) = delete;
