@@ -28,8 +28,9 @@ class DoisProgramas : public TesteComBase {
 
   TPrecos Precos() {
     TPrecos precos;
-    const QStringList linhas = Base().Alheia()->Coluna(QStringLiteral(
-        "SELECT \"Codigo do Item\" || '=' || \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '00001'"));
+    const QStringList linhas =
+        Base().Alheia()->Coluna(QStringLiteral("SELECT \"Codigo do Item\" || '=' || \"Preco Unitario\" FROM "
+                                               "TBPRITE WHERE \"Codigo da Tabela\" = '00001'"));
     for (const QString& linha : linhas) {
       const auto partes = linha.split(u'=');
       precos.insert(partes[0], TMoeda::DeTexto(partes[1]).value_or(TMoeda::DeInteiro(-999999)));
