@@ -74,6 +74,17 @@ QString Conteudo(const TOpcoesCriaBase& opcoes, const TResumoBase& resumo) {
       .arg(resumo.Total(QStringLiteral("CAD_REPRESEN")));
 }
 
+// "esquema n_cadastro em U@H:P/DB", ... as "U@H:P/DB: esquemas n_cadastro, ...".
+QString Esquemas(const QStringList& locais) {
+  QStringList nomes;
+  QString servidor;
+  for (const QString& local : locais) {
+    nomes << local.section(u' ', 1, 1);
+    servidor = local.section(u' ', 3);
+  }
+  return servidor + QStringLiteral(": esquemas ") + nomes.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 int ExecutaCriarBase(const QStringList& argumentos) {
@@ -88,8 +99,8 @@ int ExecutaCriarBase(const QStringList& argumentos) {
   try {
     const TResumoBase resumo = CriaBase(pedido->Diretorio, pedido->Opcoes);
     if (TConexaoPostgres::EhEnderecoServidor(pedido->Diretorio)) {
-      saida << QStringLiteral("Base criada no servidor: %1; %2.")
-                   .arg(resumo.Arquivos.join(QStringLiteral(", ")), Conteudo(pedido->Opcoes, resumo))
+      saida << QStringLiteral("Base criada no servidor %1; %2.")
+                   .arg(Esquemas(resumo.Arquivos), Conteudo(pedido->Opcoes, resumo))
             << Qt::endl;
       return 0;
     }

@@ -183,6 +183,27 @@ TEST_F(Dao, BuscaValoresSubstituiAsLinhasEDeixaAUltimaComoAtual) {
   EXPECT_FALSE(dao.Query->Active());
 }
 
+// A table's rows come in key order, as the lists show them, also after another program changed
+// some of them (a server keeps an updated row elsewhere).
+TEST_F(Dao, BuscaValoresNaOrdemDaChaveMesmoDepoisDeAlteracoes) {
+  auto outro = Base().Alheia();
+  for (const char* item : {"A1", "A2", "A3", "A4", "A5"})
+    outro->Executa(
+        QStringLiteral("INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\", \"Preco Unitario\") "
+                       "VALUES ('00001', '%1', 1)")
+            .arg(QLatin1String(item)));
+  outro->Executa("UPDATE TBPRITE SET \"Preco Unitario\" = 2 WHERE \"Codigo do Item\" IN ('A1', 'A3')");
+  outro->Executa("ANALYZE");  // the store knows the table is small: it reads it whole, where rows lie
+  TVEN_TBPRITEController c;
+  TVEN_TBPRITEDaoBDE& dao = *c.daoTBPRITE;
+  dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Nome}, {"00001"}, true);
+  QStringList ordem;
+  TDadosMemoria& d = *dao.cdsTabela;
+  for (d.Primeiro(); !d.Fim(); d.Proximo())
+    ordem << d.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto();
+  EXPECT_EQ(ordem.join(u' '), "A1 A2 A3 A4 A5");
+}
+
 TEST_F(Dao, TresFalhasEDepoisSucessoDeixamTresLinhasNoLog) {
   TVEN_TBPRCABController c;
   InsereCabecalho(*c.daoTBPRCAB, "00001", "A");

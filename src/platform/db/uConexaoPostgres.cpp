@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -22,6 +23,7 @@ struct TEstadoPostgres {
   std::int64_t Preparacoes = 0;
   std::int64_t ProximoNome = 0;  // names of the statements prepared on the server
   QString Descricao;
+  QHash<QString, QString> Chaves;  // primary key columns by table, as an ORDER BY list
 
   ~TEstadoPostgres() {
     if (Conexao) PQfinish(Conexao);
@@ -131,6 +133,45 @@ void ExecutaTexto(TEstadoPostgres& estado, const QString& sql) {
   if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Falha(estado, r.get(), sql);
 }
 
+// The primary key columns of a table ("schema"."table"), quoted and comma-separated; empty when
+// it has none or the catalog cannot be read now (a transaction the server already refused).
+QString ChaveDaTabela(TEstadoPostgres& estado, const QString& tabela) {
+  if (const auto achada = estado.Chaves.constFind(tabela); achada != estado.Chaves.cend()) return *achada;
+  if (estado.Desfeita) return {};
+  const QByteArray nome = tabela.toUtf8();
+  const char* valores[] = {nome.constData()};
+  const TResultado r = Resultado(PQexecParams(
+      estado.Conexao,
+      "SELECT string_agg(quote_ident(a.attname), ',' ORDER BY array_position(i.indkey::int2[], a.attnum)) "
+      "FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid AND a.attnum = ANY(i.indkey) "
+      "WHERE i.indrelid = to_regclass($1) AND i.indisprimary",
+      1, nullptr, valores, nullptr, nullptr, 0));
+  if (PQresultStatus(r.get()) != PGRES_TUPLES_OK) {
+    if (estado.Aberta) estado.Desfeita = true;  // the failed read ended the transaction
+    return {};
+  }
+  const QString chave = PQntuples(r.get()) ? QString::fromUtf8(PQgetvalue(r.get(), 0, 0)) : QString();
+  estado.Chaves.insert(tabela, chave);
+  return chave;
+}
+
+// A whole-table read of the data access objects ("select T.* from "s"."t" AS T [where ...]") in the
+// table's key order: SQLite gives a keyed read that order by itself and the lists show it, while a
+// server returns rows where they lie, and an updated row moves.
+QString NaOrdemDaChave(TEstadoPostgres& estado, const QString& sql) {
+  static const QRegularExpression leitura(
+      QStringLiteral("^\\s*select\\s+(\\w+)\\.\\*\\s+from\\s+(\"[^\"]+\"\\.\"[^\"]+\")\\s+AS\\s+\\1\\b"
+                     "(?:(?!\\border\\s+by\\b|\\bjoin\\b|;).)*$"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = leitura.match(sql);
+  if (!m.hasMatch()) return sql;
+  const QString chave = ChaveDaTabela(estado, m.captured(2));
+  if (chave.isEmpty()) return sql;
+  QStringList colunas = chave.split(u',');
+  for (QString& coluna : colunas) coluna.prepend(m.captured(1) + u'.');
+  return sql + QStringLiteral(" order by ") + colunas.join(QStringLiteral(", "));
+}
+
 // The statement in the server's form: each named parameter (:nome) and each anonymous one (?)
 // becomes $n, named ones numbered by first appearance and anonymous ones in the same sequence,
 // as SQLite numbers them. Quoted texts and names and comments pass unchanged.
@@ -219,7 +260,7 @@ QString TipoDeclaradoDe(Oid tipo, int modificador) {
 class TComandoPostgres : public TComandoBanco {
  public:
   TComandoPostgres(std::shared_ptr<TEstadoPostgres> estado, const QString& texto)
-      : FEstado(std::move(estado)), FTexto(texto), FForma(FormaServidor(texto)) {
+      : FEstado(std::move(estado)), FTexto(texto), FForma(FormaServidor(NaOrdemDaChave(*FEstado, texto))) {
     FValores.resize(static_cast<std::size_t>(FForma.Quantos));
   }
   ~TComandoPostgres() override {
