@@ -17,8 +17,8 @@ TQuantiaImportada NaoCabe() { return {TMoeda(), E::NaoCabe}; }
 TQuantiaImportada TQuantiaImportada::DeDouble(double valor) {
   if (!std::isfinite(valor)) return NaoCabe();
   std::array<char, 400> texto{};
-  const auto fim = std::to_chars(texto.data(), texto.data() + texto.size(), std::fabs(valor),
-                                 std::chars_format::fixed);
+  const auto fim =
+      std::to_chars(texto.data(), texto.data() + texto.size(), std::fabs(valor), std::chars_format::fixed);
   if (fim.ec != std::errc()) return NaoCabe();
   QString digitos;
   int decimais = 0;
@@ -52,8 +52,10 @@ TQuantiaImportada TQuantiaImportada::DeDigitos(bool negativo, QStringView digito
   for (qsizetype i = inteiros + 4; i < digitos.size(); ++i) {
     const int digito = digitos[i].digitValue();
     if (digito < 0) return NaoCabe();
-    if (i == inteiros + 4) primeiroResto = digito;
-    else if (digito != 0) resto = true;
+    if (i == inteiros + 4)
+      primeiroResto = digito;
+    else if (digito != 0)
+      resto = true;
   }
   const bool alterado = primeiroResto != 0 || resto;
   const bool sobe = primeiroResto > 5 || (primeiroResto == 5 && (resto || bruto % 2 != 0));
