@@ -30,12 +30,6 @@ void RemoveArquivo(const QString& arquivo) {
   for (const char* sufixo : {"", "-wal", "-shm", "-journal"}) QFile::remove(arquivo + QLatin1String(sufixo));
 }
 
-void Executa(TConexaoBanco& conexao, const QString& sql) {
-  const auto comando = conexao.Obtem(sql);
-  while (comando->Passo()) {
-  }
-}
-
 }  // namespace
 
 TLadoBase::~TLadoBase() = default;
@@ -119,6 +113,12 @@ void TLadoBase::IniciaGravacao() {
   if (FSemEsquemas) TCriaBase::CriaEsquemas(*FServidor);
 }
 
+void TLadoBase::Executa(const QString& sql) {
+  const auto comando = FConexao->Obtem(sql);
+  while (comando->Passo()) {
+  }
+}
+
 bool TLadoBase::TemLinhas(const TTabelaBase& tabela) {
   const auto consulta = FConexao->Obtem(
       QStringLiteral("SELECT 1 FROM %1 LIMIT 1").arg(TEsquemaBase::NomeQualificado(tabela, FDialeto)));
@@ -139,7 +139,7 @@ void TLadoBase::PreparaVazio(bool substituir, const QString& acao) {
                           .arg(FDescricao, tabela.NomeCompleto(), acao));
   if (!substituir) return;
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
-    Executa(*FConexao, QStringLiteral("DELETE FROM %1").arg(TEsquemaBase::NomeQualificado(tabela, FDialeto)));
+    Executa(QStringLiteral("DELETE FROM %1").arg(TEsquemaBase::NomeQualificado(tabela, FDialeto)));
 }
 
 void TLadoBase::Confirma() { FConexao->ConfirmaTransacao(); }

@@ -37,6 +37,7 @@ class TLadoBase {
   // when no one holds it), and the files of a tree made here removed.
   void Abandona();
 
+  void Executa(const QString& sql);  // a statement without parameters or rows
   bool TemLinhas(const TTabelaBase& tabela);
   std::int64_t ContaLinhas(const TTabelaBase& tabela);
 
