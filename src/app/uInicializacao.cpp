@@ -44,6 +44,11 @@ class EFalhaBanco : public ETabPrecos {
 
 // Points the session at the store the INI names; true for a server. The password of a server comes
 // from the user's .pgpass file, never from the INI, which every user of the site can read.
+QStringList SenhasDe(const TArquivoIni& ini) {
+  return {ini.Valor(SecaoSenhas, QStringLiteral("SENHA1"), QStringLiteral("q58ebuxwn")),
+          ini.Valor(SecaoSenhas, QStringLiteral("SENHA2"), QStringLiteral("GundoTep"))};
+}
+
 bool DefineBanco(TSessao& sessao, const TArquivoIni& ini, const QString& arquivoIni) {
   const QString tipo = ini.Valor(SecaoBanco, QStringLiteral("Tipo")).trimmed();
   if (tipo.isEmpty() || tipo.compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) return false;
@@ -241,8 +246,13 @@ void TInicializacao::ConfiguraSessao() {
     AbreNoServidor(FSessao);
   else
     FSessao.Abre();
-  FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA1"), QStringLiteral("q58ebuxwn")));
-  FSessao.AdicionaSenha(ini.Valor(SecaoSenhas, QStringLiteral("SENHA2"), QStringLiteral("GundoTep")));
+  for (const QString& senha : SenhasDe(ini)) FSessao.AdicionaSenha(senha);
+}
+
+QStringList TInicializacao::SenhasDoIni(const QString& diretorioPrograma) {
+  QString diretorio = diretorioPrograma;
+  if (!diretorio.endsWith(u'/')) diretorio += u'/';
+  return SenhasDe(TArquivoIni(diretorio + QFileInfo(ArquivoIniPrograma()).fileName()));
 }
 
 void TInicializacao::MostraSplash() {

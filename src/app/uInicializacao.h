@@ -26,6 +26,9 @@ class TInicializacao {
   static QString VerificaArgumentos(const QStringList& argumentos);
   static QString TextoUso();                             // the usage lines, for the terminal
   static bool PedeAjuda(const QStringList& argumentos);  // "--help" or "-h"
+  // The suite's two table passwords of the INI beside the program (SENHAS: SENHA1, SENHA2), the suite's
+  // own when the INI does not set them.
+  static QStringList SenhasDoIni(const QString& diretorioPrograma);
 
   // The nine module aliases, in the order they are created, and their directories below Sistemas.
   static const QStringList& Aliases();
