@@ -398,8 +398,17 @@ struct TContexto {
   std::int64_t UltimoAutoincremento = 0;
 };
 
+// std::monostate, and an invalid date or time as a test may pass for "no value".
+bool EhNulo(const TValorEscrito& valor) {
+  if (std::holds_alternative<std::monostate>(valor)) return true;
+  if (const auto* d = std::get_if<QDate>(&valor)) return !d->isValid();
+  if (const auto* h = std::get_if<QTime>(&valor)) return !h->isValid();
+  if (const auto* dh = std::get_if<QDateTime>(&valor)) return !dh->isValid();
+  return false;
+}
+
 void PoeValor(char* p, const TCampoEscrito& campo, const TValorEscrito& valor, TContexto& contexto) {
-  if (std::holds_alternative<std::monostate>(valor)) return;  // NULL: the bytes stay zero
+  if (EhNulo(valor)) return;  // NULL: the bytes stay zero
   switch (campo.Tipo) {
     case TTipoParadoxEscrito::Alfa: {
       const QByteArray bytes = Codifica(Exige<QString>(campo, valor, "alpha takes QString"), contexto.Pagina);
@@ -665,4 +674,24 @@ void EscreveTabelaParadox(const QString& arquivoDb, const std::vector<TCampoEscr
     const bool minusculo = info.suffix() == info.suffix().toLower();
     GravaArquivo(info.absolutePath() + u'/' + info.completeBaseName() + (minusculo ? ".mb" : ".MB"), mb);
   }
+}
+
+qint64 PosicaoBlocoParadox(const QString& arquivoDb, int numeroBloco) {
+  QFile f(arquivoDb);
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + arquivoDb.toStdString());
+  const QByteArray h = f.read(6);
+  if (h.size() < 6) throw std::runtime_error("no Paradox header in " + arquivoDb.toStdString());
+  const int cabecalho = static_cast<std::uint8_t>(h[2]) | (static_cast<std::uint8_t>(h[3]) << 8);
+  const int bloco = static_cast<std::uint8_t>(h[5]) * 1024;
+  return cabecalho + static_cast<qint64>(numeroBloco - 1) * bloco;
+}
+
+void SobrescreveBytes(const QString& arquivo, qint64 posicao, const QByteArray& bytes) {
+  QFile f(arquivo);
+  if (!f.open(QIODevice::ReadWrite) || !f.seek(posicao) || f.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write " + arquivo.toStdString());
+}
+
+void TruncaArquivo(const QString& arquivo, qint64 tamanho) {
+  if (!QFile::resize(arquivo, tamanho)) throw std::runtime_error("cannot cut " + arquivo.toStdString());
 }

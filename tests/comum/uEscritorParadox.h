@@ -44,7 +44,7 @@ struct TBcdEscrito {
 };
 
 // One value; std::monostate is NULL. Integers as std::int64_t; Moeda/Numero take double or std::int64_t;
-// Bcd takes TBcdEscrito or std::int64_t; an empty QString is NULL as Paradox keeps it.
+// Bcd takes TBcdEscrito or std::int64_t; an empty QString and an invalid QDate/QTime/QDateTime are NULL.
 using TValorEscrito =
     std::variant<std::monostate, QString, std::int64_t, double, TBcdEscrito, QDate, QTime, QDateTime, bool>;
 
@@ -76,3 +76,11 @@ void CifraBlocoParadox(QByteArray& bloco, std::uint32_t chave, int numeroBloco);
 void DecifraBlocoParadox(QByteArray& bloco, std::uint32_t chave, int numeroBloco);
 void CifraBlobParadox(QByteArray& arquivoMb, std::uint32_t chave);
 void DecifraBlobParadox(QByteArray& arquivoMb, std::uint32_t chave);
+
+// Deliberately broken files: a test writes a sound table, then spoils one place of it.
+// Offset of block `numeroBloco` (1-based) in a written .DB, from its header's sizes.
+qint64 PosicaoBlocoParadox(const QString& arquivoDb, int numeroBloco);
+// Overwrites bytes at `posicao`; the file grows when they pass its end.
+void SobrescreveBytes(const QString& arquivo, qint64 posicao, const QByteArray& bytes);
+// Cuts the file to `tamanho` bytes.
+void TruncaArquivo(const QString& arquivo, qint64 tamanho);

@@ -2,8 +2,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <bit>
-#include <cstring>
 
 #include "uEscritorParadox.h"
 
@@ -34,7 +32,7 @@ QByteArray Bloco(const QByteArray& db, int numero) {
   return db.mid(Le16(db, 0x02) + (numero - 1) * tamanho, tamanho);
 }
 
-// The bytes of field `campo` in the first record of block 1.
+// `tamanho` bytes at `deslocamento` in the first record of block 1.
 QByteArray Campo(const QByteArray& db, int deslocamento, int tamanho) {
   return Bloco(db, 1).mid(6 + deslocamento, tamanho);
 }
@@ -93,16 +91,6 @@ TEST_F(EscritorParadox, CabecalhoNasPosicoesDocumentadas) {
 // Each value as the file keeps it: big-endian with the sign bit flipped, doubles with the sign rule,
 // logical, BCD nibbles, alpha in the table's code page; NULL is all zero bytes.
 TEST_F(EscritorParadox, ValoresCodificados) {
-  const auto bits = [](double v) {
-    QByteArray b(8, '\0');
-    std::uint64_t u = std::bit_cast<std::uint64_t>(v);
-    for (int i = 7; i >= 0; --i, u >>= 8) b[i] = static_cast<char>(u & 0xFF);
-    return b;
-  };
-  QByteArray negativo = bits(-1.5);
-  for (char& c : negativo) c = static_cast<char>(~c);
-  QByteArray positivo = bits(12.5);
-  positivo[0] = static_cast<char>(positivo[0] | 0x80);
   const struct {
     TCampoEscrito Campo;
     TValorEscrito Valor;
@@ -115,8 +103,13 @@ TEST_F(EscritorParadox, ValoresCodificados) {
       {{"A", T::Autoincremento}, std::int64_t{5}, 1252, Hex("80000005")},
       {{"D", T::Data}, QDate(2024, 2, 29), 1252, Hex("800b4681")},  // day 738945 since 31/12/0000
       {{"H", T::Hora}, QTime(13, 45, 10, 250), 1252, Hex("82f3776a")},
-      {{"M", T::Moeda}, 12.5, 1252, positivo},
-      {{"N", T::Numero}, -1.5, 1252, negativo},
+      {{"D", T::Data}, QDate(1, 1, 1), 1252, Hex("80000001")},
+      {{"M", T::Moeda}, 12.5, 1252, Hex("c029000000000000")},   // 12.5 is 4029..., sign bit set
+      {{"N", T::Numero}, -1.5, 1252, Hex("4007ffffffffffff")},  // -1.5 is bff8..., every bit inverted
+      {{"X", T::DataHora},
+       QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)),
+       1252,
+       Hex("c2ccafc1116e0c00")},  // 63082367999000 ms
       {{"N", T::Numero}, 0.0, 1252, Hex("8000000000000000")},
       {{"B", T::Logico}, true, 1252, Hex("81")},
       {{"B", T::Logico}, false, 1252, Hex("80")},
@@ -129,6 +122,7 @@ TEST_F(EscritorParadox, ValoresCodificados) {
       {{"N", T::Numero}, std::monostate{}, 1252, Hex("0000000000000000")},
       {{"C", T::Bcd, 2}, std::monostate{}, 1252, QByteArray(17, '\0')},
       {{"X", T::DataHora}, std::monostate{}, 1252, QByteArray(8, '\0')},
+      {{"D", T::Data}, QDate(), 1252, Hex("00000000")},
   };
   for (const auto& c : casos) {
     TOpcoesEscrita o;
@@ -268,4 +262,22 @@ TEST_F(EscritorParadox, ValorQueNaoCabeRecusado) {
   for (const auto& c : casos)
     EXPECT_THROW(EscreveTabelaParadox(Caminho("X.DB"), {c.Campo}, {{c.Valor}}), std::invalid_argument)
         << c.Campo.Nome.toStdString();
+}
+
+// The helpers of broken files touch exactly the place asked for.
+TEST_F(EscritorParadox, ArquivoEstragadoDeProposito) {
+  TOpcoesEscrita o;
+  o.RegistrosPorBloco = 1;
+  Escreve({{"CODIGO", T::Longo}}, {{std::int64_t{1}}, {std::int64_t{2}}}, o);
+  const QString db = Caminho("TBPRITE.DB");
+  EXPECT_EQ(PosicaoBlocoParadox(db, 2), 0x800 + 2048);
+  SobrescreveBytes(db, PosicaoBlocoParadox(db, 1), Hex("0900"));  // block 1 chained to a missing block 9
+  SobrescreveBytes(db, 0x06, Hex("e8030000"));                    // 1000 records declared
+  TruncaArquivo(db, PosicaoBlocoParadox(db, 2) + 100);            // block 2 cut short
+  const QByteArray estragado = Le(db);
+  EXPECT_EQ(estragado.size(), 0x800 + 2048 + 100);
+  EXPECT_EQ(Le32(estragado, 0x06), 1000u);
+  EXPECT_EQ(Le16(Bloco(estragado, 1), 0), 9);
+  EXPECT_EQ(Le16(Bloco(estragado, 1), 2), 0);
+  EXPECT_EQ(Bloco(estragado, 1).mid(6, 4), Hex("80000001"));
 }
