@@ -584,6 +584,59 @@ QByteArray Cabecalho(const QString& nomeTabela, const std::vector<TCampoEscrito>
   return h;
 }
 
+// The primary index of a keyed table, one level: a header (no extended part) with the key fields, then
+// one block with an entry per data block in chain order: the key of the block's first record, the
+// block's number, its record count and a zero, each short big-endian with the sign bit flipped.
+// Empty when the entries do not fit one block (deeper indexes are not written).
+QByteArray IndicePrimario(const QString& nomeIndice, const std::vector<TCampoEscrito>& campos,
+                          const TOpcoesEscrita& opcoes, const std::vector<QByteArray>& chaves,
+                          const std::vector<int>& cadeia, const std::vector<int>& registros) {
+  int tamanhoChave = 0;
+  for (int i = 0; i < opcoes.CamposChave; ++i) tamanhoChave += TamanhoNoRegistro(campos[i]);
+  const int tamanhoRegistro = tamanhoChave + 6;
+  const int entradas = static_cast<int>(cadeia.size());
+  if (entradas * tamanhoRegistro > opcoes.TamanhoBloco - 6) return {};
+  const int tamanhoNome = opcoes.Versao >= 70 ? 261 : 79;
+  const int tamanhoReal = 0x58 + opcoes.CamposChave * 2 + 4 + tamanhoNome;
+  const int tamanhoCabecalho = (tamanhoReal + 0x7FF) / 0x800 * 0x800;
+  const int blocos = entradas > 0 ? 1 : 0;
+
+  QByteArray h(tamanhoCabecalho, '\0');
+  PoeLe16(h, 0x00, tamanhoRegistro);
+  PoeLe16(h, 0x02, tamanhoCabecalho);
+  h[0x04] = 1;  // primary index
+  h[0x05] = static_cast<char>(opcoes.TamanhoBloco / 1024);
+  PoeLe32(h, 0x06, entradas);
+  PoeLe16(h, 0x0A, blocos);
+  PoeLe16(h, 0x0C, blocos);
+  PoeLe16(h, 0x0E, blocos);
+  PoeLe16(h, 0x10, blocos);
+  PoeLe16(h, 0x1E, blocos);             // root block
+  h[0x20] = static_cast<char>(blocos);  // levels
+  PoeLe16(h, 0x21, opcoes.CamposChave);
+  h[0x39] = static_cast<char>(ByteDeVersao(opcoes.Versao));
+  PoeLe16(h, 0x3A, blocos);
+  PoeLe16(h, 0x51, tamanhoReal);
+  for (int i = 0; i < opcoes.CamposChave; ++i) {
+    h[0x58 + i * 2] = static_cast<char>(CodigoTipo(campos[i].Tipo));
+    h[0x58 + i * 2 + 1] = static_cast<char>(TamanhoNoCabecalho(campos[i]));
+  }
+  const QByteArray nome = Codifica(nomeIndice, opcoes.PaginaCodigo).left(tamanhoNome - 1);
+  std::memcpy(h.data() + 0x58 + opcoes.CamposChave * 2 + 4, nome.constData(), nome.size());
+  if (entradas == 0) return h;
+
+  QByteArray bloco(opcoes.TamanhoBloco, '\0');
+  PoeLe16(bloco, 4, (entradas - 1) * tamanhoRegistro);
+  for (int i = 0; i < entradas; ++i) {
+    char* entrada = bloco.data() + 6 + i * tamanhoRegistro;
+    std::memcpy(entrada, chaves[i].constData(), tamanhoChave);
+    PoeBe(entrada + tamanhoChave, static_cast<std::uint16_t>(cadeia[i]) ^ 0x8000u, 2);
+    PoeBe(entrada + tamanhoChave + 2, static_cast<std::uint16_t>(registros[i]) ^ 0x8000u, 2);
+    PoeBe(entrada + tamanhoChave + 4, 0x8000u, 2);
+  }
+  return h + bloco;
+}
+
 int TamanhoDoCabecalho(const std::vector<TCampoEscrito>& campos, const TOpcoesEscrita& opcoes) {
   int tamanho = (opcoes.Versao >= 40 ? 0x78 : 0x58) + 4 + (opcoes.Versao >= 70 ? 261 : 79) + 6;
   for (const auto& campo : campos) tamanho += 2 + 4 + 2 + static_cast<int>(campo.Nome.size()) + 1;
@@ -645,6 +698,8 @@ void EscreveTabelaParadox(const QString& arquivoDb, const std::vector<TCampoEscr
   TArquivoBlob blob;
   TContexto contexto{opcoes.PaginaCodigo, &blob};
   QByteArray blocos(static_cast<int>(forma.Cadeia.size()) * opcoes.TamanhoBloco, '\0');
+  std::vector<QByteArray> chaves;  // first record of each block, in chain order
+  std::vector<int> registrosPorBloco;
   for (int logico = 0; logico < static_cast<int>(forma.Cadeia.size()); ++logico) {
     const int fisico = forma.Cadeia[logico];
     QByteArray bloco(opcoes.TamanhoBloco, '\0');
@@ -660,6 +715,8 @@ void EscreveTabelaParadox(const QString& arquivoDb, const std::vector<TCampoEscr
       for (size_t c = 0; c < campos.size(); ++c)
         PoeValor(registro + posicoes[c], campos[c], linha[c], contexto);
     }
+    chaves.push_back(bloco.mid(6, forma.TamanhoRegistro));
+    registrosPorBloco.push_back(quantas);
     if (opcoes.Criptografar) CifraBlocoParadox(bloco, opcoes.ChaveCriptografia, fisico);
     std::memcpy(blocos.data() + (fisico - 1) * opcoes.TamanhoBloco, bloco.constData(), bloco.size());
   }
@@ -668,11 +725,20 @@ void EscreveTabelaParadox(const QString& arquivoDb, const std::vector<TCampoEscr
   const QFileInfo info(arquivoDb);
   QDir().mkpath(info.absolutePath());
   GravaArquivo(arquivoDb, Cabecalho(info.fileName(), campos, opcoes, forma) + blocos);
+  const auto irmao = [&](const char* extensao) {
+    const bool minusculo = info.suffix() == info.suffix().toLower();
+    return info.absolutePath() + u'/' + info.completeBaseName() + '.' +
+           (minusculo ? QString::fromLatin1(extensao).toLower() : QString::fromLatin1(extensao));
+  };
+  if (opcoes.CamposChave > 0 && !opcoes.Criptografar) {
+    const QByteArray px = IndicePrimario(QFileInfo(irmao("PX")).fileName(), campos, opcoes, chaves,
+                                         forma.Cadeia, registrosPorBloco);
+    if (!px.isEmpty()) GravaArquivo(irmao("PX"), px);
+  }
   if (temMemo) {
     QByteArray mb = blob.Dados();
     if (opcoes.Criptografar) CifraBlobParadox(mb, opcoes.ChaveCriptografia);
-    const bool minusculo = info.suffix() == info.suffix().toLower();
-    GravaArquivo(info.absolutePath() + u'/' + info.completeBaseName() + (minusculo ? ".mb" : ".MB"), mb);
+    GravaArquivo(irmao("MB"), mb);
   }
 }
 

@@ -62,9 +62,11 @@ struct TOpcoesEscrita {
   int RegistrosPorBloco = 0;  // 0: as many as fit; fewer spread a few rows over several blocks
 };
 
-// Writes `arquivoDb` (its folder is created) and, when a memo field exists, the .MB beside it (same
-// name, extension in the case of the .DB's). Throws std::invalid_argument for a value that does not
-// fit its field and std::runtime_error when a file cannot be written.
+// Writes `arquivoDb` (its folder is created) and beside it (same name, extension in the case of the
+// .DB's) the .MB when a memo field exists and, for a keyed table that is not encrypted, a one-level .PX
+// whose entries fit one block (the key of each data block's first record, in chain order). Throws
+// std::invalid_argument for a value that does not fit its field and std::runtime_error when a file cannot be
+// written.
 void EscreveTabelaParadox(const QString& arquivoDb, const std::vector<TCampoEscrito>& campos,
                           const std::vector<std::vector<TValorEscrito>>& linhas,
                           const TOpcoesEscrita& opcoes = {});

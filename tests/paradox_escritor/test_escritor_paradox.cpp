@@ -159,6 +159,31 @@ TEST_F(EscritorParadox, CadeiaEmOrdemDeChaveForaDaOrdemFisica) {
   }
   EXPECT_EQ(cadeia, QList<int>({1, 4, 2, 3}));
   EXPECT_EQ(codigos.toHex(), QByteArray("8000000a800000148000001e80000028"));
+  // the primary index: one entry per data block in chain order, first key, block, records, zero
+  const QByteArray px = Le(Caminho("TBPRITE.PX"));
+  EXPECT_EQ(px[0x04], 1);
+  EXPECT_EQ(Le16(px, 0x00), 10);  // key + 3 shorts
+  EXPECT_EQ(Le32(px, 0x06), 4u);  // entries
+  EXPECT_EQ(Le16(px, 0x1E), 1);   // root block
+  EXPECT_EQ(px.mid(0x800, 6 + 4 * 10).toHex().toStdString(),
+            "00000000"
+            "1e00"
+            "8000000a"
+            "8001"
+            "8001"
+            "8000"
+            "80000014"
+            "8004"
+            "8001"
+            "8000"
+            "8000001e"
+            "8002"
+            "8001"
+            "8000"
+            "80000028"
+            "8003"
+            "8001"
+            "8000");
 }
 
 // An encrypted table keeps its value in the extended header; every data block and the whole .MB are
@@ -173,6 +198,8 @@ TEST_F(EscritorParadox, CriptografiaDecifraDeVolta) {
   o.Criptografar = true;
   o.ChaveCriptografia = 0x0A25E09A;
   const QByteArray cifrado = Escreve(campos, linhas, o, "CIFRADO.DB");
+  EXPECT_FALSE(QFile::exists(Caminho("CLARO.PX")));  // unkeyed
+  EXPECT_FALSE(QFile::exists(Caminho("CIFRADO.PX")));
   EXPECT_EQ(Le32(cifrado, 0x25), 0xFF00FF00u);
   EXPECT_EQ(Le32(cifrado, 0x5C), 0x0A25E09Au);
   EXPECT_EQ(Le32(claro, 0x5C), 0u);
