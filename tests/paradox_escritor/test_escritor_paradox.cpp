@@ -216,8 +216,9 @@ TEST_F(EscritorParadox, CriptografiaDecifraDeVolta) {
   EXPECT_EQ(mb, mbClaro);
 }
 
-// The cipher against a block Borland's engine wrote: the first 256 bytes of block 1 of a table ciphered
-// with 0x0A25E09A hold three records (autoincrement, alpha 30) once deciphered.
+// The cipher against files Borland's engine wrote: the first 256 bytes of block 1 of a table ciphered
+// with 0x0A25E09A hold three records (autoincrement, alpha 30) once deciphered, and a .MB ciphered
+// with the same value begins with the blob file's header.
 TEST_F(EscritorParadox, DecifraBlocoDoMotorDaBorland) {
   QByteArray pedaco =
       Hex("480d53722b897cda2be2e774002af3f47d08a1d45cd417ce435d74c1684fb07fafb44621b10bebe5db4e9c822ff7ebbcc0"
@@ -238,6 +239,20 @@ TEST_F(EscritorParadox, DecifraBlocoDoMotorDaBorland) {
   CifraBlocoParadox(cifrado, 0x0A25E09A, 1);
   DecifraBlocoParadox(cifrado, 0x0A25E09A, 1);
   EXPECT_EQ(cifrado, pedaco);
+  // the first 256 bytes of a .MB ciphered with the same value: the header block's constants
+  QByteArray mb =
+      Hex("3d99559ab06ffbc88b7a5273902627af29568a8380970557a9c01f04afc0b065eca65b7077d9e3424bc3d5f427a6f5a307"
+          "9834dce93c"
+          "de4bd30c3159407ba4bd098970376ab4163746c7471ea7b6ac0790756e65a9a8cf8e87dc1c42ea83eaf8ac3d7c61b1e694"
+          "9ed3709845"
+          "b787f3308ce29d74bc2d1e1ba8320da600510aa53673a961a3445c4e3b39315bef3d7ef5e1d51c34526606dd089a794c33"
+          "4058595191"
+          "b84f28089c2ec79acac24cf0842b6c76fcac87c0c98a06850c08e44af697b6627f7b92e83ec98fb7d98afc521b5497970f"
+          "991740a57b"
+          "eca0e0e84fcf210e4078bf33182ab5cdd2738d37173b9e775d503d7baf962e5563ea59f0c17f9fe7");
+  ASSERT_EQ(mb.size(), 256);
+  DecifraBlobParadox(mb, 0x0A25E09A);
+  EXPECT_EQ(mb.left(20).toHex().toStdString(), "0001000100827302002900001000100010400000");
 }
 
 // Memo fields: the text's head in the front of the field, then offset|index, length and modifier. A text
