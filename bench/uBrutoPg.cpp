@@ -65,3 +65,10 @@ benchmark::internal::Benchmark* RegistraBruto(const char* nomeSqlite, TFuncaoBen
   return TBaseDados::NoServidor() ? benchmark::RegisterBenchmark(nomePg, pg)
                                   : benchmark::RegisterBenchmark(nomeSqlite, sqlite);
 }
+
+void CortaTabelaNoServidor(const TBaseDados& base, int itens) {
+  base.Executa(QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" "
+                              "not in (select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = "
+                              "'00001' order by 1 limit %1)")
+                   .arg(itens));
+}

@@ -52,3 +52,8 @@ using TFuncaoBenchmark = void (*)(benchmark::State&);
 // files, the libpq one on a server ($TABPRECOS_TESTE_PG).
 benchmark::internal::Benchmark* RegistraBruto(const char* nomeSqlite, TFuncaoBenchmark sqlite,
                                               const char* nomePg, TFuncaoBenchmark pg);
+
+class TBaseDados;
+// Keeps only the first `itens` items of price table "00001" of a server's tree (the cut copy that
+// TBaseDados::CopiaCortada makes of files); nothing changes when it is cut already.
+void CortaTabelaNoServidor(const TBaseDados& base, int itens);
