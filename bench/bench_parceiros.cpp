@@ -68,6 +68,8 @@ void PreparaLista(TLista lista) {
                "WHERE \"Codigo da Tabela\"='%1' %3")
                .arg(Tabela, QLatin1String(Cliente), lista == TLista::Metade ? Metade() : QString());
   Base().Executa(sql);
+  // a server keeps the deleted rows until a vacuum: without it every run would meet more of them
+  if (TBaseDados::NoServidor()) Base().Executa(QStringLiteral("VACUUM TBPRCIT"));
 }
 
 sqlite3* AbreBruto() {

@@ -43,6 +43,8 @@ sqlite3* AbreVendas() {
 
 void EsvaziaTabela() {
   Base().Executa(QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'"));
+  // a server keeps the deleted rows until a vacuum: without it every run would meet more of them
+  if (TBaseDados::NoServidor()) Base().Executa(QStringLiteral("VACUUM TBPRITE"));
 }
 
 void BM_CargaPrincipal(benchmark::State& estado) {
