@@ -5,7 +5,8 @@
 // how the cost grows. Beside each, a plain sqlite3 loop on the same tree: the same reads and the
 // same per-row checked updates for the opening, a prepared per-row UPDATE for Aplicar Todos; the
 // ratio of CPU times is the program's overhead. Data trees are made once under $TABPRECOS_BENCH_DIR
-// (default /tmp).
+// (default /tmp). On a server ($TABPRECOS_TESTE_PG) each tree is a kept database and the plain loops
+// are libpq's: the same reads and per-row updates with text values.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uItensComIndice.h"
@@ -23,10 +25,11 @@ namespace {
 
 constexpr int ItensEstoque = 100000;
 
-void Executa(const QString& arquivo, const QString& sql) { TConexaoAlheia(arquivo).Executa(sql); }
-
-// A tree of 100,000 stock items whose table "00001" keeps its first `itens` items.
+// A tree of 100,000 stock items whose table "00001" keeps its first `itens` items: a cut copy of the
+// files of a whole one, or on a server a database of its own, cut once made (TContexto).
 QString Arvore(int itens) {
+  if (TBaseDados::NoServidor())
+    return TBaseDados::DiretorioDeBenchmark(QStringLiteral("indices_%1").arg(itens));
   const QString base = TBaseDados::DiretorioDeBenchmark(QStringLiteral("indices_base"));
   TBaseDados::CriaSeFaltar(TOpcoesCriaBase{.Itens = ItensEstoque}, base);
   const QString dir = TBaseDados::DiretorioDeBenchmark(QStringLiteral("indices_%1").arg(itens));
@@ -36,7 +39,10 @@ QString Arvore(int itens) {
 
 // The main window's context on one tree: session, price tables (current "00001"), stock items.
 struct TContexto {
-  explicit TContexto(int itens) : Base(TOpcoesCriaBase{}, Arvore(itens)), Dir(Base.Raiz()) {
+  explicit TContexto(int itens)
+      : Base(TBaseDados::NoServidor() ? TOpcoesCriaBase{.Itens = ItensEstoque} : TOpcoesCriaBase{}, Arvore(itens)),
+        Dir(Base.Raiz()) {
+    if (TBaseDados::NoServidor()) CortaTabelaNoServidor(Base, itens);
     Base.Abre();
     CriaController(ControllerTBPRCAB)->daoTBPRCAB->BuscaValores({QString()}, {QVariant()}, true);
     ControllerTBPRCAB->daoTBPRCAB->cdsTabela->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), "00001");
@@ -75,8 +81,7 @@ void BM_AberturaItensComIndice(benchmark::State& estado) {
   int escritos = 0;
   for (auto _ : estado) {
     estado.PauseTiming();
-    Executa(TCriaBase::ArquivoModulo(c.Dir, "VENDAS"),
-            QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
+    c.Base.Executa(QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
     sinal = -sinal;
     estado.ResumeTiming();
     auto itens = c.Abre();
@@ -130,8 +135,7 @@ void BM_AberturaItensComIndice_Sqlite(benchmark::State& estado) {
   int sinal = 1, escritos = 0;
   for (auto _ : estado) {
     estado.PauseTiming();
-    Executa(TCriaBase::ArquivoModulo(c.Dir, "VENDAS"),
-            QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
+    c.Base.Executa(QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
     sinal = -sinal;
     estado.ResumeTiming();
     bruto.Exec(QStringLiteral("BEGIN"));
@@ -235,15 +239,125 @@ void BM_AplicarTodos_Sqlite(benchmark::State& estado) {
   estado.counters["escritos"] = escritos;
 }
 
-}  // namespace
+// --- Plain libpq loops, on a server --------------------------------------------------------------
+
+// The opening's work by hand on a server: the same reads, and each own price that changes written by
+// a prepared update checked against every column read (NULL matching NULL).
+void BM_AberturaItensComIndice_Pg(benchmark::State& estado) {
+  TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  TBrutoPg banco(c.Base.Local());
+  banco.Prepara(
+      "grava",
+      "update n_vendas.tbprite set \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
+      "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, \"Data Ultimo Reajuste\"=$7, "
+      "\"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, \"Valor_Base\"=$10 "
+      "where \"Codigo da Tabela\"=$1 and \"Codigo do Item\"=$2 and \"Tipo do Item\" is not distinct from $3 "
+      "and \"Descricao do Item\" is not distinct from $4 and \"Unidade Fiscal\" is not distinct from $5 "
+      "and \"Preco Unitario\" is not distinct from $11 and \"Data Ultimo Reajuste\" is not distinct from $7 "
+      "and \"Taxa Ultimo Reajuste\" is not distinct from $8 and \"Em Promocao\" is not distinct from $9 "
+      "and \"Valor_Base\" is not distinct from $10");
+  int sinal = 1, escritos = 0;
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    c.Base.Executa(QStringLiteral("update TBINDPR set Porc1 = Porc1 + %1").arg(sinal));
+    sinal = -sinal;
+    estado.ResumeTiming();
+    banco.Executa("BEGIN");
+    std::map<std::pair<std::string, std::string>, double> porcs;
+    {
+      const TResultadoPg indices = banco.Consulta("select * from n_vendas.tbindpr");
+      for (int l = 0; l < PQntuples(indices.get()); ++l)
+        porcs[{TextoPg(indices.get(), l, 0), TextoPg(indices.get(), l, 1)}] = RealPg(indices.get(), l, 2);
+    }
+    struct TLinha {
+      TValorPg colunas[10];
+      double preco, base;
+      std::string marca, familia;
+    };
+    std::vector<TLinha> linhas;
+    {
+      const TResultadoPg itens = banco.Consulta(
+          "select i.*, e.\"Codigo da Marca\", e.\"Codigo da Familia\" from n_vendas.tbprite i "
+          "left join n_estoque.itens e on e.\"Codigo do Item\" = i.\"Codigo do Item\" "
+          "where i.\"Codigo da Tabela\" = '00001'");
+      const PGresult* r = itens.get();
+      for (int n = 0; n < PQntuples(r); ++n) {
+        TLinha l;
+        for (int i = 0; i < 10; ++i) l.colunas[i] = ValorPg(r, n, i);
+        l.preco = RealPg(r, n, 5);
+        l.base = RealPg(r, n, 9);
+        l.marca = TextoPg(r, n, 10);
+        l.familia = TextoPg(r, n, 11);
+        linhas.push_back(std::move(l));
+      }
+    }
+    escritos = 0;
+    for (const TLinha& l : linhas) {
+      const auto porc = porcs.find({l.marca, l.familia});
+      if (porc == porcs.end() || l.base <= 0) continue;
+      const double proprio =
+          static_cast<double>(static_cast<long long>(l.base * (100 + porc->second) + 0.5)) / 100;
+      if (proprio == l.preco) continue;
+      const std::string preco = NumeroPg(proprio);
+      std::vector<const char*> valores;
+      for (const TValorPg& v : l.colunas) valores.push_back(Parametro(v));
+      valores[5] = preco.c_str();
+      valores.push_back(Parametro(l.colunas[5]));
+      banco.ExecutaPreparado("grava", valores);
+      ++escritos;
+    }
+    banco.Executa("COMMIT");
+  }
+  estado.counters["escritos"] = escritos;
+}
+
+// Aplicar Todos by hand on a server: one prepared UPDATE of the unit price per item and table.
+void BM_AplicarTodos_Pg(benchmark::State& estado) {
+  TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  std::vector<std::pair<std::string, double>> itens;
+  {
+    const auto janela = c.Abre();
+    TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
+    TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
+    TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
+    for (dados.Primeiro(); !dados.Fim(); dados.Proximo())
+      if (base.ComoReal() > 0) itens.emplace_back(item.ComoTexto().toStdString(), base.ComoReal());
+  }
+  TBrutoPg banco(c.Base.Local());
+  banco.Prepara("grava",
+                "update n_vendas.tbprite set \"Preco Unitario\" = $1 where (\"Codigo da Tabela\" = $2) and "
+                "(\"Codigo do Item\" = $3)");
+  int escritos = 0;
+  for (auto _ : estado) {
+    banco.Executa("BEGIN");
+    escritos = 0;
+    for (const auto& [item, base] : itens)
+      for (const char* tabela : {"00002", "00003", "00004", "00005"}) {
+        const std::string preco = NumeroPg(static_cast<double>(static_cast<long long>(base * 110 + 0.5)) / 100);
+        banco.ExecutaPreparado("grava", {preco.c_str(), tabela, item.c_str()});
+        ++escritos;
+      }
+    banco.Executa("COMMIT");
+  }
+  estado.counters["escritos"] = escritos;
+}
 
 BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AberturaItensComIndice_Sqlite)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+[[maybe_unused]] const auto* const RegistroAbertura =
+    RegistraBruto("BM_AberturaItensComIndice_Sqlite", BM_AberturaItensComIndice_Sqlite,
+                  "BM_AberturaItensComIndice_Pg", BM_AberturaItensComIndice_Pg)
+        ->Arg(10000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AplicarTodos_Sqlite)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+[[maybe_unused]] const auto* const RegistroAplicar =
+    RegistraBruto("BM_AplicarTodos_Sqlite", BM_AplicarTodos_Sqlite, "BM_AplicarTodos_Pg", BM_AplicarTodos_Pg)
+        ->Arg(10000)
+        ->Arg(20000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+
+}  // namespace
 
 BENCHMARK_MAIN();

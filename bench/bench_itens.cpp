@@ -1,9 +1,12 @@
 // Opening the items list: the data work of its activation (the table's items, the stock-item
 // columns filled by MontaLookup, the filter on active items) on synthetic stores of two sizes,
-// so that the growth of the cost can be read from one run.
+// so that the growth of the cost can be read from one run. On a server ($TABPRECOS_TESTE_PG) each
+// tree is a kept database and the plain loop is libpq's; the ratios are then x_pg (CPU) and x_pg_real
+// (wall time, which counts the server's work too).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uControllers.h"
 #include "uItensTabela.h"
 
@@ -37,7 +41,14 @@ TBaseDados& BaseDe(int itens, int daTabela) {
   static std::map<std::pair<int, int>, TBaseDados*> bases;  // kept to the end of the process
   TBaseDados*& base = bases[{itens, daTabela}];
   if (!base) {
-    base = new TBaseDados(TOpcoesCriaBase{}, DiretorioCortado(itens, daTabela));
+    if (TBaseDados::NoServidor()) {
+      const QString nome =
+          daTabela == 0 ? QString::number(itens) : QStringLiteral("%1_t%2").arg(itens).arg(daTabela);
+      base = new TBaseDados(TOpcoesCriaBase{.Itens = itens}, TBaseDados::DiretorioDeBenchmark(nome));
+      if (daTabela != 0) CortaTabelaNoServidor(*base, daTabela);
+    } else {
+      base = new TBaseDados(TOpcoesCriaBase{}, DiretorioCortado(itens, daTabela));
+    }
     base->Abre();
   }
   base->Ativa();
@@ -50,8 +61,17 @@ double CpuSegundos() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+double RealSegundos() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 // CPU seconds per iteration of the plain sqlite3 loop, by arguments, for the program's ratio.
 std::map<std::pair<int64_t, int64_t>, double>& CpuBruto() {
+  static std::map<std::pair<int64_t, int64_t>, double> tempos;
+  return tempos;
+}
+// Wall seconds per iteration of the plain loop on a server.
+std::map<std::pair<int64_t, int64_t>, double>& RealBruto() {
   static std::map<std::pair<int64_t, int64_t>, double> tempos;
   return tempos;
 }
@@ -115,24 +135,68 @@ void BM_AbreListaItens_Sqlite(benchmark::State& state) {
   state.counters["itens_tabela"] = static_cast<double>(linhas.size());
 }
 
+// The same join on a server, every value read into the same columns.
+void BM_AbreListaItens_Pg(benchmark::State& state) {
+  TBrutoPg banco(BaseDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))).Local());
+  const char* sql =
+      "SELECT t.\"Codigo da Tabela\", t.\"Codigo do Item\", t.\"Tipo do Item\", t.\"Descricao do Item\", "
+      "t.\"Unidade Fiscal\", t.\"Data Ultimo Reajuste\", t.\"Em Promocao\", t.\"Preco Unitario\", "
+      "t.\"Taxa Ultimo Reajuste\", t.\"Valor_Base\", i.\"Codigo da Marca\", i.\"Descricao da Marca\", "
+      "i.\"Codigo da Familia\", i.\"Descricao da Familia\", i.\"Codigo do Grupo\", i.\"Descricao do Grupo\", "
+      "i.\"Codigo Fornecedor\", i.\"Descricao Complementar\", i.\"Referencia\", i.\"Inativo\" "
+      "FROM n_vendas.tbprite t LEFT JOIN n_estoque.itens i ON i.\"Codigo do Item\" = t.\"Codigo do Item\" "
+      "WHERE t.\"Codigo da Tabela\" = '00001'";
+  std::vector<TLinhaBruta> linhas;
+  size_t ativos = 0;
+  double cpu = 0, real = 0;
+  for (auto _ : state) {
+    const double inicio = CpuSegundos(), inicioReal = RealSegundos();
+    linhas.clear();
+    ativos = 0;
+    const TResultadoPg resultado = banco.Consulta(sql);
+    const PGresult* r = resultado.get();
+    for (int n = 0; n < PQntuples(r); ++n) {
+      TLinhaBruta& l = linhas.emplace_back();
+      l.tabela = TextoPg(r, n, 0), l.item = TextoPg(r, n, 1), l.tipo = TextoPg(r, n, 2);
+      l.descricao = TextoPg(r, n, 3), l.unidade = TextoPg(r, n, 4), l.data = TextoPg(r, n, 5);
+      l.promocao = TextoPg(r, n, 6);
+      l.preco = RealPg(r, n, 7), l.taxa = RealPg(r, n, 8), l.base = RealPg(r, n, 9);
+      for (int i = 0; i < 10; ++i) l.estoque[i] = TextoPg(r, n, 10 + i);
+      if (l.estoque[9] == "N") ++ativos;
+    }
+    benchmark::DoNotOptimize(ativos);
+    cpu += CpuSegundos() - inicio;
+    real += RealSegundos() - inicioReal;
+  }
+  CpuBruto()[{state.range(0), state.range(1)}] = cpu / static_cast<double>(state.iterations());
+  RealBruto()[{state.range(0), state.range(1)}] = real / static_cast<double>(state.iterations());
+  state.counters["itens_ativos"] = static_cast<double>(ativos);
+  state.counters["itens_tabela"] = static_cast<double>(linhas.size());
+}
+
 void BM_AbreListaItens(benchmark::State& state) {
   BaseDe(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   TEST_ITENSController estoque;
   estoque.daoITENS->BuscaValores({QString()}, {QVariant()}, true);
   TVEN_TBPRITEController itens;
   TItensTabela::AdicionaCamposMemoria(*itens.daoTBPRITE);
-  double cpu = 0;
+  double cpu = 0, real = 0;
   for (auto _ : state) {
-    const double inicio = CpuSegundos();
+    const double inicio = CpuSegundos(), inicioReal = RealSegundos();
     TItensTabela::BuscaItens(*itens.daoTBPRITE, QStringLiteral("00001"));
     TItensTabela::ComplementaItens(*itens.daoTBPRITE, *estoque.daoITENS->cdsTabela);
     benchmark::DoNotOptimize(itens.daoTBPRITE->cdsTabela->QuantidadeRegistros());
     cpu += CpuSegundos() - inicio;
+    real += RealSegundos() - inicioReal;
   }
-  // CPU time over the plain loop's with the same arguments (run just before).
+  // CPU time over the plain loop's with the same arguments (run just before); on a server wall time too.
+  const bool servidor = TBaseDados::NoServidor();
   const auto bruto = CpuBruto().find({state.range(0), state.range(1)});
   if (bruto != CpuBruto().end() && bruto->second > 0)
-    state.counters["x_sqlite"] = cpu / static_cast<double>(state.iterations()) / bruto->second;
+    state.counters[servidor ? "x_pg" : "x_sqlite"] = cpu / static_cast<double>(state.iterations()) / bruto->second;
+  const auto brutoReal = RealBruto().find({state.range(0), state.range(1)});
+  if (brutoReal != RealBruto().end() && brutoReal->second > 0)
+    state.counters["x_pg_real"] = real / static_cast<double>(state.iterations()) / brutoReal->second;
   TDadosMemoria& dados = *itens.daoTBPRITE->cdsTabela;
   state.counters["itens_ativos"] = dados.QuantidadeRegistros();
   dados.DefineFiltrado(false);
@@ -142,12 +206,14 @@ void BM_AbreListaItens(benchmark::State& state) {
 }
 // Stock items, items of table 00001 (0: all the store made, about four in five stock items); the
 // plain loop first, so that the program's line carries its ratio (x_sqlite).
-BENCHMARK(BM_AbreListaItens_Sqlite)
-    ->Args({25000, 0})
-    ->Args({100000, 20000})
-    ->Args({100000, 0})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+[[maybe_unused]] const auto* const RegistroBruto =
+    RegistraBruto("BM_AbreListaItens_Sqlite", BM_AbreListaItens_Sqlite, "BM_AbreListaItens_Pg",
+                  BM_AbreListaItens_Pg)
+        ->Args({25000, 0})
+        ->Args({100000, 20000})
+        ->Args({100000, 0})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 BENCHMARK(BM_AbreListaItens)
     ->Args({25000, 0})
     ->Args({100000, 20000})

@@ -1,9 +1,11 @@
 // Speed of the whole-table operations on a 20,000-item price table ("00001" of a tree made with
 // 25,160 stock items): the adjustment, the adjustment with a family filter and the copy, each one
 // atomic run; beside them the plain sqlite3 loop that does the adjustment's per-row updates with one
-// prepared statement inside one transaction. The ratio bruto/reajuste is the throughput of the
-// adjustment relative to the plain loop.
-// The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_ops_25160.
+// prepared statement inside one transaction (on a server, $TABPRECOS_TESTE_PG, the plain libpq loop
+// doing the same). The ratio bruto/reajuste is the throughput of the adjustment relative to the
+// plain loop.
+// The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_ops_25160 (on a
+// server, the kept database tabprecos_bench_ops_25160).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
@@ -163,7 +166,54 @@ void SqliteBruto(benchmark::State& state) {
   state.counters["itens"] = itens;
   state.SetItemsProcessed(state.iterations() * itens);
 }
-BENCHMARK(SqliteBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same on a server: the items read, one prepared UPDATE per row with text values, one transaction.
+void PgBruto(benchmark::State& state) {
+  TBrutoPg banco(Base().Local());
+  banco.Prepara("grava",
+                "UPDATE n_vendas.tbprite SET \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
+                "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
+                "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
+                "\"Valor_Base\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo do Item\"=$2");
+  int itens = 0;
+  bool sobe = true;
+  for (auto _ : state) {
+    const double fator = sobe ? 1.1 : 0.9;
+    sobe = !sobe;
+    banco.Executa("BEGIN");
+    struct TLinha {
+      TValorPg item, tipo, descricao, unidade, promocao;
+      double preco, base;
+    };
+    std::vector<TLinha> linhas;
+    const TResultadoPg le = banco.Consulta(
+        "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+        "\"Em Promocao\", \"Preco Unitario\", \"Valor_Base\" FROM n_vendas.tbprite "
+        "WHERE \"Codigo da Tabela\" = $1",
+        {"00001"});
+    const PGresult* r = le.get();
+    for (int i = 0; i < PQntuples(r); ++i)
+      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
+                        RealPg(r, i, 5), RealPg(r, i, 6)});
+    itens = 0;
+    for (const TLinha& l : linhas) {
+      if (l.preco <= 0) continue;
+      const std::string preco =
+          NumeroPg(static_cast<double>(static_cast<long long>(l.preco * fator * 100 + 0.5)) / 100);
+      const std::string base =
+          NumeroPg(static_cast<double>(static_cast<long long>(l.base * fator * 100 + 0.5)) / 100);
+      banco.ExecutaPreparado("grava", {"00001", Parametro(l.item), Parametro(l.tipo), Parametro(l.descricao),
+                                       Parametro(l.unidade), preco.c_str(), "2026-12-12 10:00:00", "10",
+                                       Parametro(l.promocao), base.c_str()});
+      ++itens;
+    }
+    banco.Executa("COMMIT");
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+[[maybe_unused]] const auto* const RegistroBruto =
+    RegistraBruto("SqliteBruto", SqliteBruto, "PgBruto", PgBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 // adjustment of a 20,000-item client list; each one atomic run. Beside each, the plain sqlite3 loop
 // that does the same reads and per-row writes with prepared statements in one transaction. The
 // ratio of CPU times program/bruto is the inverse of the program's per-row throughput relative to
-// the plain loop.
+// the plain loop. On a server ($TABPRECOS_TESTE_PG) the plain loops are libpq's: the same statements
+// on the same database, values as text.
 // The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_parceiros_25160.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uCargaParceiros.h"
 #include "uCopiaParceiro.h"
 #include "uCriaBase.h"
@@ -40,6 +42,16 @@ TBaseDados& Base() {
   return *base;
 }
 
+// Every second item of the table: by the order of the rows on files, by code on a server (no rowid).
+QString Metade() {
+  if (!TBaseDados::NoServidor()) return QStringLiteral("AND rowid % 2 = 0");
+  return QStringLiteral(
+             "AND \"Codigo do Item\" IN (SELECT \"Codigo do Item\" FROM (SELECT \"Codigo do Item\", "
+             "row_number() OVER (ORDER BY \"Codigo do Item\") AS n FROM TBPRITE WHERE \"Codigo da Tabela\"='%1') "
+             "AS s WHERE n % 2 = 0)")
+      .arg(Tabela);
+}
+
 // The client's list: empty, every second item of the table, or all of them, as the table has them.
 enum class TLista { Vazia, Metade, Cheia };
 void PreparaLista(TLista lista) {
@@ -54,9 +66,10 @@ void PreparaLista(TLista lista) {
                "\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Preco Unitario\", "
                "\"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", \"Em Promocao\" FROM TBPRITE "
                "WHERE \"Codigo da Tabela\"='%1' %3")
-               .arg(Tabela, QLatin1String(Cliente),
-                    lista == TLista::Metade ? QStringLiteral("AND rowid % 2 = 0") : QString());
+               .arg(Tabela, QLatin1String(Cliente), lista == TLista::Metade ? Metade() : QString());
   Base().Executa(sql);
+  // a server keeps the deleted rows until a vacuum: without it every run would meet more of them
+  if (TBaseDados::NoServidor()) Base().Executa(QStringLiteral("VACUUM TBPRCIT"));
 }
 
 sqlite3* AbreBruto() {
@@ -169,10 +182,74 @@ void CopiaSobrescrevendo(benchmark::State& state) { Copia(state, true); }
 void CopiaSobrescrevendoBruto(benchmark::State& state) { CopiaBruto(state, true); }
 void CopiaMantendo(benchmark::State& state) { Copia(state, false); }
 void CopiaMantendoBruto(benchmark::State& state) { CopiaBruto(state, false); }
+
+// The same on a server: the same reads and one prepared INSERT per row with text values.
+void CopiaPg(benchmark::State& state, bool sobrescreve) {
+  Base();
+  TBrutoPg banco(Base().Local());
+  banco.Prepara("grava",
+                "INSERT INTO n_vendas.tbprcit (\"Codigo da Tabela\", \"Codigo\", \"Codigo do Item\", "
+                "\"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", \"Preco Unitario\", "
+                "\"Data Ultimo Reajuste\", \"Taxa Ultimo Reajuste\", \"Em Promocao\") "
+                "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10)");
+  int itens = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    PreparaLista(sobrescreve ? TLista::Cheia : TLista::Metade);
+    state.ResumeTiming();
+    banco.Executa("BEGIN");
+    struct TLinha {
+      TValorPg item, tipo, descricao, unidade, data, promocao, preco, taxa;
+    };
+    std::vector<TLinha> linhas;
+    {
+      const TResultadoPg le = banco.Consulta(
+          "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+          "\"Data Ultimo Reajuste\", \"Em Promocao\", \"Preco Unitario\", \"Taxa Ultimo Reajuste\" "
+          "FROM n_vendas.tbprite WHERE \"Codigo da Tabela\" = $1",
+          {"00001"});
+      const PGresult* r = le.get();
+      for (int i = 0; i < PQntuples(r); ++i)
+        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
+                          ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 7)});
+    }
+    std::unordered_set<std::string> presentes;
+    if (sobrescreve) {
+      banco.Consulta("DELETE FROM n_vendas.tbprcit WHERE \"Codigo da Tabela\" = $1 AND \"Codigo\" = $2",
+                     {"00001", Cliente});
+    } else {
+      const TResultadoPg codigos = banco.Consulta(
+          "SELECT \"Codigo do Item\" FROM n_vendas.tbprcit WHERE \"Codigo da Tabela\" = $1 AND \"Codigo\" = $2",
+          {"00001", Cliente});
+      for (int i = 0; i < PQntuples(codigos.get()); ++i) presentes.insert(TextoPg(codigos.get(), i, 0));
+    }
+    itens = 0;
+    for (const TLinha& l : linhas) {
+      if (presentes.count(l.item.value_or(std::string()))) continue;
+      banco.ExecutaPreparado("grava", {"00001", Cliente, Parametro(l.item), Parametro(l.tipo),
+                                       Parametro(l.descricao), Parametro(l.unidade), Parametro(l.preco),
+                                       Parametro(l.data), Parametro(l.taxa), Parametro(l.promocao)});
+      ++itens;
+    }
+    banco.Executa("COMMIT");
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+
+void CopiaSobrescrevendoPg(benchmark::State& state) { CopiaPg(state, true); }
+void CopiaMantendoPg(benchmark::State& state) { CopiaPg(state, false); }
 BENCHMARK(CopiaSobrescrevendo)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CopiaSobrescrevendoBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+[[maybe_unused]] const auto* const RegistroSobrescrevendo =
+    RegistraBruto("CopiaSobrescrevendoBruto", CopiaSobrescrevendoBruto, "CopiaSobrescrevendoPg",
+                  CopiaSobrescrevendoPg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 BENCHMARK(CopiaMantendo)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(CopiaMantendoBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+[[maybe_unused]] const auto* const RegistroMantendo =
+    RegistraBruto("CopiaMantendoBruto", CopiaMantendoBruto, "CopiaMantendoPg", CopiaMantendoPg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 
 void Reajuste(benchmark::State& state) {
   Base();
@@ -254,7 +331,58 @@ void ReajusteBruto(benchmark::State& state) {
   state.counters["itens"] = itens;
   state.SetItemsProcessed(state.iterations() * itens);
 }
-BENCHMARK(ReajusteBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same on a server: the list read, one prepared UPDATE per row with text values.
+void ReajustePg(benchmark::State& state) {
+  Base();
+  PreparaLista(TLista::Cheia);
+  TBrutoPg banco(Base().Local());
+  banco.Prepara("grava",
+                "UPDATE n_vendas.tbprcit SET \"Codigo da Tabela\"=$1, \"Codigo\"=$2, \"Codigo do Item\"=$3, "
+                "\"Tipo do Item\"=$4, \"Descricao do Item\"=$5, \"Unidade Fiscal\"=$6, "
+                "\"Preco Unitario\"=$7, \"Data Ultimo Reajuste\"=$8, \"Taxa Ultimo Reajuste\"=$9, "
+                "\"Em Promocao\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo\"=$2 AND \"Codigo do Item\"=$3");
+  int itens = 0;
+  bool sobe = true;
+  for (auto _ : state) {
+    const double fator = sobe ? 1.1 : 0.9;
+    sobe = !sobe;
+    banco.Executa("BEGIN");
+    struct TLinha {
+      TValorPg item, tipo, descricao, unidade, promocao;
+      double preco;
+    };
+    std::vector<TLinha> linhas;
+    {
+      const TResultadoPg le = banco.Consulta(
+          "SELECT \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", \"Unidade Fiscal\", "
+          "\"Em Promocao\", \"Preco Unitario\" FROM n_vendas.tbprcit "
+          "WHERE \"Codigo da Tabela\" = $1 AND \"Codigo\" = $2",
+          {"00001", Cliente});
+      const PGresult* r = le.get();
+      for (int i = 0; i < PQntuples(r); ++i)
+        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
+                          RealPg(r, i, 5)});
+    }
+    itens = 0;
+    for (const TLinha& l : linhas) {
+      if (l.preco <= 0) continue;
+      const std::string preco =
+          NumeroPg(static_cast<double>(static_cast<long long>(l.preco * fator * 100 + 0.5)) / 100);
+      banco.ExecutaPreparado("grava", {"00001", Cliente, Parametro(l.item), Parametro(l.tipo),
+                                       Parametro(l.descricao), Parametro(l.unidade), preco.c_str(),
+                                       "2026-12-12 10:00:00", "10", Parametro(l.promocao)});
+      ++itens;
+    }
+    banco.Executa("COMMIT");
+  }
+  state.counters["itens"] = itens;
+  state.SetItemsProcessed(state.iterations() * itens);
+}
+[[maybe_unused]] const auto* const RegistroReajuste =
+    RegistraBruto("ReajusteBruto", ReajusteBruto, "ReajustePg", ReajustePg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 
 // Opening the client list: the table's clients and the whole partner registry, 50,000 partners (four-letter
 // codes) of
@@ -267,6 +395,19 @@ void GaranteParceiros() {
   const QString conta =
       Base().Valor(QStringLiteral("SELECT count(*) FROM DESTINAT"), QStringLiteral("CADASTRO"));
   if (conta.toInt() >= ParceirosCadastro) return;
+  if (TBaseDados::NoServidor()) {
+    Base().Executa(
+        QStringLiteral(
+            "INSERT INTO DESTINAT (\"Codigo\", \"Tipo\", \"Nome Fantasia EmitDest\", \"Razao Social\", "
+            "\"Endereco\", \"Bairro\", \"CEP\", \"Cidade\", \"CGC\") "
+            "SELECT chr(65 + i / 17576 % 26) || chr(65 + i / 676 % 26) || chr(65 + i / 26 % 26) || "
+            "chr(65 + i % 26), substr('CEF', i % 3 + 1, 1), 'PARCEIRO ' || i, "
+            "'PARCEIRO ' || i || ' COMERCIO LTDA', 'RUA ' || i, 'CENTRO', '01000-000', 'SAO PAULO', "
+            "lpad(i::text, 14, '0') FROM generate_series(1, %1) AS n(i)")
+            .arg(ParceirosCadastro - conta.toInt()),
+        QStringLiteral("CADASTRO"));
+    return;
+  }
   Base().Executa(
       QStringLiteral(
           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
@@ -332,7 +473,39 @@ void AbreListaClientesBruto(benchmark::State& state) {
   sqlite3_close(banco);
   state.counters["clientes"] = clientes;
 }
-BENCHMARK(AbreListaClientesBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same on a server: both results read, every value of each row into its own string.
+void AbreListaClientesPg(benchmark::State& state) {
+  Base();
+  GaranteParceiros();
+  TBrutoPg banco(Base().Local());
+  int clientes = 0;
+  for (auto _ : state) {
+    {
+      const TResultadoPg ligados =
+          banco.Consulta("SELECT * FROM n_vendas.tbprcli WHERE \"Codigo da Tabela\" = $1", {"00001"});
+      std::vector<std::string> linhasLigados;
+      for (int l = 0; l < PQntuples(ligados.get()); ++l)
+        for (int c = 0; c < PQnfields(ligados.get()); ++c) linhasLigados.push_back(TextoPg(ligados.get(), l, c));
+    }
+    const TResultadoPg le = banco.Consulta("SELECT * FROM n_cadastro.destinat");
+    const int colunas = PQnfields(le.get());
+    const int tipo = PQfnumber(le.get(), "\"Tipo\"");
+    std::vector<std::vector<std::string>> porColuna(static_cast<std::size_t>(colunas));
+    clientes = 0;
+    for (int l = 0; l < PQntuples(le.get()); ++l) {
+      for (int c = 0; c < colunas; ++c) porColuna[static_cast<std::size_t>(c)].push_back(TextoPg(le.get(), l, c));
+      const std::string& t = porColuna[static_cast<std::size_t>(tipo)].back();
+      if (t == "C" || t == "E") ++clientes;
+    }
+    benchmark::DoNotOptimize(porColuna);
+  }
+  state.counters["clientes"] = clientes;
+}
+[[maybe_unused]] const auto* const RegistroLista =
+    RegistraBruto("AbreListaClientesBruto", AbreListaClientesBruto, "AbreListaClientesPg", AbreListaClientesPg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
 
 }  // namespace
 

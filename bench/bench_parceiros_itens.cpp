@@ -30,9 +30,9 @@ double CpuSegundos() {
 // The tree of 100,000 stock items (shared with bench_itens), its session open, the stock loaded.
 TDadosMemoria& Estoque() {
   static TBaseDados* base = [] {
-    const QString dir = TBaseDados::DiretorioDeBenchmark(QString::number(ItensEstoque));
-    TBaseDados::CriaSeFaltar(TOpcoesCriaBase{.Itens = ItensEstoque}, dir);
-    auto* b = new TBaseDados(TOpcoesCriaBase{}, dir);  // kept to the end of the process
+    // made here unless there (on a server, its kept database)
+    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = ItensEstoque},
+                             TBaseDados::DiretorioDeBenchmark(QString::number(ItensEstoque)));  // kept to the end
     b->Abre();
     return b;
   }();

@@ -2,6 +2,8 @@
 //   BuscaValores of the stock items (83 columns) vs sqlite3 keeping each column's texts in one buffer;
 //   Atualizar of 20,000 price-table items, one statement per row, vs a prepared sqlite3 UPDATE loop,
 //   both in autocommit (WAL, synchronous NORMAL: the store's mode) and both inside one transaction.
+// On a server ($TABPRECOS_TESTE_PG) the plain loops are libpq's: the same statements on the same
+// database, values as text.
 // Peak memory is measured in separate processes: `bench_persistencia --memoria dao|bruto` loads the
 // stock items once and prints the growth of the peak resident set (getrusage ru_maxrss) over the
 // resident set just before the load.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uRotinasDados.h"
@@ -82,6 +85,23 @@ std::size_t CarregaBruto(std::vector<TColunaBruta>& colunas) {
   return linhas;
 }
 
+// The same on a server: every value of the result appended to its column's buffer.
+std::size_t CarregaBrutoPg(std::vector<TColunaBruta>& colunas) {
+  TBrutoPg banco(Base().Local());
+  const TResultadoPg r = banco.Consulta("select * from n_estoque.itens");
+  const int n = PQnfields(r.get());
+  colunas.assign(static_cast<std::size_t>(n), {});
+  const int linhas = PQntuples(r.get());
+  for (int l = 0; l < linhas; ++l)
+    for (int i = 0; i < n; ++i) {
+      TColunaBruta& coluna = colunas[static_cast<std::size_t>(i)];
+      if (!PQgetisnull(r.get(), l, i))
+        coluna.bytes.append(PQgetvalue(r.get(), l, i), static_cast<std::size_t>(PQgetlength(r.get(), l, i)));
+      coluna.fins.push_back(static_cast<std::uint32_t>(coluna.bytes.size()));
+    }
+  return static_cast<std::size_t>(linhas);
+}
+
 void BM_BuscaValoresItens(benchmark::State& state) {
   Base();
   TEST_ITENSController c;
@@ -94,6 +114,15 @@ void BM_Sqlite3LeItens(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<TColunaBruta> colunas;
     benchmark::DoNotOptimize(linhas = CarregaBruto(colunas));
+  }
+  state.counters["linhas"] = static_cast<double>(linhas);
+}
+
+void BM_PgLeItens(benchmark::State& state) {
+  std::size_t linhas = 0;
+  for (auto _ : state) {
+    std::vector<TColunaBruta> colunas;
+    benchmark::DoNotOptimize(linhas = CarregaBrutoPg(colunas));
   }
   state.counters["linhas"] = static_cast<double>(linhas);
 }
@@ -195,10 +224,61 @@ void BM_Sqlite3AtualizaItensTabela(benchmark::State& state) {
   sqlite3_close(banco);
 }
 
+// The same updates on a server: the rows read as text, one prepared UPDATE per row.
+void BM_PgAtualizaItensTabela(benchmark::State& state) {
+  TBrutoPg banco(Base().Local());
+  struct TLinha {
+    TValorPg tabela, item, tipo, descricao, unidade, promocao, data, taxa, base;
+    double preco;
+  };
+  std::vector<TLinha> linhas;
+  const std::string limite = std::to_string(ItensAtualizados);
+  {
+    const TResultadoPg le = banco.Consulta(
+        "select \"Codigo da Tabela\", \"Codigo do Item\", \"Tipo do Item\", \"Descricao do Item\", "
+        "\"Unidade Fiscal\", \"Em Promocao\", \"Data Ultimo Reajuste\", \"Preco Unitario\", "
+        "\"Taxa Ultimo Reajuste\", \"Valor_Base\" from n_vendas.tbprite where \"Codigo da Tabela\" = '00001' "
+        "limit $1",
+        {limite.c_str()});
+    const PGresult* r = le.get();
+    for (int i = 0; i < PQntuples(r); ++i)
+      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
+                        ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 8), ValorPg(r, i, 9), RealPg(r, i, 7)});
+  }
+  banco.Prepara("grava",
+                "update n_vendas.tbprite set \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
+                "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
+                "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
+                "\"Valor_Base\"=$10 where \"Codigo da Tabela\"=$11 and \"Codigo do Item\"=$12");
+  const bool transacao = state.range(0) != 0;
+  for (auto _ : state) {
+    if (transacao) banco.Executa("BEGIN");
+    for (TLinha& l : linhas) {
+      l.preco += 0.01;
+      const std::string preco = NumeroPg(l.preco);
+      banco.ExecutaPreparado("grava", {Parametro(l.tabela), Parametro(l.item), Parametro(l.tipo),
+                                       Parametro(l.descricao), Parametro(l.unidade), preco.c_str(),
+                                       Parametro(l.data), Parametro(l.taxa), Parametro(l.promocao),
+                                       Parametro(l.base), Parametro(l.tabela), Parametro(l.item)});
+    }
+    if (transacao) banco.Executa("COMMIT");
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(linhas.size()));
+}
+
 BENCHMARK(BM_BuscaValoresItens)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_Sqlite3LeItens)->Unit(benchmark::kMillisecond)->MinTime(3);
+[[maybe_unused]] const auto* const RegistroLeitura =
+    RegistraBruto("BM_Sqlite3LeItens", BM_Sqlite3LeItens, "BM_PgLeItens", BM_PgLeItens)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(3);
 BENCHMARK(BM_AtualizarItensTabela)->Arg(0)->Arg(1)->ArgName("transacao")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sqlite3AtualizaItensTabela)->Arg(0)->Arg(1)->ArgName("transacao")->Unit(benchmark::kMillisecond);
+[[maybe_unused]] const auto* const RegistroAtualizacao =
+    RegistraBruto("BM_Sqlite3AtualizaItensTabela", BM_Sqlite3AtualizaItensTabela, "BM_PgAtualizaItensTabela",
+                  BM_PgAtualizaItensTabela)
+        ->Arg(0)
+        ->Arg(1)
+        ->ArgName("transacao")
+        ->Unit(benchmark::kMillisecond);
 
 // --- Peak memory, one load per process ------------------------------------------------------------
 
@@ -227,7 +307,8 @@ int MedeMemoria(const char* modo) {
   }
   const long antes = RssAtualKb();
   std::vector<TColunaBruta> colunas;
-  const std::size_t linhas = dao ? CarregaDao(*c) : CarregaBruto(colunas);
+  const std::size_t linhas =
+      dao ? CarregaDao(*c) : (TBaseDados::NoServidor() ? CarregaBrutoPg(colunas) : CarregaBruto(colunas));
   std::printf("%s: %zu linhas, pico %+ld kB acima do residente antes da carga (%ld kB)\n", modo, linhas,
               PicoKb() - antes, antes);
   return 0;

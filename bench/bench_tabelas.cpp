@@ -1,6 +1,6 @@
 // The main window's data work on a large stock register: the first load of the four program-wide
 // controllers, and "Novos Itens" into an empty table, each beside the plain sqlite3 work that
-// reads or writes the same rows.
+// reads or writes the same rows (on a server, $TABPRECOS_TESTE_PG, the plain libpq work).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "uBaseDados.h"
+#include "uBrutoPg.h"
 #include "uCargaTabelas.h"
 #include "uControllers.h"
 #include "uNovosItens.h"
@@ -42,6 +43,8 @@ sqlite3* AbreVendas() {
 
 void EsvaziaTabela() {
   Base().Executa(QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\"='99999'"));
+  // a server keeps the deleted rows until a vacuum: without it every run would meet more of them
+  if (TBaseDados::NoServidor()) Base().Executa(QStringLiteral("VACUUM TBPRITE"));
 }
 
 void BM_CargaPrincipal(benchmark::State& estado) {
@@ -74,7 +77,26 @@ void BM_CargaPrincipal_Sqlite(benchmark::State& estado) {
   }
   sqlite3_close(banco);
 }
-BENCHMARK(BM_CargaPrincipal_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same on a server: every value of both results read into a string.
+void BM_CargaPrincipal_Pg(benchmark::State& estado) {
+  TBrutoPg banco(Base().Local());
+  for (auto _ : estado) {
+    for (const char* sql : {"SELECT * FROM n_vendas.tbprcab", "SELECT * FROM n_estoque.itens"}) {
+      const TResultadoPg r = banco.Consulta(sql);
+      std::string s;
+      for (int l = 0; l < PQntuples(r.get()); ++l)
+        for (int i = 0; i < PQnfields(r.get()); ++i)
+          if (!PQgetisnull(r.get(), l, i)) s.assign(PQgetvalue(r.get(), l, i));
+      benchmark::DoNotOptimize(s);
+    }
+  }
+}
+[[maybe_unused]] const auto* const RegistroCarga =
+    RegistraBruto("BM_CargaPrincipal_Sqlite", BM_CargaPrincipal_Sqlite, "BM_CargaPrincipal_Pg",
+                  BM_CargaPrincipal_Pg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 
 void BM_NovosItens(benchmark::State& estado) {
   Base();
@@ -111,7 +133,25 @@ void BM_NovosItens_Sqlite(benchmark::State& estado) {
   EsvaziaTabela();
   sqlite3_close(banco);
 }
-BENCHMARK(BM_NovosItens_Sqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_NovosItens_Pg(benchmark::State& estado) {
+  TBrutoPg banco(Base().Local());
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    EsvaziaTabela();
+    estado.ResumeTiming();
+    banco.Executa(
+        "INSERT INTO n_vendas.tbprite (\"Codigo da Tabela\",\"Codigo do Item\",\"Descricao do Item\","
+        "\"Unidade Fiscal\",\"Tipo do Item\") SELECT '99999',\"Codigo do Item\",\"Descricao do Item\","
+        "\"Unidade Fiscal\",\"Tipo do Item\" FROM n_estoque.itens WHERE substr(\"Tipo do Item\",1,1) IN "
+        "('P','T') AND coalesce(\"Inativo\",'')<>'S'");
+  }
+  EsvaziaTabela();
+}
+[[maybe_unused]] const auto* const RegistroNovos =
+    RegistraBruto("BM_NovosItens_Sqlite", BM_NovosItens_Sqlite, "BM_NovosItens_Pg", BM_NovosItens_Pg)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 
 // Plain sqlite3 row by row, the work of Novos Itens without the program: the stock items at hand
 // in memory (as the main window holds them), the table's present items read, and one prepared
@@ -173,7 +213,57 @@ void BM_NovosItens_SqlitePorLinha(benchmark::State& estado) {
   EsvaziaTabela();
   sqlite3_close(banco);
 }
-BENCHMARK(BM_NovosItens_SqlitePorLinha)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same row by row on a server: the stock items read once, the table's present items read, one
+// prepared INSERT per qualifying item with text values, in one transaction.
+void BM_NovosItens_PgPorLinha(benchmark::State& estado) {
+  struct TItem {
+    TValorPg codigo, descricao, unidade, tipo;
+  };
+  std::vector<TItem> estoque;
+  TBrutoPg banco(Base().Local());
+  {
+    const TResultadoPg le = banco.Consulta(
+        "SELECT \"Codigo do Item\",\"Descricao do Item\",\"Unidade Fiscal\",\"Tipo do Item\",\"Inativo\" "
+        "FROM n_estoque.itens");
+    const PGresult* r = le.get();
+    for (int l = 0; l < PQntuples(r); ++l) {
+      const std::string tipo = TextoPg(r, l, 3);
+      if ((tipo.empty() || (tipo[0] != 'P' && tipo[0] != 'T')) || TextoPg(r, l, 4) == "S") continue;
+      estoque.push_back({ValorPg(r, l, 0), ValorPg(r, l, 1), ValorPg(r, l, 2), ValorPg(r, l, 3)});
+    }
+  }
+  banco.Prepara("insere",
+                "INSERT INTO n_vendas.tbprite (\"Codigo da Tabela\",\"Codigo do Item\",\"Tipo do Item\","
+                "\"Descricao do Item\",\"Unidade Fiscal\",\"Preco Unitario\",\"Data Ultimo Reajuste\","
+                "\"Taxa Ultimo Reajuste\",\"Em Promocao\",\"Valor_Base\") "
+                "VALUES ('99999',$1,$2,$3,$4,NULL,NULL,$5,NULL,$6)");
+  for (auto _ : estado) {
+    estado.PauseTiming();
+    EsvaziaTabela();
+    estado.ResumeTiming();
+    banco.Executa("BEGIN");
+    std::vector<std::string> presentes;
+    {
+      const TResultadoPg le =
+          banco.Consulta("SELECT \"Codigo do Item\" FROM n_vendas.tbprite WHERE \"Codigo da Tabela\" = '99999'");
+      for (int l = 0; l < PQntuples(le.get()); ++l) presentes.push_back(TextoPg(le.get(), l, 0));
+    }
+    std::sort(presentes.begin(), presentes.end());
+    for (const TItem& item : estoque) {
+      if (std::binary_search(presentes.begin(), presentes.end(), *item.codigo)) continue;
+      banco.ExecutaPreparado("insere", {Parametro(item.codigo), Parametro(item.tipo), Parametro(item.descricao),
+                                        Parametro(item.unidade), "0", "0"});
+    }
+    banco.Executa("COMMIT");
+  }
+  EsvaziaTabela();
+}
+[[maybe_unused]] const auto* const RegistroPorLinha =
+    RegistraBruto("BM_NovosItens_SqlitePorLinha", BM_NovosItens_SqlitePorLinha, "BM_NovosItens_PgPorLinha",
+                  BM_NovosItens_PgPorLinha)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
 
 }  // namespace
 
