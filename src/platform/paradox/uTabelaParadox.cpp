@@ -186,6 +186,7 @@ void TTabelaParadox::LeCabecalho(const QStringList& senhas) {
   const int tipoArquivo = static_cast<unsigned char>(c[0x04]);
   const int tamanhoTabela = static_cast<unsigned char>(c[0x05]);
   FRegistros = Le32(c + 0x06);
+  FBlocosNoCabecalho = Le16(c + 0x0C);
   FPrimeiroBloco = Le16(c + 0x0E);
   const int codigoVersao = static_cast<unsigned char>(c[0x39]);
   FVersao = VersaoDoCodigo(codigoVersao);
@@ -274,16 +275,19 @@ void TTabelaParadox::LeCampos(const QByteArray& cabecalho) {
 }
 
 void TTabelaParadox::CarregaBloco(int numero) {
-  if (numero < 1 || numero > FBlocosNoArquivo)
+  // A block the header counts but the file lacks was cut off; one past both was never there.
+  if (numero < 1 || numero > std::max(FBlocosNoArquivo, FBlocosNoCabecalho))
     Falha(QStringLiteral("está danificado: a corrente de blocos aponta o bloco %1, fora do arquivo.")
               .arg(numero));
-  if (FVisitados.empty()) FVisitados.assign(static_cast<std::size_t>(FBlocosNoArquivo) + 1, false);
+  if (FVisitados.empty())
+    FVisitados.assign(static_cast<std::size_t>(std::max(FBlocosNoArquivo, FBlocosNoCabecalho)) + 1, false);
   if (FVisitados[static_cast<std::size_t>(numero)])
     Falha(QStringLiteral("está danificado: a corrente de blocos volta ao bloco %1.").arg(numero));
   FVisitados[static_cast<std::size_t>(numero)] = true;
   // The engine may leave the last block short in the file, up to its last record.
   const std::int64_t inicio = FTamanhoCabecalho + std::int64_t(numero - 1) * FTamanhoBloco;
-  const auto presentes = static_cast<int>(std::min<std::int64_t>(FTamanhoBloco, FArquivo.size() - inicio));
+  const auto presentes =
+      static_cast<int>(std::clamp<std::int64_t>(FArquivo.size() - inicio, 0, FTamanhoBloco));
   const QString truncado =
       QStringLiteral("está truncado: o bloco %1 termina depois do fim do arquivo.").arg(numero);
   if (presentes < CabecalhoBloco) Falha(truncado);

@@ -55,6 +55,7 @@ class TTabelaParadox {
   int FTamanhoBloco = 0;
   int FPrimeiroBloco = 0;
   int FBlocosNoArquivo = 0;
+  int FBlocosNoCabecalho = 0;
   TPaginaCodigoParadox FPagina{1252};
   std::unique_ptr<TArquivoBlobParadox> FBlob;
 
