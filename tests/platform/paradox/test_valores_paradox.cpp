@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 
 #include "uAmostrasParadox.h"
 #include "uCriptografiaParadox.h"
@@ -119,4 +120,41 @@ TEST(PaginaCodigoParadox, TextoDosBytes) {
     EXPECT_EQ(TPaginaCodigoParadox(caso.pagina).Decodifica(caso.bytes, std::strlen(caso.bytes)),
               QString::fromUtf16(caso.texto))
         << caso.pagina;
+}
+
+// A damaged .MB ends the reading at the memo that needs it, naming the .MB and the fault.
+TEST_F(ValoresParadox, ArquivoDeBlobsDanificado) {
+  const struct {
+    const char* nome;
+    std::function<void(QByteArray&)> estraga;
+    const char16_t* mensagem;
+  } casos[] = {
+      {"Truncado", [](QByteArray& mb) { mb.truncate(4096); },
+       u"O arquivo TypSammlung.MB está truncado: um valor termina depois do fim do arquivo."},
+      {"TipoDeBloco", [](QByteArray& mb) { mb[4096] = 2; },
+       u"O arquivo TypSammlung.MB está danificado: o valor no bloco da posição 4096 não está num bloco "
+       u"repartido."},
+      {"PonteiroDoValor", [](QByteArray& mb) { mb[4096 + 12 + 63 * 5 + 1] = 9; },
+       u"O arquivo TypSammlung.MB está danificado: o valor no bloco da posição 4096 não confere com o que a "
+       u"tabela indica."},
+  };
+  for (const auto& caso : casos) {
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QFile::copy(Amostra("pxlib-testdata/TypSammlung.DB"), pasta.filePath("TypSammlung.DB")));
+    QFile original(Amostra("pxlib-testdata/TypSammlung.MB"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray mb = original.readAll();
+    caso.estraga(mb);
+    QFile copia(pasta.filePath("TypSammlung.MB"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write(mb);
+    copia.close();
+    TTabelaParadox tabela(pasta.filePath("TypSammlung.DB"));
+    try {
+      TodasAsLinhas(tabela);
+      FAIL() << caso.nome << ": leu o memo do .MB danificado";
+    } catch (const EParadox& erro) {
+      EXPECT_EQ(erro.Mensagem(), QString::fromUtf16(caso.mensagem)) << caso.nome;
+    }
+  }
 }
