@@ -83,9 +83,8 @@ int VersaoDoCodigo(int codigo) {
     case 6:
     case 7:
     case 8:
-      return 40;
     case 9:
-      return 45;
+      return 40;
     case 10:
     case 11:
       return 50;
@@ -210,10 +209,11 @@ void TTabelaParadox::LeCabecalho(const QStringList& senhas) {
   // Versions before 4 name no code page: those tables were written by Paradox for DOS.
   FPaginaCodigo = temSegundaParte ? Le16(cabecalho.constData() + 0x6A) : 437;
   FPagina = TPaginaCodigoParadox(FPaginaCodigo);
-  FChave = Le32(c + 0x25);
-  if (temSegundaParte && (FChave == ChaveNaSegundaParte || FChave == 0))
-    FChave = Le32(cabecalho.constData() + 0x5C);
-  if (FChave == ChaveNaSegundaParte) FChave = 0;
+  // Up to 3.5 the key is in the common header; from 4.0 on in the second part, where the common one
+  // holds a mark instead (tables written by other tools may keep it in both).
+  const std::uint32_t chaveComum = Le32(c + 0x25);
+  FChave = temSegundaParte ? Le32(cabecalho.constData() + 0x5C) : chaveComum;
+  if (FChave == 0 && temSegundaParte && chaveComum != ChaveNaSegundaParte) FChave = chaveComum;
   // The header keeps the key; a password is only ever checked against it, never needed.
   Q_UNUSED(senhas);
   LeCampos(cabecalho);

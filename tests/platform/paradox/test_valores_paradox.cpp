@@ -63,6 +63,8 @@ TEST_F(ValoresParadox, TodosOsTiposComMemoNoArquivoDeBlobs) {
 TEST_F(ValoresParadox, MemosLongosDeTabelaCriptografada) {
   TTabelaParadox tabela(Amostra("paradoxdriver/encryptedmemo.db"));
   EXPECT_TRUE(tabela.Criptografada());
+  EXPECT_EQ(tabela.Versao(), 40);
+  EXPECT_EQ(tabela.PaginaCodigo(), 1252);
   ASSERT_EQ(tabela.Campos().size(), 1u);
   EXPECT_EQ(tabela.Campos()[0].Tipo, TTipoParadox::Memo);
   std::vector<TValorParadox> linha;
