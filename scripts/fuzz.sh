@@ -7,7 +7,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:-45}
 build=$raiz/build-fuzz
-alvos=(fuzz_tradutor_sql fuzz_expressao_filtro fuzz_arquivo_ini)
+alvos=(fuzz_tradutor_sql fuzz_expressao_filtro fuzz_arquivo_ini fuzz_tabela_paradox)
 
 if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
   echo "fuzz: clang não encontrado; alvos de fuzzing não executados"
@@ -33,7 +33,11 @@ for alvo in "${alvos[@]}"; do
   echo "fuzz: $alvo por $segundos s"
   # new inputs go to the work copy; the seeds in the tree stay as they are
   registro=$build/$alvo.log
-  if ! "$build/fuzz/$alvo" "$trabalho" "$raiz/fuzz/corpus/$nome" -max_total_time="$segundos" -timeout=10 \
+  sementes=()
+  [[ -d $raiz/fuzz/corpus/$nome ]] && sementes+=("$raiz/fuzz/corpus/$nome")
+  # the Paradox reader starts from the real sample tables kept beside the clone, when there are any
+  [[ $nome == tabela_paradox && -d $raiz/../shared/paradox-samples ]] && sementes+=("$raiz/../shared/paradox-samples")
+  if ! "$build/fuzz/$alvo" "$trabalho" "${sementes[@]}" -max_total_time="$segundos" -timeout=10 \
     -rss_limit_mb=2048 -max_len=8192 -print_final_stats=1 -artifact_prefix="$build/achados/$alvo-" \
     >"$registro" 2>&1; then
     tail -n 80 "$registro"
