@@ -40,7 +40,8 @@ QString Arvore(int itens) {
 // The main window's context on one tree: session, price tables (current "00001"), stock items.
 struct TContexto {
   explicit TContexto(int itens)
-      : Base(TBaseDados::NoServidor() ? TOpcoesCriaBase{.Itens = ItensEstoque} : TOpcoesCriaBase{}, Arvore(itens)),
+      : Base(TBaseDados::NoServidor() ? TOpcoesCriaBase{.Itens = ItensEstoque} : TOpcoesCriaBase{},
+             Arvore(itens)),
         Dir(Base.Raiz()) {
     if (TBaseDados::NoServidor()) CortaTabelaNoServidor(Base, itens);
     Base.Abre();
@@ -333,7 +334,8 @@ void BM_AplicarTodos_Pg(benchmark::State& estado) {
     escritos = 0;
     for (const auto& [item, base] : itens)
       for (const char* tabela : {"00002", "00003", "00004", "00005"}) {
-        const std::string preco = NumeroPg(static_cast<double>(static_cast<long long>(base * 110 + 0.5)) / 100);
+        const std::string preco =
+            NumeroPg(static_cast<double>(static_cast<long long>(base * 110 + 0.5)) / 100);
         banco.ExecutaPreparado("grava", {preco.c_str(), tabela, item.c_str()});
         ++escritos;
       }
@@ -345,18 +347,12 @@ void BM_AplicarTodos_Pg(benchmark::State& estado) {
 BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 [[maybe_unused]] const auto* const RegistroAbertura =
     RegistraBruto("BM_AberturaItensComIndice_Sqlite", BM_AberturaItensComIndice_Sqlite,
-                  "BM_AberturaItensComIndice_Pg", BM_AberturaItensComIndice_Pg)
-        ->Arg(10000)
-        ->Arg(20000)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+                  "BM_AberturaItensComIndice_Pg", BM_AberturaItensComIndice_Pg) -> Arg(10000) -> Arg(20000)
+        -> Unit(benchmark::kMillisecond) -> Iterations(3);
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 [[maybe_unused]] const auto* const RegistroAplicar =
     RegistraBruto("BM_AplicarTodos_Sqlite", BM_AplicarTodos_Sqlite, "BM_AplicarTodos_Pg", BM_AplicarTodos_Pg)
-        ->Arg(10000)
-        ->Arg(20000)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        -> Arg(10000) -> Arg(20000) -> Unit(benchmark::kMillisecond) -> Iterations(3);
 
 }  // namespace
 

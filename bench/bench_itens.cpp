@@ -193,7 +193,8 @@ void BM_AbreListaItens(benchmark::State& state) {
   const bool servidor = TBaseDados::NoServidor();
   const auto bruto = CpuBruto().find({state.range(0), state.range(1)});
   if (bruto != CpuBruto().end() && bruto->second > 0)
-    state.counters[servidor ? "x_pg" : "x_sqlite"] = cpu / static_cast<double>(state.iterations()) / bruto->second;
+    state.counters[servidor ? "x_pg" : "x_sqlite"] =
+        cpu / static_cast<double>(state.iterations()) / bruto->second;
   const auto brutoReal = RealBruto().find({state.range(0), state.range(1)});
   if (brutoReal != RealBruto().end() && brutoReal->second > 0)
     state.counters["x_pg_real"] = real / static_cast<double>(state.iterations()) / brutoReal->second;
@@ -208,12 +209,8 @@ void BM_AbreListaItens(benchmark::State& state) {
 // plain loop first, so that the program's line carries its ratio (x_sqlite).
 [[maybe_unused]] const auto* const RegistroBruto =
     RegistraBruto("BM_AbreListaItens_Sqlite", BM_AbreListaItens_Sqlite, "BM_AbreListaItens_Pg",
-                  BM_AbreListaItens_Pg)
-        ->Args({25000, 0})
-        ->Args({100000, 20000})
-        ->Args({100000, 0})
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+                  BM_AbreListaItens_Pg) -> Args({25000, 0}) -> Args({100000, 20000}) -> Args({100000, 0})
+        -> Unit(benchmark::kMillisecond) -> Iterations(3);
 BENCHMARK(BM_AbreListaItens)
     ->Args({25000, 0})
     ->Args({100000, 20000})

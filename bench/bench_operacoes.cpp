@@ -170,11 +170,12 @@ void SqliteBruto(benchmark::State& state) {
 // The same on a server: the items read, one prepared UPDATE per row with text values, one transaction.
 void PgBruto(benchmark::State& state) {
   TBrutoPg banco(Base().Local());
-  banco.Prepara("grava",
-                "UPDATE n_vendas.tbprite SET \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
-                "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
-                "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
-                "\"Valor_Base\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo do Item\"=$2");
+  banco.Prepara(
+      "grava",
+      "UPDATE n_vendas.tbprite SET \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
+      "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
+      "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
+      "\"Valor_Base\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo do Item\"=$2");
   int itens = 0;
   bool sobe = true;
   for (auto _ : state) {
@@ -193,8 +194,8 @@ void PgBruto(benchmark::State& state) {
         {"00001"});
     const PGresult* r = le.get();
     for (int i = 0; i < PQntuples(r); ++i)
-      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
-                        RealPg(r, i, 5), RealPg(r, i, 6)});
+      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3),
+                        ValorPg(r, i, 4), RealPg(r, i, 5), RealPg(r, i, 6)});
     itens = 0;
     for (const TLinha& l : linhas) {
       if (l.preco <= 0) continue;
@@ -213,7 +214,8 @@ void PgBruto(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * itens);
 }
 [[maybe_unused]] const auto* const RegistroBruto =
-    RegistraBruto("SqliteBruto", SqliteBruto, "PgBruto", PgBruto)->Unit(benchmark::kMillisecond)->Iterations(5);
+    RegistraBruto("SqliteBruto", SqliteBruto, "PgBruto", PgBruto) -> Unit(benchmark::kMillisecond)
+        -> Iterations(5);
 
 }  // namespace
 

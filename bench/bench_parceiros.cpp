@@ -47,7 +47,8 @@ QString Metade() {
   if (!TBaseDados::NoServidor()) return QStringLiteral("AND rowid % 2 = 0");
   return QStringLiteral(
              "AND \"Codigo do Item\" IN (SELECT \"Codigo do Item\" FROM (SELECT \"Codigo do Item\", "
-             "row_number() OVER (ORDER BY \"Codigo do Item\") AS n FROM TBPRITE WHERE \"Codigo da Tabela\"='%1') "
+             "row_number() OVER (ORDER BY \"Codigo do Item\") AS n FROM TBPRITE WHERE \"Codigo da "
+             "Tabela\"='%1') "
              "AS s WHERE n % 2 = 0)")
       .arg(Tabela);
 }
@@ -210,8 +211,8 @@ void CopiaPg(benchmark::State& state, bool sobrescreve) {
           {"00001"});
       const PGresult* r = le.get();
       for (int i = 0; i < PQntuples(r); ++i)
-        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
-                          ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 7)});
+        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3),
+                          ValorPg(r, i, 4), ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 7)});
     }
     std::unordered_set<std::string> presentes;
     if (sobrescreve) {
@@ -219,7 +220,8 @@ void CopiaPg(benchmark::State& state, bool sobrescreve) {
                      {"00001", Cliente});
     } else {
       const TResultadoPg codigos = banco.Consulta(
-          "SELECT \"Codigo do Item\" FROM n_vendas.tbprcit WHERE \"Codigo da Tabela\" = $1 AND \"Codigo\" = $2",
+          "SELECT \"Codigo do Item\" FROM n_vendas.tbprcit WHERE \"Codigo da Tabela\" = $1 AND \"Codigo\" = "
+          "$2",
           {"00001", Cliente});
       for (int i = 0; i < PQntuples(codigos.get()); ++i) presentes.insert(TextoPg(codigos.get(), i, 0));
     }
@@ -242,14 +244,11 @@ void CopiaMantendoPg(benchmark::State& state) { CopiaPg(state, false); }
 BENCHMARK(CopiaSobrescrevendo)->Unit(benchmark::kMillisecond)->Iterations(5);
 [[maybe_unused]] const auto* const RegistroSobrescrevendo =
     RegistraBruto("CopiaSobrescrevendoBruto", CopiaSobrescrevendoBruto, "CopiaSobrescrevendoPg",
-                  CopiaSobrescrevendoPg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+                  CopiaSobrescrevendoPg) -> Unit(benchmark::kMillisecond) -> Iterations(5);
 BENCHMARK(CopiaMantendo)->Unit(benchmark::kMillisecond)->Iterations(5);
 [[maybe_unused]] const auto* const RegistroMantendo =
     RegistraBruto("CopiaMantendoBruto", CopiaMantendoBruto, "CopiaMantendoPg", CopiaMantendoPg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+        -> Unit(benchmark::kMillisecond) -> Iterations(5);
 
 void Reajuste(benchmark::State& state) {
   Base();
@@ -337,11 +336,12 @@ void ReajustePg(benchmark::State& state) {
   Base();
   PreparaLista(TLista::Cheia);
   TBrutoPg banco(Base().Local());
-  banco.Prepara("grava",
-                "UPDATE n_vendas.tbprcit SET \"Codigo da Tabela\"=$1, \"Codigo\"=$2, \"Codigo do Item\"=$3, "
-                "\"Tipo do Item\"=$4, \"Descricao do Item\"=$5, \"Unidade Fiscal\"=$6, "
-                "\"Preco Unitario\"=$7, \"Data Ultimo Reajuste\"=$8, \"Taxa Ultimo Reajuste\"=$9, "
-                "\"Em Promocao\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo\"=$2 AND \"Codigo do Item\"=$3");
+  banco.Prepara(
+      "grava",
+      "UPDATE n_vendas.tbprcit SET \"Codigo da Tabela\"=$1, \"Codigo\"=$2, \"Codigo do Item\"=$3, "
+      "\"Tipo do Item\"=$4, \"Descricao do Item\"=$5, \"Unidade Fiscal\"=$6, "
+      "\"Preco Unitario\"=$7, \"Data Ultimo Reajuste\"=$8, \"Taxa Ultimo Reajuste\"=$9, "
+      "\"Em Promocao\"=$10 WHERE \"Codigo da Tabela\"=$1 AND \"Codigo\"=$2 AND \"Codigo do Item\"=$3");
   int itens = 0;
   bool sobe = true;
   for (auto _ : state) {
@@ -361,17 +361,17 @@ void ReajustePg(benchmark::State& state) {
           {"00001", Cliente});
       const PGresult* r = le.get();
       for (int i = 0; i < PQntuples(r); ++i)
-        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
-                          RealPg(r, i, 5)});
+        linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3),
+                          ValorPg(r, i, 4), RealPg(r, i, 5)});
     }
     itens = 0;
     for (const TLinha& l : linhas) {
       if (l.preco <= 0) continue;
       const std::string preco =
           NumeroPg(static_cast<double>(static_cast<long long>(l.preco * fator * 100 + 0.5)) / 100);
-      banco.ExecutaPreparado("grava", {"00001", Cliente, Parametro(l.item), Parametro(l.tipo),
-                                       Parametro(l.descricao), Parametro(l.unidade), preco.c_str(),
-                                       "2026-12-12 10:00:00", "10", Parametro(l.promocao)});
+      banco.ExecutaPreparado(
+          "grava", {"00001", Cliente, Parametro(l.item), Parametro(l.tipo), Parametro(l.descricao),
+                    Parametro(l.unidade), preco.c_str(), "2026-12-12 10:00:00", "10", Parametro(l.promocao)});
       ++itens;
     }
     banco.Executa("COMMIT");
@@ -380,9 +380,8 @@ void ReajustePg(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * itens);
 }
 [[maybe_unused]] const auto* const RegistroReajuste =
-    RegistraBruto("ReajusteBruto", ReajusteBruto, "ReajustePg", ReajustePg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+    RegistraBruto("ReajusteBruto", ReajusteBruto, "ReajustePg", ReajustePg) -> Unit(benchmark::kMillisecond)
+        -> Iterations(5);
 
 // Opening the client list: the table's clients and the whole partner registry, 50,000 partners (four-letter
 // codes) of
@@ -486,7 +485,8 @@ void AbreListaClientesPg(benchmark::State& state) {
           banco.Consulta("SELECT * FROM n_vendas.tbprcli WHERE \"Codigo da Tabela\" = $1", {"00001"});
       std::vector<std::string> linhasLigados;
       for (int l = 0; l < PQntuples(ligados.get()); ++l)
-        for (int c = 0; c < PQnfields(ligados.get()); ++c) linhasLigados.push_back(TextoPg(ligados.get(), l, c));
+        for (int c = 0; c < PQnfields(ligados.get()); ++c)
+          linhasLigados.push_back(TextoPg(ligados.get(), l, c));
     }
     const TResultadoPg le = banco.Consulta("SELECT * FROM n_cadastro.destinat");
     const int colunas = PQnfields(le.get());
@@ -494,7 +494,8 @@ void AbreListaClientesPg(benchmark::State& state) {
     std::vector<std::vector<std::string>> porColuna(static_cast<std::size_t>(colunas));
     clientes = 0;
     for (int l = 0; l < PQntuples(le.get()); ++l) {
-      for (int c = 0; c < colunas; ++c) porColuna[static_cast<std::size_t>(c)].push_back(TextoPg(le.get(), l, c));
+      for (int c = 0; c < colunas; ++c)
+        porColuna[static_cast<std::size_t>(c)].push_back(TextoPg(le.get(), l, c));
       const std::string& t = porColuna[static_cast<std::size_t>(tipo)].back();
       if (t == "C" || t == "E") ++clientes;
     }
@@ -503,9 +504,8 @@ void AbreListaClientesPg(benchmark::State& state) {
   state.counters["clientes"] = clientes;
 }
 [[maybe_unused]] const auto* const RegistroLista =
-    RegistraBruto("AbreListaClientesBruto", AbreListaClientesBruto, "AbreListaClientesPg", AbreListaClientesPg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(5);
+    RegistraBruto("AbreListaClientesBruto", AbreListaClientesBruto, "AbreListaClientesPg",
+                  AbreListaClientesPg) -> Unit(benchmark::kMillisecond) -> Iterations(5);
 
 }  // namespace
 

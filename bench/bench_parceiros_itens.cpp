@@ -31,8 +31,9 @@ double CpuSegundos() {
 TDadosMemoria& Estoque() {
   static TBaseDados* base = [] {
     // made here unless there (on a server, its kept database)
-    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = ItensEstoque},
-                             TBaseDados::DiretorioDeBenchmark(QString::number(ItensEstoque)));  // kept to the end
+    auto* b =
+        new TBaseDados(TOpcoesCriaBase{.Itens = ItensEstoque},
+                       TBaseDados::DiretorioDeBenchmark(QString::number(ItensEstoque)));  // kept to the end
     b->Abre();
     return b;
   }();

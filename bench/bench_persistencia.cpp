@@ -242,24 +242,26 @@ void BM_PgAtualizaItensTabela(benchmark::State& state) {
         {limite.c_str()});
     const PGresult* r = le.get();
     for (int i = 0; i < PQntuples(r); ++i)
-      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3), ValorPg(r, i, 4),
-                        ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 8), ValorPg(r, i, 9), RealPg(r, i, 7)});
+      linhas.push_back({ValorPg(r, i, 0), ValorPg(r, i, 1), ValorPg(r, i, 2), ValorPg(r, i, 3),
+                        ValorPg(r, i, 4), ValorPg(r, i, 5), ValorPg(r, i, 6), ValorPg(r, i, 8),
+                        ValorPg(r, i, 9), RealPg(r, i, 7)});
   }
-  banco.Prepara("grava",
-                "update n_vendas.tbprite set \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
-                "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
-                "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
-                "\"Valor_Base\"=$10 where \"Codigo da Tabela\"=$11 and \"Codigo do Item\"=$12");
+  banco.Prepara(
+      "grava",
+      "update n_vendas.tbprite set \"Codigo da Tabela\"=$1, \"Codigo do Item\"=$2, \"Tipo do Item\"=$3, "
+      "\"Descricao do Item\"=$4, \"Unidade Fiscal\"=$5, \"Preco Unitario\"=$6, "
+      "\"Data Ultimo Reajuste\"=$7, \"Taxa Ultimo Reajuste\"=$8, \"Em Promocao\"=$9, "
+      "\"Valor_Base\"=$10 where \"Codigo da Tabela\"=$11 and \"Codigo do Item\"=$12");
   const bool transacao = state.range(0) != 0;
   for (auto _ : state) {
     if (transacao) banco.Executa("BEGIN");
     for (TLinha& l : linhas) {
       l.preco += 0.01;
       const std::string preco = NumeroPg(l.preco);
-      banco.ExecutaPreparado("grava", {Parametro(l.tabela), Parametro(l.item), Parametro(l.tipo),
-                                       Parametro(l.descricao), Parametro(l.unidade), preco.c_str(),
-                                       Parametro(l.data), Parametro(l.taxa), Parametro(l.promocao),
-                                       Parametro(l.base), Parametro(l.tabela), Parametro(l.item)});
+      banco.ExecutaPreparado(
+          "grava", {Parametro(l.tabela), Parametro(l.item), Parametro(l.tipo), Parametro(l.descricao),
+                    Parametro(l.unidade), preco.c_str(), Parametro(l.data), Parametro(l.taxa),
+                    Parametro(l.promocao), Parametro(l.base), Parametro(l.tabela), Parametro(l.item)});
     }
     if (transacao) banco.Executa("COMMIT");
   }
@@ -269,16 +271,12 @@ void BM_PgAtualizaItensTabela(benchmark::State& state) {
 BENCHMARK(BM_BuscaValoresItens)->Unit(benchmark::kMillisecond)->MinTime(3);
 [[maybe_unused]] const auto* const RegistroLeitura =
     RegistraBruto("BM_Sqlite3LeItens", BM_Sqlite3LeItens, "BM_PgLeItens", BM_PgLeItens)
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(3);
+        -> Unit(benchmark::kMillisecond) -> MinTime(3);
 BENCHMARK(BM_AtualizarItensTabela)->Arg(0)->Arg(1)->ArgName("transacao")->Unit(benchmark::kMillisecond);
 [[maybe_unused]] const auto* const RegistroAtualizacao =
     RegistraBruto("BM_Sqlite3AtualizaItensTabela", BM_Sqlite3AtualizaItensTabela, "BM_PgAtualizaItensTabela",
-                  BM_PgAtualizaItensTabela)
-        ->Arg(0)
-        ->Arg(1)
-        ->ArgName("transacao")
-        ->Unit(benchmark::kMillisecond);
+                  BM_PgAtualizaItensTabela) -> Arg(0) -> Arg(1) -> ArgName("transacao")
+        -> Unit(benchmark::kMillisecond);
 
 // --- Peak memory, one load per process ------------------------------------------------------------
 

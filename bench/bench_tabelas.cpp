@@ -94,9 +94,7 @@ void BM_CargaPrincipal_Pg(benchmark::State& estado) {
 }
 [[maybe_unused]] const auto* const RegistroCarga =
     RegistraBruto("BM_CargaPrincipal_Sqlite", BM_CargaPrincipal_Sqlite, "BM_CargaPrincipal_Pg",
-                  BM_CargaPrincipal_Pg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+                  BM_CargaPrincipal_Pg) -> Unit(benchmark::kMillisecond) -> Iterations(3);
 
 void BM_NovosItens(benchmark::State& estado) {
   Base();
@@ -150,8 +148,7 @@ void BM_NovosItens_Pg(benchmark::State& estado) {
 }
 [[maybe_unused]] const auto* const RegistroNovos =
     RegistraBruto("BM_NovosItens_Sqlite", BM_NovosItens_Sqlite, "BM_NovosItens_Pg", BM_NovosItens_Pg)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        -> Unit(benchmark::kMillisecond) -> Iterations(3);
 
 // Plain sqlite3 row by row, the work of Novos Itens without the program: the stock items at hand
 // in memory (as the main window holds them), the table's present items read, and one prepared
@@ -245,15 +242,15 @@ void BM_NovosItens_PgPorLinha(benchmark::State& estado) {
     banco.Executa("BEGIN");
     std::vector<std::string> presentes;
     {
-      const TResultadoPg le =
-          banco.Consulta("SELECT \"Codigo do Item\" FROM n_vendas.tbprite WHERE \"Codigo da Tabela\" = '99999'");
+      const TResultadoPg le = banco.Consulta(
+          "SELECT \"Codigo do Item\" FROM n_vendas.tbprite WHERE \"Codigo da Tabela\" = '99999'");
       for (int l = 0; l < PQntuples(le.get()); ++l) presentes.push_back(TextoPg(le.get(), l, 0));
     }
     std::sort(presentes.begin(), presentes.end());
     for (const TItem& item : estoque) {
       if (std::binary_search(presentes.begin(), presentes.end(), *item.codigo)) continue;
-      banco.ExecutaPreparado("insere", {Parametro(item.codigo), Parametro(item.tipo), Parametro(item.descricao),
-                                        Parametro(item.unidade), "0", "0"});
+      banco.ExecutaPreparado("insere", {Parametro(item.codigo), Parametro(item.tipo),
+                                        Parametro(item.descricao), Parametro(item.unidade), "0", "0"});
     }
     banco.Executa("COMMIT");
   }
@@ -261,9 +258,7 @@ void BM_NovosItens_PgPorLinha(benchmark::State& estado) {
 }
 [[maybe_unused]] const auto* const RegistroPorLinha =
     RegistraBruto("BM_NovosItens_SqlitePorLinha", BM_NovosItens_SqlitePorLinha, "BM_NovosItens_PgPorLinha",
-                  BM_NovosItens_PgPorLinha)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+                  BM_NovosItens_PgPorLinha) -> Unit(benchmark::kMillisecond) -> Iterations(3);
 
 }  // namespace
 

@@ -30,8 +30,8 @@ void TBrutoPg::Prepara(const char* nome, const char* sql) {
 }
 
 TResultadoPg TBrutoPg::ExecutaPreparado(const char* nome, const std::vector<const char*>& parametros) {
-  return Confere(PQexecPrepared(FConexao, nome, static_cast<int>(parametros.size()), parametros.data(), nullptr,
-                                nullptr, 0),
+  return Confere(PQexecPrepared(FConexao, nome, static_cast<int>(parametros.size()), parametros.data(),
+                                nullptr, nullptr, 0),
                  nome);
 }
 
@@ -67,8 +67,9 @@ benchmark::internal::Benchmark* RegistraBruto(const char* nomeSqlite, TFuncaoBen
 }
 
 void CortaTabelaNoServidor(const TBaseDados& base, int itens) {
-  base.Executa(QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" "
-                              "not in (select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = "
-                              "'00001' order by 1 limit %1)")
-                   .arg(itens));
+  base.Executa(
+      QStringLiteral("delete from TBPRITE where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" "
+                     "not in (select \"Codigo do Item\" from TBPRITE where \"Codigo da Tabela\" = "
+                     "'00001' order by 1 limit %1)")
+          .arg(itens));
 }

@@ -6,6 +6,7 @@
 
 #include "uComandoCopiarBase.h"
 #include "uComandoCriarBase.h"
+#include "uComandoImportarParadox.h"
 #include "uDM_BDE.h"
 #include "uDM_Style.h"
 #include "uInicializacao.h"
@@ -39,6 +40,14 @@ int main(int argc, char** argv) {
   if (argumentos.contains(QStringLiteral("--copiar-base"))) {
     QCoreApplication app(argc, argv);
     return ExecutaCopiarBase(argumentos);
+  }
+  if (argumentos.contains(QStringLiteral("--importar-paradox"))) {
+    QCoreApplication app(argc, argv);
+    return ExecutaImportarParadox(argumentos, TInicializacao::SenhasDoIni(DiretorioAplicacao()));
+  }
+  if (argumentos.contains(QStringLiteral("--verificar-paradox"))) {
+    QCoreApplication app(argc, argv);
+    return ExecutaVerificarParadox(argumentos, TInicializacao::SenhasDoIni(DiretorioAplicacao()));
   }
 
   // The program is Brazilian whatever the machine's locale. Numbers and dates shown and typed in

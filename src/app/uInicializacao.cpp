@@ -122,9 +122,12 @@ QString TInicializacao::TextoUso() {
       "Uso: tabprecos [UNIDADE]\n"
       "       tabprecos --criar-base BASE [--demo] [--itens N]\n"
       "       tabprecos --copiar-base ORIGEM DESTINO [--substituir]\n"
+      "       tabprecos --importar-paradox SUITE DESTINO [--substituir]\n"
+      "       tabprecos --verificar-paradox SUITE DESTINO\n"
       "UNIDADE: a letra da unidade de dados (X quando omitida).\n"
       "BASE, ORIGEM, DESTINO: o diretório de uma árvore de dados ou um banco de um servidor,\n"
-      "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).");
+      "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).\n"
+      "SUITE: o diretório que contém Sistemas, com as tabelas Paradox da suíte.");
 }
 
 bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
@@ -132,9 +135,8 @@ bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
 }
 
 QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
-  if (argumentos.contains(QStringLiteral("--criar-base")) ||
-      argumentos.contains(QStringLiteral("--copiar-base")))
-    return QString();
+  for (const char* comando : {"--criar-base", "--copiar-base", "--importar-paradox", "--verificar-paradox"})
+    if (argumentos.contains(QLatin1String(comando))) return QString();
   int posicionais = 0;
   for (const QString& a : argumentos) {
     if (a.startsWith(u'-')) return QStringLiteral("Opção desconhecida: %1").arg(a);

@@ -134,9 +134,10 @@ std::int64_t TLadoBase::ContaLinhas(const TTabelaBase& tabela) {
 void TLadoBase::PreparaVazio(bool substituir, const QString& acao) {
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
     if (!substituir && TemLinhas(tabela))
-      throw EErroBase(QStringLiteral("O destino %1 já tem dados (a tabela %2 não está vazia). Para apagá-los e "
-                                     "%3 no lugar, use --substituir.")
-                          .arg(FDescricao, tabela.NomeCompleto(), acao));
+      throw EErroBase(
+          QStringLiteral("O destino %1 já tem dados (a tabela %2 não está vazia). Para apagá-los e "
+                         "%3 no lugar, use --substituir.")
+              .arg(FDescricao, tabela.NomeCompleto(), acao));
   if (!substituir) return;
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
     Executa(QStringLiteral("DELETE FROM %1").arg(TEsquemaBase::NomeQualificado(tabela, FDialeto)));

@@ -1,0 +1,128 @@
+#include "uConversorParadox.h"
+
+#include <QLocale>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+#include "uDataHora.h"
+#include "uMoeda.h"
+#include "uQuantiaImportada.h"
+
+namespace {
+
+using T = TTipoColunaBase;
+
+TValorConvertido Nulo() { return {}; }
+TValorConvertido Aceito(QString valor, QString alteracao = {}, QString original = {}) {
+  return {std::move(valor), std::move(alteracao), std::move(original), {}};
+}
+TValorConvertido Recusado(QString motivo) { return {std::nullopt, {}, {}, std::move(motivo)}; }
+
+QString Tipo(const TCampoParadox& origem) { return NomeTipoParadox(origem.Tipo); }
+
+TValorConvertido ComoTexto(const QString& texto, const TColunaBase& destino, QString alteracao = {}) {
+  if (texto.isEmpty()) return Nulo();
+  if (texto.size() > destino.Tamanho)
+    return Recusado(QStringLiteral("texto de %1 caracteres numa coluna de %2").arg(texto.size()).arg(destino.Tamanho));
+  return Aceito(texto, std::move(alteracao));
+}
+
+TValorConvertido ComoInteiro(std::int64_t numero, const TColunaBase& destino, QString alteracao = {}) {
+  const std::int64_t limite = destino.Tipo == T::Pequeno ? 32767 : std::numeric_limits<std::int32_t>::max();
+  if (numero > limite || numero < -limite - 1)
+    return Recusado(QStringLiteral("o número %1 não cabe na coluna").arg(numero));
+  if (numero == 0) return Nulo();
+  return Aceito(QString::number(numero), std::move(alteracao));
+}
+
+TValorConvertido ComoQuantia(const TQuantiaImportada& quantia, const QString& original) {
+  switch (quantia.Estado) {
+    case TQuantiaImportada::TEstado::Exata:
+      return Aceito(quantia.Valor.ParaTextoCurto());
+    case TQuantiaImportada::TEstado::Arredondada:
+      return Aceito(quantia.Valor.ParaTextoCurto(), QStringLiteral("arredondado a 4 casas decimais"), original);
+    case TQuantiaImportada::TEstado::NaoCabe:
+      break;
+  }
+  return Recusado(QStringLiteral("o valor %1 não cabe num valor de 4 casas decimais").arg(original));
+}
+
+QString TextoDouble(double numero) { return QString::number(numero, 'g', QLocale::FloatingPointShortest); }
+
+QString TextoDecimal(const TDecimalParadox& d) {
+  QString texto = d.Digitos;
+  if (d.Decimais > 0) texto.insert(texto.size() - d.Decimais, u'.');
+  return (d.Negativo ? QStringLiteral("-") : QString()) + texto;
+}
+
+TValorConvertido ComoData(const QDateTime& momento) {
+  if (!momento.isValid()) return Recusado(QStringLiteral("data inválida"));
+  const QTime hora = momento.time();
+  const QDateTime segundos(momento.date(), QTime(hora.hour(), hora.minute(), hora.second()));
+  if (hora.msec() == 0) return Aceito(TDataHora::DeQDateTime(segundos).ParaTextoIso());
+  return Aceito(TDataHora::DeQDateTime(segundos).ParaTextoIso(), QStringLiteral("milissegundos descartados"),
+                momento.toString(Qt::ISODateWithMs));
+}
+
+// To a text column: texts as they are; the other kinds written out, and said so.
+TValorConvertido ParaTexto(const TValorParadox& valor, const TCampoParadox& origem, const TColunaBase& destino) {
+  if (const auto* texto = std::get_if<QString>(&valor)) return ComoTexto(*texto, destino);
+  const QString convertido = QStringLiteral("convertido de %1 para texto").arg(Tipo(origem));
+  if (const auto* numero = std::get_if<std::int64_t>(&valor))
+    return ComoTexto(QString::number(*numero), destino, convertido);
+  if (const auto* logico = std::get_if<bool>(&valor))
+    return ComoTexto(*logico ? QStringLiteral("S") : QStringLiteral("N"), destino, convertido);
+  return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de texto").arg(Tipo(origem)));
+}
+
+TValorConvertido ParaInteiro(const TValorParadox& valor, const TCampoParadox& origem, const TColunaBase& destino) {
+  if (const auto* numero = std::get_if<std::int64_t>(&valor)) return ComoInteiro(*numero, destino);
+  const QString convertido = QStringLiteral("convertido de %1 para inteiro").arg(Tipo(origem));
+  if (const auto* real = std::get_if<double>(&valor)) {
+    if (std::isfinite(*real) && std::trunc(*real) == *real && std::fabs(*real) < 1e15)
+      return ComoInteiro(static_cast<std::int64_t>(*real), destino, convertido);
+    return Recusado(QStringLiteral("o valor %1 não é um número inteiro").arg(TextoDouble(*real)));
+  }
+  if (const auto* logico = std::get_if<bool>(&valor)) return ComoInteiro(*logico ? 1 : 0, destino, convertido);
+  return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de inteiros").arg(Tipo(origem)));
+}
+
+TValorConvertido ParaValor(const TValorParadox& valor, const TCampoParadox& origem) {
+  if (const auto* real = std::get_if<double>(&valor))
+    return ComoQuantia(TQuantiaImportada::DeDouble(*real), TextoDouble(*real));
+  if (const auto* decimal = std::get_if<TDecimalParadox>(&valor))
+    return ComoQuantia(TQuantiaImportada::DeDigitos(decimal->Negativo, decimal->Digitos, decimal->Decimais),
+                       TextoDecimal(*decimal));
+  if (const auto* numero = std::get_if<std::int64_t>(&valor)) {
+    const auto modulo = *numero < 0 ? 0 - static_cast<qulonglong>(*numero) : static_cast<qulonglong>(*numero);
+    return ComoQuantia(TQuantiaImportada::DeDigitos(*numero < 0, QString::number(modulo), 0),
+                       QString::number(*numero));
+  }
+  return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de valores").arg(Tipo(origem)));
+}
+
+TValorConvertido ParaData(const TValorParadox& valor, const TCampoParadox& origem) {
+  if (const auto* data = std::get_if<QDate>(&valor)) return ComoData(QDateTime(*data, QTime(0, 0)));
+  if (const auto* momento = std::get_if<QDateTime>(&valor)) return ComoData(*momento);
+  return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de datas").arg(Tipo(origem)));
+}
+
+}  // namespace
+
+TValorConvertido TConversorParadox::Converte(const TValorParadox& valor, const TCampoParadox& origem,
+                                             const TColunaBase& destino) {
+  if (std::holds_alternative<std::monostate>(valor)) return Nulo();
+  switch (destino.Tipo) {
+    case T::Texto:
+      return ParaTexto(valor, origem, destino);
+    case T::Inteiro:
+    case T::Pequeno:
+      return ParaInteiro(valor, origem, destino);
+    case T::Valor:
+      return ParaValor(valor, origem);
+    case T::DataHora:
+      return ParaData(valor, origem);
+  }
+  return Recusado(QStringLiteral("coluna de tipo desconhecido"));
+}
