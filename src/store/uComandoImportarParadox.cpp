@@ -1,9 +1,10 @@
 #include "uComandoImportarParadox.h"
 
+#include <unistd.h>
+
 #include <QTextStream>
 #include <cstdio>
 #include <optional>
-#include <unistd.h>
 
 #include "uArquivoSqlite.h"
 #include "uConexaoPostgres.h"
@@ -18,8 +19,9 @@ struct TPedido {
 };
 
 QString Uso(const QString& comando, bool substituir) {
-  return QStringLiteral("Uso: %1 ORIGEM DESTINO%2  (ORIGEM: o diretório que contém Sistemas; DESTINO: "
-                        "DIRETORIO ou postgresql://USUARIO@SERVIDOR:PORTA/BANCO)")
+  return QStringLiteral(
+             "Uso: %1 ORIGEM DESTINO%2  (ORIGEM: o diretório que contém Sistemas; DESTINO: "
+             "DIRETORIO ou postgresql://USUARIO@SERVIDOR:PORTA/BANCO)")
       .arg(comando, substituir ? QStringLiteral(" [--substituir]") : QString());
 }
 
@@ -30,14 +32,15 @@ QString Mostravel(const QString& argumento) {
   return argumento;
 }
 
-std::optional<TPedido> Interpreta(const QStringList& argumentos, const QString& comando, bool aceitaSubstituir,
-                                  QString& erro) {
+std::optional<TPedido> Interpreta(const QStringList& argumentos, const QString& comando,
+                                  bool aceitaSubstituir, QString& erro) {
   TPedido pedido;
   bool temLocais = false;
   for (int i = 0; i < argumentos.size(); ++i) {
     const QString& argumento = argumentos[i];
     if (argumento == comando && !temLocais && i + 2 < argumentos.size() &&
-        !argumentos[i + 1].startsWith(QLatin1String("--")) && !argumentos[i + 2].startsWith(QLatin1String("--"))) {
+        !argumentos[i + 1].startsWith(QLatin1String("--")) &&
+        !argumentos[i + 2].startsWith(QLatin1String("--"))) {
       pedido.Origem = argumentos[++i];
       pedido.Destino = argumentos[++i];
       temLocais = true;
@@ -64,7 +67,8 @@ class TBarraTerminal {
   void Mostra(const QString& tabela, std::int64_t lidas, std::int64_t total) {
     if (!FAtiva) return;
     constexpr int Largura = 30;
-    const int cheias = total > 0 ? static_cast<int>(std::min<std::int64_t>(Largura, lidas * Largura / total)) : Largura;
+    const int cheias =
+        total > 0 ? static_cast<int>(std::min<std::int64_t>(Largura, lidas * Largura / total)) : Largura;
     std::fprintf(stderr, "\r%-14s [%s%s] %9lld/%lld", qPrintable(tabela), QByteArray(cheias, '#').constData(),
                  QByteArray(Largura - cheias, '-').constData(), static_cast<long long>(lidas),
                  static_cast<long long>(total));
@@ -143,14 +147,16 @@ int ExecutaVerificarParadox(const QStringList& argumentos, const QStringList& se
   }
   try {
     bool iguais = true;
-    for (const TDiferencasTabela& tabela : TVerificaParadox::Executa(pedido->Origem, pedido->Destino, senhas)) {
+    for (const TDiferencasTabela& tabela :
+         TVerificaParadox::Executa(pedido->Origem, pedido->Destino, senhas)) {
       saida << QStringLiteral("%1 %2 na origem %3 no destino")
                    .arg(tabela.Nome, -14)
                    .arg(Contagem(tabela.LinhasOrigem), 9)
                    .arg(Contagem(tabela.LinhasDestino), 9);
       if (!tabela.Erro.isEmpty()) saida << QStringLiteral("  NÃO VERIFICADA: ") << tabela.Erro;
       saida << Qt::endl;
-      for (const QString& diferenca : tabela.Diferencas) saida << QStringLiteral("    ") << diferenca << Qt::endl;
+      for (const QString& diferenca : tabela.Diferencas)
+        saida << QStringLiteral("    ") << diferenca << Qt::endl;
       iguais = iguais && tabela.Erro.isEmpty() && tabela.Diferencas.isEmpty();
     }
     return iguais ? 0 : 1;

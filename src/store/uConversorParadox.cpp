@@ -24,7 +24,8 @@ QString Tipo(const TCampoParadox& origem) { return NomeTipoParadox(origem.Tipo);
 TValorConvertido ComoTexto(const QString& texto, const TColunaBase& destino, QString alteracao = {}) {
   if (texto.isEmpty()) return Nulo();
   if (texto.size() > destino.Tamanho)
-    return Recusado(QStringLiteral("texto de %1 caracteres numa coluna de %2").arg(texto.size()).arg(destino.Tamanho));
+    return Recusado(
+        QStringLiteral("texto de %1 caracteres numa coluna de %2").arg(texto.size()).arg(destino.Tamanho));
   return Aceito(texto, std::move(alteracao));
 }
 
@@ -41,7 +42,8 @@ TValorConvertido ComoQuantia(const TQuantiaImportada& quantia, const QString& or
     case TQuantiaImportada::TEstado::Exata:
       return Aceito(quantia.Valor.ParaTextoCurto());
     case TQuantiaImportada::TEstado::Arredondada:
-      return Aceito(quantia.Valor.ParaTextoCurto(), QStringLiteral("arredondado a 4 casas decimais"), original);
+      return Aceito(quantia.Valor.ParaTextoCurto(), QStringLiteral("arredondado a 4 casas decimais"),
+                    original);
     case TQuantiaImportada::TEstado::NaoCabe:
       break;
   }
@@ -66,7 +68,8 @@ TValorConvertido ComoData(const QDateTime& momento) {
 }
 
 // To a text column: texts as they are; the other kinds written out, and said so.
-TValorConvertido ParaTexto(const TValorParadox& valor, const TCampoParadox& origem, const TColunaBase& destino) {
+TValorConvertido ParaTexto(const TValorParadox& valor, const TCampoParadox& origem,
+                           const TColunaBase& destino) {
   if (const auto* texto = std::get_if<QString>(&valor)) return ComoTexto(*texto, destino);
   const QString convertido = QStringLiteral("convertido de %1 para texto").arg(Tipo(origem));
   if (const auto* numero = std::get_if<std::int64_t>(&valor))
@@ -76,7 +79,8 @@ TValorConvertido ParaTexto(const TValorParadox& valor, const TCampoParadox& orig
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de texto").arg(Tipo(origem)));
 }
 
-TValorConvertido ParaInteiro(const TValorParadox& valor, const TCampoParadox& origem, const TColunaBase& destino) {
+TValorConvertido ParaInteiro(const TValorParadox& valor, const TCampoParadox& origem,
+                             const TColunaBase& destino) {
   if (const auto* numero = std::get_if<std::int64_t>(&valor)) return ComoInteiro(*numero, destino);
   const QString convertido = QStringLiteral("convertido de %1 para inteiro").arg(Tipo(origem));
   if (const auto* real = std::get_if<double>(&valor)) {
@@ -84,7 +88,8 @@ TValorConvertido ParaInteiro(const TValorParadox& valor, const TCampoParadox& or
       return ComoInteiro(static_cast<std::int64_t>(*real), destino, convertido);
     return Recusado(QStringLiteral("o valor %1 não é um número inteiro").arg(TextoDouble(*real)));
   }
-  if (const auto* logico = std::get_if<bool>(&valor)) return ComoInteiro(*logico ? 1 : 0, destino, convertido);
+  if (const auto* logico = std::get_if<bool>(&valor))
+    return ComoInteiro(*logico ? 1 : 0, destino, convertido);
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de inteiros").arg(Tipo(origem)));
 }
 

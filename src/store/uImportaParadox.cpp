@@ -66,12 +66,14 @@ void ConfereLinha(const std::vector<TValorConvertido>& linha, const TTabelaBase&
     const TValorConvertido& valor = linha[c];
     const QString coluna = QString::fromUtf8(tabela.Colunas[c].Nome);
     if (!valor.Recusa.isEmpty())
-      throw TRecusaTabela{QStringLiteral("linha %1, coluna \"%2\": %3").arg(numero).arg(coluna, valor.Recusa)};
+      throw TRecusaTabela{
+          QStringLiteral("linha %1, coluna \"%2\": %3").arg(numero).arg(coluna, valor.Recusa)};
     if (valor.Alteracao.isEmpty()) continue;
     const QString motivo = QStringLiteral("\"%1\": %2").arg(coluna, valor.Alteracao);
     if (importada.Alteracoes[motivo]++ == 0 && !valor.Original.isEmpty())
-      importada.Exemplos[motivo] =
-          QStringLiteral("linha %1: %2 → %3").arg(numero).arg(valor.Original, valor.Valor.value_or(QString()));
+      importada.Exemplos[motivo] = QStringLiteral("linha %1: %2 → %3")
+                                       .arg(numero)
+                                       .arg(valor.Original, valor.Valor.value_or(QString()));
   }
 }
 
@@ -88,7 +90,8 @@ void ImportaLinhas(TOrigemParadox& fonte, const TTabelaBase& tabela, TLadoBase& 
     ConfereLinha(linha, tabela, numero, importada);
     const QString chave = fonte.Chave(linha);
     if (const auto achada = chaves.constFind(chave); achada != chaves.cend())
-      throw TRecusaTabela{QStringLiteral("as linhas %1 e %2 têm a mesma chave (%3)").arg(*achada).arg(numero).arg(chave)};
+      throw TRecusaTabela{
+          QStringLiteral("as linhas %1 e %2 têm a mesma chave (%3)").arg(*achada).arg(numero).arg(chave)};
     chaves.insert(chave, numero);
     for (std::size_t c = 0; c < linha.size(); ++c)
       Liga(*gravacao, static_cast<int>(c) + 1, linha[c], tabela.Colunas[c].Tipo);
@@ -142,7 +145,8 @@ TResumoImportacao TImportaParadox::Executa(const QString& origem, const QString&
   if (origem.trimmed().isEmpty() || destino.trimmed().isEmpty())
     throw EErroBase(QStringLiteral("Informe a origem e o destino da importação."));
   if (!QFileInfo(origem).isDir())
-    throw EErroBase(QStringLiteral("O diretório de origem %1 não existe.").arg(Nativo(QFileInfo(origem).absoluteFilePath())));
+    throw EErroBase(QStringLiteral("O diretório de origem %1 não existe.")
+                        .arg(Nativo(QFileInfo(origem).absoluteFilePath())));
   TResumoImportacao resumo;
   resumo.Origem = Nativo(QFileInfo(origem).absoluteFilePath());
   TLadoBase alvo;
@@ -159,8 +163,9 @@ TResumoImportacao TImportaParadox::Executa(const QString& origem, const QString&
     alvo.Abandona();
     const QString causa = e.Detalhe().section(u'\n', 0, 0);
     throw EErroBase(e.Mensagem() + (causa.isEmpty() ? QString() : QStringLiteral(" (") + causa + u')') +
-                    (resumo.Destino.isEmpty() ? QString()
-                                              : QStringLiteral(" Nada foi gravado em %1.").arg(resumo.Destino)));
+                    (resumo.Destino.isEmpty()
+                         ? QString()
+                         : QStringLiteral(" Nada foi gravado em %1.").arg(resumo.Destino)));
   } catch (...) {
     alvo.Abandona();
     throw;
@@ -193,8 +198,8 @@ QString Mostra(const std::optional<QString>& valor) {
   return valor ? QStringLiteral("\"%1\"").arg(*valor) : QStringLiteral("nulo");
 }
 
-void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& base, const QStringList& senhas,
-                   TDiferencasTabela& resultado) {
+void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& base,
+                   const QStringList& senhas, TDiferencasTabela& resultado) {
   TOrigemParadox fonte(origem, tabela, senhas);
   QHash<QString, std::vector<TValorConvertido>> linhas;
   std::vector<TValorConvertido> linha;
@@ -207,7 +212,8 @@ void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& 
   std::vector<TValorConvertido> daBase(tabela.Colunas.size());
   while (leitura->Passo()) {
     ++resultado.LinhasDestino;
-    for (int c = 0; c < colunas; ++c) daBase[static_cast<std::size_t>(c)].Valor = ValorDaBase(*leitura, c, tabela.Colunas[c].Tipo);
+    for (int c = 0; c < colunas; ++c)
+      daBase[static_cast<std::size_t>(c)].Valor = ValorDaBase(*leitura, c, tabela.Colunas[c].Tipo);
     const QString chave = fonte.Chave(daBase);
     const auto achada = linhas.find(chave);
     if (achada == linhas.end()) {
@@ -219,8 +225,9 @@ void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& 
       const std::optional<QString>& deDestino = daBase[static_cast<std::size_t>(c)].Valor;
       if (deOrigem != deDestino)
         resultado.Diferencas << QStringLiteral("%1 (%2) \"%3\": origem %4, destino %5")
-                                    .arg(tabela.NomeCompleto(), chave, QString::fromUtf8(tabela.Colunas[c].Nome),
-                                         Mostra(deOrigem), Mostra(deDestino));
+                                    .arg(tabela.NomeCompleto(), chave,
+                                         QString::fromUtf8(tabela.Colunas[c].Nome), Mostra(deOrigem),
+                                         Mostra(deDestino));
     }
     linhas.erase(achada);
   }

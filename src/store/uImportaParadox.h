@@ -28,8 +28,8 @@ struct TResumoImportacao {
 };
 
 struct TOpcoesImportacao {
-  QStringList Senhas;        // the suite's table passwords, for encrypted tables; never shown
-  bool Substituir = false;   // a destination that holds rows has them deleted first, instead of refusing it
+  QStringList Senhas;       // the suite's table passwords, for encrypted tables; never shown
+  bool Substituir = false;  // a destination that holds rows has them deleted first, instead of refusing it
   // Called as a table is read: its name, the rows read so far and the rows it holds.
   std::function<void(const QString&, std::int64_t, std::int64_t)> Progresso;
 };
@@ -43,7 +43,8 @@ struct TOpcoesImportacao {
 // destination: a failure of the store itself leaves it as it was. Raises EErroBase.
 class TImportaParadox {
  public:
-  static TResumoImportacao Executa(const QString& origem, const QString& destino, const TOpcoesImportacao& opcoes);
+  static TResumoImportacao Executa(const QString& origem, const QString& destino,
+                                   const TOpcoesImportacao& opcoes);
 };
 
 // What differs between a suite's Paradox tables and a store that imported them, value by value.

@@ -29,7 +29,8 @@ QString ArquivoDaTabela(const QString& raiz, const TTabelaBase& tabela) {
   if (modulo.isEmpty() || !QFileInfo(modulo).isDir())
     throw EErroBase(QStringLiteral("O diretório do módulo %1 não existe em %2.")
                         .arg(QString::fromLatin1(tabela.Modulo), Nativo(sistemas)));
-  const QString arquivo = EntradaSemCaixa(modulo, QString::fromLatin1(tabela.NomeBase) + QStringLiteral(".DB"));
+  const QString arquivo =
+      EntradaSemCaixa(modulo, QString::fromLatin1(tabela.NomeBase) + QStringLiteral(".DB"));
   if (arquivo.isEmpty())
     throw EErroBase(QStringLiteral("O arquivo %1.DB não existe em %2.")
                         .arg(QString::fromLatin1(tabela.NomeBase), Nativo(modulo)));
@@ -53,7 +54,8 @@ TOrigemParadox::TOrigemParadox(const QString& raiz, const TTabelaBase& tabela, c
   for (const TColunaBase& coluna : tabela.Colunas) {
     int achado = -1;
     for (int i = 0; i < static_cast<int>(campos.size()) && achado < 0; ++i)
-      if (campos[static_cast<std::size_t>(i)].Nome.compare(QString::fromUtf8(coluna.Nome), Qt::CaseInsensitive) == 0)
+      if (campos[static_cast<std::size_t>(i)].Nome.compare(QString::fromUtf8(coluna.Nome),
+                                                           Qt::CaseInsensitive) == 0)
         achado = i;
     FCampos.push_back(achado);
     if (achado >= 0)
@@ -65,9 +67,11 @@ TOrigemParadox::TOrigemParadox(const QString& raiz, const TTabelaBase& tabela, c
   for (std::size_t i = 0; i < campos.size(); ++i)
     if (!usados[i]) sobrando << QStringLiteral("\"%1\"").arg(campos[i].Nome);
   if (!ausentes.isEmpty())
-    FAvisos << QStringLiteral("colunas que a origem não tem, deixadas nulas: %1").arg(ausentes.join(QStringLiteral(", ")));
+    FAvisos << QStringLiteral("colunas que a origem não tem, deixadas nulas: %1")
+                   .arg(ausentes.join(QStringLiteral(", ")));
   if (!sobrando.isEmpty())
-    FAvisos << QStringLiteral("campos da origem que a base não tem, ignorados: %1").arg(sobrando.join(QStringLiteral(", ")));
+    FAvisos << QStringLiteral("campos da origem que a base não tem, ignorados: %1")
+                   .arg(sobrando.join(QStringLiteral(", ")));
   for (const char* chave : tabela.Chave)
     for (std::size_t c = 0; c < tabela.Colunas.size(); ++c)
       if (qstrcmp(tabela.Colunas[c].Nome, chave) == 0) FChave.push_back(static_cast<int>(c));

@@ -22,7 +22,7 @@ class TOrigemParadox {
   const QString& Arquivo() const { return FArquivo; }  // relative to the tree: "Sistemas/VENDAS/TBPRITE.DB"
   // The store's columns the source lacks (left NULL) and the source's fields the store lacks (left out).
   const QStringList& Avisos() const { return FAvisos; }
-  std::int64_t Registros() const;  // as the file's header counts them
+  std::int64_t Registros() const;                  // as the file's header counts them
   std::int64_t Numero() const { return FNumero; }  // 1-based number of the last row read
 
   // The next row, one value per store column; false at the end. Raises EErroBase when the file is damaged.

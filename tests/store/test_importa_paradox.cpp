@@ -50,8 +50,9 @@ std::vector<TValorEscrito> Linha(const TTabelaBase& tabela, int i) {
     }
     switch (coluna.Tipo) {
       case TTipoColunaBase::Texto:
-        linha.emplace_back(chave ? QString::number(i + 1).rightJustified(coluna.Tamanho, u'0').right(coluna.Tamanho)
-                                 : QStringLiteral("Ação %1 ç").arg(i).left(coluna.Tamanho));
+        linha.emplace_back(
+            chave ? QString::number(i + 1).rightJustified(coluna.Tamanho, u'0').right(coluna.Tamanho)
+                  : QStringLiteral("Ação %1 ç").arg(i).left(coluna.Tamanho));
         break;
       case TTipoColunaBase::Inteiro:
       case TTipoColunaBase::Pequeno:
@@ -201,10 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
         // a text longer than the store's column is never cut
         TCasoRecusa{"TextoLongo", "VEN_TBPRCAB",
                     [](ImportaParadox& f) {
-                      static_cast<RecusaDeTabela&>(f).Reescreve("VEN_TBPRCAB", [](auto& campos, auto& linhas) {
-                        campos[1].Tamanho = 120;
-                        linhas[1][1] = QString(100, u'x');
-                      });
+                      static_cast<RecusaDeTabela&>(f).Reescreve("VEN_TBPRCAB",
+                                                                [](auto& campos, auto& linhas) {
+                                                                  campos[1].Tamanho = 120;
+                                                                  linhas[1][1] = QString(100, u'x');
+                                                                });
                     },
                     "linha 2, coluna \"Descricao da Tabela\": texto de 100 caracteres numa coluna de"},
         // an unkeyed source may hold one key twice: both rows are named, none is chosen
@@ -216,13 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "as linhas 1 e 4 têm a mesma chave"},
         TCasoRecusa{"NumeroForaDaColuna", "VEN_CONDPGTO",
                     [](ImportaParadox& f) {
-                      static_cast<RecusaDeTabela&>(f).Reescreve("VEN_CONDPGTO", [](auto& campos, auto& linhas) {
-                        for (std::size_t c = 0; c < campos.size(); ++c)
-                          if (campos[c].Nome == u"Numero de Parcelas") {
-                            campos[c].Tipo = TTipoParadoxEscrito::Longo;
-                            linhas[0][c] = std::int64_t{40000};
-                          }
-                      });
+                      static_cast<RecusaDeTabela&>(f).Reescreve(
+                          "VEN_CONDPGTO", [](auto& campos, auto& linhas) {
+                            for (std::size_t c = 0; c < campos.size(); ++c)
+                              if (campos[c].Nome == u"Numero de Parcelas") {
+                                campos[c].Tipo = TTipoParadoxEscrito::Longo;
+                                linhas[0][c] = std::int64_t{40000};
+                              }
+                          });
                     },
                     "o número 40000 não cabe na coluna"},
         TCasoRecusa{"ArquivoTruncado", "VEN_TBPRCAB",
@@ -237,7 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "O arquivo TBPRCAB.DB não existe em"},
         TCasoRecusa{"ModuloAusente", "EST_ITENS",
-                    [](ImportaParadox& f) { QDir(f.Origem() + QStringLiteral("/Sistemas/ESTOQUE")).removeRecursively(); },
+                    [](ImportaParadox& f) {
+                      QDir(f.Origem() + QStringLiteral("/Sistemas/ESTOQUE")).removeRecursively();
+                    },
                     "O diretório do módulo ESTOQUE não existe em", true}),
     NomeDoCaso);
 
@@ -258,7 +263,8 @@ TEST_F(ImportaParadox, ValoresAlteradosSaoContadosComOPrimeiro) {
   ASSERT_EQ(t.Alteracoes.count(motivo), 1u);
   EXPECT_EQ(t.Alteracoes.at(motivo), 2);
   EXPECT_EQ(t.Exemplos.at(motivo), "linha 1: 1.23456 → 1.2346");
-  EXPECT_EQ(Base().Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\" = '0000000002'"), "2");
+  EXPECT_EQ(Base().Valor("SELECT \"Preco Unitario\" FROM TBPRITE WHERE \"Codigo do Item\" = '0000000002'"),
+            "2");
   // the verification compares what the import stored: nothing differs
   for (const TDiferencasTabela& d : TVerificaParadox::Executa(Origem(), Base().Local(), {}))
     EXPECT_EQ(d.Diferencas.join('\n'), "");
@@ -285,7 +291,8 @@ TEST_F(ImportaParadox, ComandosImportamEVerificam) {
   EXPECT_EQ(ExecutaVerificarParadox({"--verificar-paradox", Origem(), Base().Local()}, senhas), 0);
   // a second import into the same store is refused unless it replaces what is there
   EXPECT_EQ(ExecutaImportarParadox({"--importar-paradox", Origem(), Base().Local()}, senhas), 1);
-  EXPECT_EQ(ExecutaImportarParadox({"--importar-paradox", Origem(), Base().Local(), "--substituir"}, senhas), 0);
+  EXPECT_EQ(ExecutaImportarParadox({"--importar-paradox", Origem(), Base().Local(), "--substituir"}, senhas),
+            0);
   Base().Executa("UPDATE TBPRITE SET \"Preco Unitario\" = 99 WHERE \"Codigo do Item\" = '0000000001'");
   EXPECT_EQ(ExecutaVerificarParadox({"--verificar-paradox", Origem(), Base().Local()}, senhas), 1);
   bool achou = false;
@@ -293,8 +300,10 @@ TEST_F(ImportaParadox, ComandosImportamEVerificam) {
     for (const QString& linha : d.Diferencas)
       achou = achou || (linha.contains("\"Preco Unitario\"") && linha.contains("destino \"99\""));
   EXPECT_TRUE(achou);
-  for (const QStringList& errados : QList<QStringList>{{"--importar-paradox"}, {"--importar-paradox", Origem()},
-                                                        {"--importar-paradox", Origem(), Base().Local(), "--x"}})
+  for (const QStringList& errados :
+       QList<QStringList>{{"--importar-paradox"},
+                          {"--importar-paradox", Origem()},
+                          {"--importar-paradox", Origem(), Base().Local(), "--x"}})
     EXPECT_EQ(ExecutaImportarParadox(errados, senhas), 1) << errados.join(' ').toStdString();
 }
 
