@@ -75,6 +75,7 @@ QString Origem() {
           linhas[i].push_back(Valor(Itens().Colunas[c], i, c));
       TOpcoesEscrita opcoes;
       opcoes.CamposChave = 1;
+      opcoes.TamanhoBloco = 32768;  // a block count of the header is 16 bits
       EscreveTabelaParadox(arquivo, campos, linhas, opcoes);
     }
     return dir;

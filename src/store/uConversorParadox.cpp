@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <type_traits>
 
@@ -58,13 +59,23 @@ QString TextoDecimal(const TDecimalParadox& d) {
   return (d.Negativo ? QStringLiteral("-") : QString()) + texto;
 }
 
-TValorConvertido ComoData(const QDateTime& momento) {
-  if (!momento.isValid()) return Recusado(QStringLiteral("data inválida"));
-  const QTime hora = momento.time();
-  const QDateTime segundos(momento.date(), QTime(hora.hour(), hora.minute(), hora.second()));
-  if (hora.msec() == 0) return Aceito(TDataHora::DeQDateTime(segundos).ParaTextoIso());
-  return Aceito(TDataHora::DeQDateTime(segundos).ParaTextoIso(), QStringLiteral("milissegundos descartados"),
-                momento.toString(Qt::ISODateWithMs));
+// "YYYY-MM-DD HH:MM:SS" straight from the parts: no time zone is looked up for a stored date.
+QString TextoIso(QDate data, QTime hora) {
+  char texto[32];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", data.year(), data.month(), data.day(),
+                hora.hour(), hora.minute(), hora.second());
+  return QString::fromLatin1(texto);
+}
+
+TValorConvertido ComoData(QDate data, QTime hora) {
+  if (!data.isValid() || data.year() < 1 || data.year() > 9999)
+    return Recusado(QStringLiteral("data inválida"));
+  if (!hora.isValid()) hora = QTime(0, 0);
+  if (TDataHora::DeQDate(data).Vazia() && hora == QTime(0, 0)) return Nulo();  // the store's empty date
+  const QString texto = TextoIso(data, hora);
+  if (hora.msec() == 0) return Aceito(texto);
+  return Aceito(texto, QStringLiteral("milissegundos descartados"),
+                texto + QStringLiteral(".%1").arg(hora.msec(), 3, 10, QLatin1Char('0')));
 }
 
 // To a text column: texts as they are; the other kinds written out, and said so.
@@ -108,8 +119,8 @@ TValorConvertido ParaValor(const TValorParadox& valor, const TCampoParadox& orig
 }
 
 TValorConvertido ParaData(const TValorParadox& valor, const TCampoParadox& origem) {
-  if (const auto* data = std::get_if<QDate>(&valor)) return ComoData(QDateTime(*data, QTime(0, 0)));
-  if (const auto* momento = std::get_if<QDateTime>(&valor)) return ComoData(*momento);
+  if (const auto* data = std::get_if<QDate>(&valor)) return ComoData(*data, QTime(0, 0));
+  if (const auto* momento = std::get_if<QDateTime>(&valor)) return ComoData(momento->date(), momento->time());
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de datas").arg(Tipo(origem)));
 }
 
