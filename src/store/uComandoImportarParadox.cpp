@@ -87,7 +87,9 @@ void RelataTabela(QTextStream& saida, const TTabelaImportada& tabela) {
                .arg(tabela.Nome, -14)
                .arg(Contagem(tabela.Lidas), 9)
                .arg(Contagem(tabela.Gravadas), 9);
-  if (!tabela.Importada()) saida << QStringLiteral("  RECUSADA: ") << tabela.Recusa;
+  if (!tabela.Importada())
+    saida << (tabela.Ausente ? QStringLiteral("  AUSENTE: ") : QStringLiteral("  RECUSADA: "))
+          << tabela.Recusa;
   saida << Qt::endl;
   for (const QString& aviso : tabela.Avisos) saida << QStringLiteral("    ") << aviso << Qt::endl;
   for (const auto& [motivo, quantas] : tabela.Alteracoes) {
@@ -123,7 +125,9 @@ int ExecutaImportarParadox(const QStringList& argumentos, const QStringList& sen
     saida << QStringLiteral("Importação de %1 para %2:").arg(resumo.Origem, resumo.Destino) << Qt::endl;
     for (const TTabelaImportada& tabela : resumo.Tabelas) RelataTabela(saida, tabela);
     if (!resumo.Completa()) {
-      erros << prefixo << QStringLiteral("nem todas as tabelas foram importadas; as recusadas estão acima.")
+      erros << prefixo
+            << QStringLiteral(
+                   "nem todas as tabelas foram importadas; as ausentes e as recusadas estão acima.")
             << Qt::endl;
       return 1;
     }

@@ -106,6 +106,11 @@ TTabelaImportada ImportaTabela(const QString& origem, const TTabelaBase& tabela,
                                const TOpcoesImportacao& opcoes) {
   TTabelaImportada importada;
   importada.Nome = tabela.NomeCompleto();
+  if (const QString ausencia = TOrigemParadox::Ausencia(origem, tabela); !ausencia.isEmpty()) {
+    importada.Recusa = ausencia;
+    importada.Ausente = true;
+    return importada;
+  }
   std::unique_ptr<TOrigemParadox> fonte;
   try {
     fonte = std::make_unique<TOrigemParadox>(origem, tabela, opcoes.Senhas);
@@ -200,6 +205,7 @@ QString Mostra(const std::optional<QString>& valor) {
 
 void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& base,
                    const QStringList& senhas, TDiferencasTabela& resultado) {
+  resultado.LinhasDestino = base.ContaLinhas(tabela);
   TOrigemParadox fonte(origem, tabela, senhas);
   QHash<QString, std::vector<TValorConvertido>> linhas;
   std::vector<TValorConvertido> linha;
@@ -211,7 +217,6 @@ void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& 
   const int colunas = static_cast<int>(tabela.Colunas.size());
   std::vector<TValorConvertido> daBase(tabela.Colunas.size());
   while (leitura->Passo()) {
-    ++resultado.LinhasDestino;
     for (int c = 0; c < colunas; ++c)
       daBase[static_cast<std::size_t>(c)].Valor = ValorDaBase(*leitura, c, tabela.Colunas[c].Tipo);
     const QString chave = fonte.Chave(daBase);

@@ -15,7 +15,8 @@ struct TTabelaImportada {
   std::map<QString, std::int64_t> Alteracoes;  // values changed on the way, counted by column and reason
   std::map<QString, QString> Exemplos;         // the first of each, "linha 12: 1.23456 → 1.2346"
   QStringList Avisos;                          // columns left out or left NULL, each said once
-  QString Recusa;  // why nothing of the table was written; empty when it was imported
+  QString Recusa;        // why nothing of the table was written; empty when it was imported
+  bool Ausente = false;  // the tree has no file for it: skipped rather than refused
   bool Importada() const { return Recusa.isEmpty(); }
 };
 

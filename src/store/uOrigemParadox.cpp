@@ -81,6 +81,15 @@ TOrigemParadox::TOrigemParadox(const QString& raiz, const TTabelaBase& tabela, c
 
 TOrigemParadox::~TOrigemParadox() = default;
 
+QString TOrigemParadox::Ausencia(const QString& raiz, const TTabelaBase& tabela) {
+  try {
+    ArquivoDaTabela(raiz, tabela);
+    return {};
+  } catch (const EErroBase& e) {
+    return e.Mensagem();
+  }
+}
+
 std::int64_t TOrigemParadox::Registros() const { return FParadox->Registros(); }
 
 bool TOrigemParadox::Proxima(std::vector<TValorConvertido>& linha) {

@@ -18,6 +18,8 @@ class TOrigemParadox {
   // Raises EErroBase naming the missing directory or file, or what makes the file unreadable.
   TOrigemParadox(const QString& raiz, const TTabelaBase& tabela, const QStringList& senhas);
   ~TOrigemParadox();
+  // Why the tree has no file for the table (its module directory or its file is missing); empty when it has.
+  static QString Ausencia(const QString& raiz, const TTabelaBase& tabela);
 
   const QString& Arquivo() const { return FArquivo; }  // relative to the tree: "Sistemas/VENDAS/TBPRITE.DB"
   // The store's columns the source lacks (left NULL) and the source's fields the store lacks (left out).

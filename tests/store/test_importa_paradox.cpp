@@ -186,6 +186,7 @@ TEST_P(RecusaDeTabela, NadaDelaEntraAsOutrasSim) {
       EXPECT_FALSE(t.Importada());
       EXPECT_TRUE(t.Recusa.contains(QString::fromUtf8(caso.Motivo))) << t.Recusa.toStdString();
       EXPECT_EQ(t.Gravadas, 0);
+      EXPECT_EQ(t.Ausente, QString::fromLatin1(caso.Nome).endsWith(u"Ausente"));
     } else if (!caso.ModuloTodo || t.Nome.left(4) != QLatin1String(caso.Tabela).left(4)) {
       EXPECT_TRUE(t.Importada()) << t.Nome.toStdString() << ": " << t.Recusa.toStdString();
     }
