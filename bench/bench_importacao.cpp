@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "uCamposParadox.h"
 #include "uEscritorParadox.h"
 #include "uEsquemaBase.h"
 #include "uImportaParadox.h"
@@ -24,22 +25,6 @@ namespace {
 constexpr int Linhas = 100000;
 
 const TTabelaBase& Itens() { return *TEsquemaBase::Tabela(QStringLiteral("EST_ITENS")); }
-
-TTipoParadoxEscrito TipoDe(const TColunaBase& coluna) {
-  switch (coluna.Tipo) {
-    case TTipoColunaBase::Texto:
-      return TTipoParadoxEscrito::Alfa;
-    case TTipoColunaBase::Inteiro:
-      return TTipoParadoxEscrito::Longo;
-    case TTipoColunaBase::Pequeno:
-      return TTipoParadoxEscrito::Curto;
-    case TTipoColunaBase::Valor:
-      return TTipoParadoxEscrito::Moeda;
-    case TTipoColunaBase::DataHora:
-      return TTipoParadoxEscrito::Data;
-  }
-  return TTipoParadoxEscrito::Alfa;
-}
 
 TValorEscrito Valor(const TColunaBase& coluna, int linha, std::size_t c) {
   switch (coluna.Tipo) {
@@ -66,9 +51,7 @@ QString Origem() {
         (raiz.isEmpty() ? QStringLiteral("/tmp") : QString::fromLocal8Bit(raiz)) + "/tabprecos_bench_paradox";
     const QString arquivo = dir + "/Sistemas/ESTOQUE/ITENS.DB";
     if (!QFileInfo::exists(arquivo)) {
-      std::vector<TCampoEscrito> campos;
-      for (const TColunaBase& coluna : Itens().Colunas)
-        campos.push_back({QString::fromUtf8(coluna.Nome), TipoDe(coluna), coluna.Tamanho});
+      const std::vector<TCampoEscrito> campos = CamposParadox(Itens());
       std::vector<std::vector<TValorEscrito>> linhas(Linhas);
       for (int i = 0; i < Linhas; ++i)
         for (std::size_t c = 0; c < Itens().Colunas.size(); ++c)

@@ -29,30 +29,6 @@ const TTabelaCopiada* TResumoCopia::Divergente() const {
 
 namespace {
 
-QString Colunas(const TTabelaBase& tabela) {
-  QStringList colunas;
-  for (const TColunaBase& coluna : tabela.Colunas)
-    colunas << TTradutorSql::Identificador(QString::fromUtf8(coluna.Nome));
-  return colunas.join(u',');
-}
-
-// By the primary key; a table without one (it holds one row) by all its columns, so that either
-// store gives the same order.
-QString ComandoLeitura(const TTabelaBase& tabela, TDialetoSql dialeto) {
-  QStringList ordem;
-  for (const char* chave : tabela.Chave) ordem << TTradutorSql::Identificador(QString::fromUtf8(chave));
-  return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-      .arg(Colunas(tabela), TEsquemaBase::NomeQualificado(tabela, dialeto),
-           ordem.isEmpty() ? Colunas(tabela) : ordem.join(u','));
-}
-
-QString ComandoGravacao(const TTabelaBase& tabela, TDialetoSql dialeto) {
-  QStringList parametros;
-  for (std::size_t i = 0; i < tabela.Colunas.size(); ++i) parametros << QStringLiteral("?");
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(TEsquemaBase::NomeQualificado(tabela, dialeto), Colunas(tabela), parametros.join(u','));
-}
-
 // One value in its column's kind. Amounts and dates go as the origin writes them out: its exact
 // decimal text and its ISO date, which either store takes into its own kind.
 void PassaValor(const TComandoBanco& leitura, TComandoBanco& gravacao, int coluna, TTipoColunaBase tipo) {
@@ -69,8 +45,8 @@ void PassaValor(const TComandoBanco& leitura, TComandoBanco& gravacao, int colun
 TTabelaCopiada CopiaTabela(const TTabelaBase& tabela, TLadoBase& fonte, TLadoBase& alvo) {
   TTabelaCopiada copiada{tabela.NomeCompleto()};
   try {
-    const auto leitura = fonte.Conexao().Obtem(ComandoLeitura(tabela, fonte.Dialeto()));
-    const auto gravacao = alvo.Conexao().Obtem(ComandoGravacao(tabela, alvo.Dialeto()));
+    const auto leitura = fonte.Conexao().Obtem(TEsquemaBase::ComandoLeitura(tabela, fonte.Dialeto()));
+    const auto gravacao = alvo.Conexao().Obtem(TEsquemaBase::ComandoInsercao(tabela, alvo.Dialeto()));
     const int colunas = static_cast<int>(tabela.Colunas.size());
     while (leitura->Passo()) {
       ++copiada.Lidas;

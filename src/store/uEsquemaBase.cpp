@@ -84,3 +84,29 @@ QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela, TDialetoSql dial
   const QString nome = servidor ? NomeQualificado(tabela, dialeto) : Aspas(tabela.NomeBase);
   return QStringLiteral("CREATE TABLE %1 (\n  %2\n)").arg(nome, linhas.join(QStringLiteral(",\n  ")));
 }
+
+namespace {
+
+QString ListaColunas(const TTabelaBase& tabela) {
+  QStringList colunas;
+  for (const TColunaBase& coluna : tabela.Colunas)
+    colunas << TTradutorSql::Identificador(QString::fromUtf8(coluna.Nome));
+  return colunas.join(u',');
+}
+
+}  // namespace
+
+QString TEsquemaBase::ComandoInsercao(const TTabelaBase& tabela, TDialetoSql dialeto) {
+  QStringList parametros;
+  for (std::size_t i = 0; i < tabela.Colunas.size(); ++i) parametros << QStringLiteral("?");
+  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+      .arg(NomeQualificado(tabela, dialeto), ListaColunas(tabela), parametros.join(u','));
+}
+
+QString TEsquemaBase::ComandoLeitura(const TTabelaBase& tabela, TDialetoSql dialeto) {
+  QStringList ordem;
+  for (const char* chave : tabela.Chave) ordem << TTradutorSql::Identificador(QString::fromUtf8(chave));
+  return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+      .arg(ListaColunas(tabela), NomeQualificado(tabela, dialeto),
+           ordem.isEmpty() ? ListaColunas(tabela) : ordem.join(u','));
+}

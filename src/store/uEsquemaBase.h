@@ -56,4 +56,8 @@ class TEsquemaBase {
   static QString AliasModulo(const QString& modulo) { return QStringLiteral("N_") + modulo; }
   // The table as a statement of the dialect names it across modules: "N_VENDAS"."TBPRCAB".
   static QString NomeQualificado(const TTabelaBase& tabela, TDialetoSql dialeto);
+  // Every column of the table, in record order: an INSERT with one "?" per column, and a SELECT by the
+  // primary key (by all the columns for a table without one, so that either store gives the same order).
+  static QString ComandoInsercao(const TTabelaBase& tabela, TDialetoSql dialeto);
+  static QString ComandoLeitura(const TTabelaBase& tabela, TDialetoSql dialeto);
 };

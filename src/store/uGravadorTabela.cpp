@@ -8,16 +8,8 @@
 
 TGravadorTabela::TGravadorTabela(TConexaoBanco& conexao, const TTabelaBase& tabela, TDialetoSql dialeto)
     : FConexao(conexao), FTabela(tabela) {
-  QStringList colunas;
-  QStringList parametros;
-  for (const TColunaBase& coluna : tabela.Colunas) {
-    FIndices.emplace(coluna.Nome, int(FIndices.size()) + 1);
-    colunas << TTradutorSql::Identificador(QString::fromUtf8(coluna.Nome));
-    parametros << QStringLiteral("?");
-  }
-  const QString comando =
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-          .arg(TEsquemaBase::NomeQualificado(tabela, dialeto), colunas.join(u','), parametros.join(u','));
+  for (const TColunaBase& coluna : tabela.Colunas) FIndices.emplace(coluna.Nome, int(FIndices.size()) + 1);
+  const QString comando = TEsquemaBase::ComandoInsercao(tabela, dialeto);
   try {
     FComando = conexao.Obtem(comando);
   } catch (const EBancoDados& e) {

@@ -27,29 +27,6 @@ struct TRecusaTabela {
 
 constexpr std::int64_t PassoProgresso = 1024;
 
-QString Colunas(const TTabelaBase& tabela) {
-  QStringList colunas;
-  for (const TColunaBase& coluna : tabela.Colunas)
-    colunas << TTradutorSql::Identificador(QString::fromUtf8(coluna.Nome));
-  return colunas.join(u',');
-}
-
-QString ComandoGravacao(const TTabelaBase& tabela, TDialetoSql dialeto) {
-  QStringList parametros;
-  for (std::size_t i = 0; i < tabela.Colunas.size(); ++i) parametros << QStringLiteral("?");
-  return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-      .arg(TEsquemaBase::NomeQualificado(tabela, dialeto), Colunas(tabela), parametros.join(u','));
-}
-
-// By the key, as the source of a keyed table gives its rows; a table without one by all its columns.
-QString ComandoLeitura(const TTabelaBase& tabela, TDialetoSql dialeto) {
-  QStringList ordem;
-  for (const char* chave : tabela.Chave) ordem << TTradutorSql::Identificador(QString::fromUtf8(chave));
-  return QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-      .arg(Colunas(tabela), TEsquemaBase::NomeQualificado(tabela, dialeto),
-           ordem.isEmpty() ? Colunas(tabela) : ordem.join(u','));
-}
-
 void Liga(TComandoBanco& comando, int parametro, const TValorConvertido& valor, TTipoColunaBase tipo) {
   if (!valor.Valor)
     comando.LigaNulo(parametro);
@@ -79,7 +56,7 @@ void ConfereLinha(const std::vector<TValorConvertido>& linha, const TTabelaBase&
 
 void ImportaLinhas(TOrigemParadox& fonte, const TTabelaBase& tabela, TLadoBase& alvo,
                    const TOpcoesImportacao& opcoes, TTabelaImportada& importada) {
-  const auto gravacao = alvo.Conexao().Obtem(ComandoGravacao(tabela, alvo.Dialeto()));
+  const auto gravacao = alvo.Conexao().Obtem(TEsquemaBase::ComandoInsercao(tabela, alvo.Dialeto()));
   QHash<QString, std::int64_t> chaves;
   std::vector<TValorConvertido> linha;
   const std::int64_t total = fonte.Registros();
@@ -213,7 +190,7 @@ void ComparaTabela(const QString& origem, const TTabelaBase& tabela, TLadoBase& 
     ++resultado.LinhasOrigem;
     linhas.insert(fonte.Chave(linha), linha);
   }
-  const auto leitura = base.Conexao().Obtem(ComandoLeitura(tabela, base.Dialeto()));
+  const auto leitura = base.Conexao().Obtem(TEsquemaBase::ComandoLeitura(tabela, base.Dialeto()));
   const int colunas = static_cast<int>(tabela.Colunas.size());
   std::vector<TValorConvertido> daBase(tabela.Colunas.size());
   while (leitura->Passo()) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "uArquivoSqlite.h"
+#include "uCamposParadox.h"
 #include "uComandoImportarParadox.h"
 #include "uEscritorParadox.h"
 #include "uEsquemaBase.h"
@@ -14,22 +15,6 @@
 namespace {
 
 using TLinhas = std::vector<std::vector<TValorEscrito>>;
-
-TTipoParadoxEscrito TipoDaColuna(const TColunaBase& coluna) {
-  switch (coluna.Tipo) {
-    case TTipoColunaBase::Texto:
-      return TTipoParadoxEscrito::Alfa;
-    case TTipoColunaBase::Inteiro:
-      return TTipoParadoxEscrito::Longo;
-    case TTipoColunaBase::Pequeno:
-      return TTipoParadoxEscrito::Curto;
-    case TTipoColunaBase::Valor:
-      return TTipoParadoxEscrito::Moeda;
-    case TTipoColunaBase::DataHora:
-      return TTipoParadoxEscrito::Data;
-  }
-  return TTipoParadoxEscrito::Alfa;
-}
 
 // How many leading columns are the key: the suite keys its tables by their first fields.
 int CamposChave(const TTabelaBase& tabela) {
@@ -69,13 +54,6 @@ std::vector<TValorEscrito> Linha(const TTabelaBase& tabela, int i) {
   return linha;
 }
 
-std::vector<TCampoEscrito> Campos(const TTabelaBase& tabela) {
-  std::vector<TCampoEscrito> campos;
-  for (const TColunaBase& coluna : tabela.Colunas)
-    campos.push_back({QString::fromUtf8(coluna.Nome), TipoDaColuna(coluna), coluna.Tamanho});
-  return campos;
-}
-
 // A suite data tree with all the program's tables in Paradox, three rows each; some tables encrypted,
 // one in code page 850, one with a memo.
 class ImportaParadox : public TesteComBase {
@@ -83,7 +61,7 @@ class ImportaParadox : public TesteComBase {
   void SetUp() override {
     TesteComBase::SetUp();
     for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
-      std::vector<TCampoEscrito> campos = Campos(tabela);
+      std::vector<TCampoEscrito> campos = CamposParadox(tabela);
       // the suite keeps some long texts as memos: the head in the record, the rest in the .MB file
       if (tabela.NomeCompleto() == u"EST_ITENS")
         for (TCampoEscrito& campo : campos)
@@ -166,7 +144,7 @@ class RecusaDeTabela : public ImportaParadox, public ::testing::WithParamInterfa
   void Reescreve(const char* nome, const std::function<void(std::vector<TCampoEscrito>&, TLinhas&)>& muda,
                  bool comChave = true) {
     const TTabelaBase& tabela = Esquema(nome);
-    std::vector<TCampoEscrito> campos = Campos(tabela);
+    std::vector<TCampoEscrito> campos = CamposParadox(tabela);
     TLinhas linhas = Linhas(tabela);
     muda(campos, linhas);
     QFile::remove(Arquivo(tabela));
@@ -256,7 +234,7 @@ TEST_F(ImportaParadox, ValoresAlteradosSaoContadosComOPrimeiro) {
   linhas[0][preco] = 1.23456;
   linhas[1][preco] = 2.00005;
   QFile::remove(Arquivo(tabela));
-  Escreve(tabela, Campos(tabela), linhas);
+  Escreve(tabela, CamposParadox(tabela), linhas);
   const TResumoImportacao resumo = Importa();
   const TTabelaImportada& t = Tabela(resumo, "VEN_TBPRITE");
   ASSERT_TRUE(t.Importada()) << t.Recusa.toStdString();
