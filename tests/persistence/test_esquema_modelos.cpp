@@ -82,16 +82,50 @@ using EsquemaModelos = BasePersistencia;
 
 QString Modulo(TTabelas tabela) { return AliasDiretorio(DiretorioDaTabela(tabela)).mid(2); }
 
+// The same facts of a module's schema on a server, as its catalog gives them, the types in the form a
+// SQLite file declares them (VARCHAR(n), NUMERIC(15,4), SMALLINT, INTEGER; dates are TIMESTAMP).
+QString TipoNoServidor(const QString& tipo) {
+  QString t = tipo.toUpper();
+  t.replace(QStringLiteral("CHARACTER VARYING"), QStringLiteral("VARCHAR"));
+  t.replace(QStringLiteral("TIMESTAMP WITHOUT TIME ZONE"), QStringLiteral("TIMESTAMP"));
+  return t;
+}
+
+std::vector<TColunaLida> ColunasNoServidor(TBaseDados& base, const QString& modulo, const QString& tabela) {
+  std::vector<TColunaLida> colunas;
+  const QStringList linhas = base.Alheia(modulo)->Coluna(
+      QStringLiteral("SELECT a.attname || '|' || format_type(a.atttypid, a.atttypmod) || '|' || "
+                     "coalesce((SELECT array_position(i.indkey::int2[], a.attnum) - "
+                     "array_lower(i.indkey::int2[], 1) + 1 "
+                     "FROM pg_index i "
+                     "WHERE i.indrelid = a.attrelid AND i.indisprimary), 0) "
+                     "FROM pg_attribute a WHERE a.attrelid = 'n_%1.%2'::regclass AND a.attnum > 0 "
+                     "AND NOT a.attisdropped ORDER BY a.attnum")
+          .arg(modulo.toLower(), tabela.toLower()));
+  for (const QString& linha : linhas) {
+    const QStringList partes = linha.split(u'|');
+    colunas.push_back({partes[0], TipoNoServidor(partes[1]), partes[2].toInt()});
+  }
+  return colunas;
+}
+
 }  // namespace
 
 // A new store and the model classes hold the same tables: every store table has a class with
 // properties, and every such class a table.
 TEST_F(EsquemaModelos, MesmasTabelas) {
-  SO_EM_ARQUIVOS();  // a server's schema: CriaBase.EsquemaNoServidor
   QSet<QString> daBase, dasClasses;
-  for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"})
-    for (const QString& nome : TArquivoLido(Base().ArquivoModulo(modulo)).Tabelas())
-      daBase.insert(QString::fromLatin1(modulo) + u'/' + nome);
+  for (const char* modulo : {"CADASTRO", "ESTOQUE", "VENDAS"}) {
+    const QStringList tabelas =
+        Base().NoServidor()
+            ? Base()
+                  .Alheia(QString::fromLatin1(modulo))
+                  ->Coluna(QStringLiteral("SELECT upper(table_name) FROM information_schema.tables WHERE "
+                                          "table_schema = 'n_%1'")
+                               .arg(QString::fromLatin1(modulo).toLower()))
+            : TArquivoLido(Base().ArquivoModulo(modulo)).Tabelas();
+    for (const QString& nome : tabelas) daBase.insert(QString::fromLatin1(modulo) + u'/' + nome);
+  }
   for (const TClasseModelo* classe : RegistroModelos::Classes())
     if (!classe->Propriedades().empty())
       dasClasses.insert(Modulo(classe->Tabela()) + u'/' + NomeBase(classe->Tabela()));
@@ -100,17 +134,25 @@ TEST_F(EsquemaModelos, MesmasTabelas) {
 }
 
 // Per table: columns in property order, declared types by kind and size, the size enforced by a
-// CHECK, and the primary key made of the properties marked as key, in their order.
+// CHECK (on a server by the VARCHAR itself), and the primary key made of the properties marked as key,
+// in their order.
 TEST_F(EsquemaModelos, ColunasTiposTamanhosEChaves) {
-  SO_EM_ARQUIVOS();
+  const bool servidor = Base().NoServidor();
   for (const TClasseModelo* classe : RegistroModelos::Classes()) {
     const auto& propriedades = classe->Propriedades();
     if (propriedades.empty()) continue;
     const QString tabela = NomeBase(classe->Tabela());
+    const QString modulo = Modulo(classe->Tabela());
     SCOPED_TRACE(classe->Nome().toStdString());
-    const TArquivoLido arquivo(Base().ArquivoModulo(Modulo(classe->Tabela()).toLatin1().constData()));
-    const std::vector<TColunaLida> colunas = arquivo.Colunas(tabela);
-    const QString criacao = arquivo.Criacao(tabela);
+    std::vector<TColunaLida> colunas;
+    QString criacao;
+    if (servidor) {
+      colunas = ColunasNoServidor(Base(), modulo, tabela);
+    } else {
+      const TArquivoLido arquivo(Base().ArquivoModulo(modulo.toLatin1().constData()));
+      colunas = arquivo.Colunas(tabela);
+      criacao = arquivo.Criacao(tabela);
+    }
     ASSERT_EQ(colunas.size(), propriedades.size());
     int chaves = 0;
     for (std::size_t i = 0; i < colunas.size(); ++i) {
@@ -118,10 +160,14 @@ TEST_F(EsquemaModelos, ColunasTiposTamanhosEChaves) {
       const TColunaLida& c = colunas[i];
       SCOPED_TRACE(p.Nome.toStdString());
       EXPECT_EQ(c.Nome, p.Campo.Name());
-      EXPECT_TRUE(TiposAceitos(p).contains(c.Tipo)) << c.Tipo.toStdString();
+      QStringList aceitos = TiposAceitos(p);
+      if (servidor) aceitos.replaceInStrings(QStringLiteral("DATE"), QStringLiteral("TIMESTAMP"));
+      EXPECT_TRUE(aceitos.contains(c.Tipo)) << c.Tipo.toStdString();
       EXPECT_EQ(p.Tipo == TTipoPropriedade::Texto, p.Tamanho > 0);
       const QString limite = QStringLiteral("CHECK (length(\"%1\") <= %2)").arg(c.Nome).arg(p.Tamanho);
-      EXPECT_EQ(criacao.contains(limite), p.Tipo == TTipoPropriedade::Texto);
+      if (!servidor) {
+        EXPECT_EQ(criacao.contains(limite), p.Tipo == TTipoPropriedade::Texto);
+      }
       EXPECT_EQ(c.Chave > 0, p.Campo.Chave());
       if (p.Campo.Chave()) {
         EXPECT_EQ(c.Chave, ++chaves);
