@@ -41,11 +41,11 @@ void ConfereLinha(const std::vector<TValorConvertido>& linha, const TTabelaBase&
                   TTabelaImportada& importada) {
   for (std::size_t c = 0; c < linha.size(); ++c) {
     const TValorConvertido& valor = linha[c];
+    if (valor.Recusa.isEmpty() && valor.Alteracao.isEmpty()) continue;
     const QString coluna = QString::fromUtf8(tabela.Colunas[c].Nome);
     if (!valor.Recusa.isEmpty())
       throw TRecusaTabela{
           QStringLiteral("linha %1, coluna \"%2\": %3").arg(numero).arg(coluna, valor.Recusa)};
-    if (valor.Alteracao.isEmpty()) continue;
     const QString motivo = QStringLiteral("\"%1\": %2").arg(coluna, valor.Alteracao);
     if (importada.Alteracoes[motivo]++ == 0 && !valor.Original.isEmpty())
       importada.Exemplos[motivo] = QStringLiteral("linha %1: %2 → %3")
