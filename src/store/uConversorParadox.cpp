@@ -1,6 +1,7 @@
 #include "uConversorParadox.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -87,6 +88,10 @@ TValorConvertido ParaTexto(const TValorParadox& valor, const TCampoParadox& orig
     return ComoTexto(QString::number(*numero), destino, convertido);
   if (const auto* logico = std::get_if<bool>(&valor))
     return ComoTexto(*logico ? QStringLiteral("S") : QStringLiteral("N"), destino, convertido);
+  if (const auto* real = std::get_if<double>(&valor))
+    return ComoTexto(TextoDouble(*real), destino, convertido);
+  if (const auto* decimal = std::get_if<TDecimalParadox>(&valor))
+    return ComoTexto(TextoDecimal(*decimal), destino, convertido);
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de texto").arg(Tipo(origem)));
 }
 
@@ -101,7 +106,33 @@ TValorConvertido ParaInteiro(const TValorParadox& valor, const TCampoParadox& or
   }
   if (const auto* logico = std::get_if<bool>(&valor))
     return ComoInteiro(*logico ? 1 : 0, destino, convertido);
+  if (const auto* texto = std::get_if<QString>(&valor)) {
+    const QString numero = texto->trimmed();
+    if (numero.isEmpty()) return Nulo();
+    bool inteiro = false;
+    const qlonglong lido = numero.toLongLong(&inteiro);
+    if (inteiro) return ComoInteiro(lido, destino, convertido);
+    return Recusado(QStringLiteral("o texto \"%1\" não é um número inteiro").arg(*texto));
+  }
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de inteiros").arg(Tipo(origem)));
+}
+
+// A number written as text ("12,50", "-3.1"): either decimal mark, no thousands separators.
+TValorConvertido TextoParaValor(const QString& texto, const TCampoParadox& origem) {
+  static const QRegularExpression numero(QStringLiteral("^(-)?(\\d+)(?:[.,](\\d+))?$"));
+  const QString limpo = texto.trimmed();
+  if (limpo.isEmpty()) return Nulo();
+  const QRegularExpressionMatch m = numero.match(limpo);
+  if (!m.hasMatch()) return Recusado(QStringLiteral("o texto \"%1\" não é um valor").arg(texto));
+  TValorConvertido convertido =
+      ComoQuantia(TQuantiaImportada::DeDigitos(m.capturedLength(1) > 0, m.captured(2) + m.captured(3),
+                                               static_cast<int>(m.capturedLength(3))),
+                  limpo);
+  if (convertido.Recusa.isEmpty() && convertido.Alteracao.isEmpty()) {
+    convertido.Alteracao = QStringLiteral("convertido de %1 para valor").arg(Tipo(origem));
+    convertido.Original = limpo;
+  }
+  return convertido;
 }
 
 TValorConvertido ParaValor(const TValorParadox& valor, const TCampoParadox& origem) {
@@ -115,6 +146,7 @@ TValorConvertido ParaValor(const TValorParadox& valor, const TCampoParadox& orig
     return ComoQuantia(TQuantiaImportada::DeDigitos(*numero < 0, QString::number(modulo), 0),
                        QString::number(*numero));
   }
+  if (const auto* texto = std::get_if<QString>(&valor)) return TextoParaValor(*texto, origem);
   return Recusado(QStringLiteral("um valor %1 não vai para uma coluna de valores").arg(Tipo(origem)));
 }
 
