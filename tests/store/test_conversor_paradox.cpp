@@ -52,15 +52,16 @@ TEST(ConversorParadox, CadaTipoParaCadaColuna) {
        "não é um valor"},
       {"data", QDate(2024, 3, 15), P::Data, T::DataHora, 0, QStringLiteral("2024-03-15 00:00:00"), "", ""},
       {"data vazia da base é nula", QDate(1899, 12, 30), P::Data, T::DataHora, 0, std::nullopt, "", ""},
-      {"data e hora sem milissegundos", QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12), Qt::UTC), P::DataHora,
-       T::DataHora, 0, QStringLiteral("2024-03-15 10:11:12"), "", ""},
+      {"data e hora sem milissegundos", QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12), Qt::UTC),
+       P::DataHora, T::DataHora, 0, QStringLiteral("2024-03-15 10:11:12"), "", ""},
       {"milissegundos descartados", QDateTime(QDate(2024, 3, 15), QTime(10, 11, 12, 345), Qt::UTC),
        P::DataHora, T::DataHora, 0, QStringLiteral("2024-03-15 10:11:12"), "milissegundos descartados", ""},
-      {"lógico para texto", true, P::Logico, T::Texto, 1, QStringLiteral("S"), "convertido de lógico para texto",
-       ""},
+      {"lógico para texto", true, P::Logico, T::Texto, 1, QStringLiteral("S"),
+       "convertido de lógico para texto", ""},
       {"número para texto", 123.0, P::Numero, T::Texto, 10, QStringLiteral("123"),
        "convertido de número para texto", ""},
-      {"hora para data", QTime(10, 0), P::Hora, T::DataHora, 0, std::nullopt, "", "não vai para uma coluna de datas"},
+      {"hora para data", QTime(10, 0), P::Hora, T::DataHora, 0, std::nullopt, "",
+       "não vai para uma coluna de datas"},
   };
   for (const TCaso& c : casos) {
     SCOPED_TRACE(c.Nome);
