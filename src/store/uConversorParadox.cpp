@@ -3,7 +3,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <type_traits>
 
@@ -60,20 +59,13 @@ QString TextoDecimal(const TDecimalParadox& d) {
   return (d.Negativo ? QStringLiteral("-") : QString()) + texto;
 }
 
-// "YYYY-MM-DD HH:MM:SS" straight from the parts: no time zone is looked up for a stored date.
-QString TextoIso(QDate data, QTime hora) {
-  char texto[32];
-  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", data.year(), data.month(), data.day(),
-                hora.hour(), hora.minute(), hora.second());
-  return QString::fromLatin1(texto);
-}
-
 TValorConvertido ComoData(QDate data, QTime hora) {
   if (!data.isValid() || data.year() < 1 || data.year() > 9999)
     return Recusado(QStringLiteral("data inválida"));
   if (!hora.isValid()) hora = QTime(0, 0);
-  if (TDataHora::DeQDate(data).Vazia() && hora == QTime(0, 0)) return Nulo();  // the store's empty date
-  const QString texto = TextoIso(data, hora);
+  const TDataHora momento = TDataHora::DeDataEHora(data, QTime(hora.hour(), hora.minute(), hora.second()));
+  if (momento.Vazia()) return Nulo();  // the store's empty date
+  const QString texto = momento.ParaTextoIso();
   if (hora.msec() == 0) return Aceito(texto);
   return Aceito(texto, QStringLiteral("milissegundos descartados"),
                 texto + QStringLiteral(".%1").arg(hora.msec(), 3, 10, QLatin1Char('0')));

@@ -1,6 +1,7 @@
 #include "uDataHora.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -20,8 +21,13 @@ TDataHora TDataHora::DeQDate(const QDate& data) {
 
 TDataHora TDataHora::DeQDateTime(const QDateTime& dataHora) {
   if (!dataHora.isValid()) return {};
-  const double dias = static_cast<double>(Epoca.daysTo(dataHora.date()));
-  const double fracao = dataHora.time().msecsSinceStartOfDay() / (SegundosPorDia * 1000.0);
+  return DeDataEHora(dataHora.date(), dataHora.time());
+}
+
+TDataHora TDataHora::DeDataEHora(const QDate& data, const QTime& hora) {
+  if (!data.isValid()) return {};
+  const double dias = static_cast<double>(Epoca.daysTo(data));
+  const double fracao = (hora.isValid() ? hora.msecsSinceStartOfDay() : 0) / (SegundosPorDia * 1000.0);
   // Before the epoch the integer part is negative but the fraction still counts forward.
   return TDataHora(dias < 0 ? dias - fracao : dias + fracao);
 }
@@ -33,12 +39,12 @@ std::optional<TDataHora> TDataHora::DeTextoIso(QStringView texto) {
     if (!d.isValid()) return std::nullopt;
     return DeQDate(d);
   }
-  QString t = texto.left(19).toString();
-  if (t.size() != 19) return std::nullopt;
-  t[10] = u' ';
-  const QDateTime dh = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!dh.isValid()) return std::nullopt;
-  return DeQDateTime(dh);
+  if (texto.size() < 19) return std::nullopt;
+  // date and time read apart: a local date-time would refuse a midnight a daylight-saving change skipped
+  const QDate d = QDate::fromString(texto.left(10).toString(), QStringLiteral("yyyy-MM-dd"));
+  const QTime h = QTime::fromString(texto.mid(11, 8).toString(), QStringLiteral("HH:mm:ss"));
+  if (!d.isValid() || !h.isValid()) return std::nullopt;
+  return DeDataEHora(d, h);
 }
 
 TDataHora TDataHora::SoData() const { return TDataHora(std::trunc(FDias)); }
@@ -48,21 +54,37 @@ QDate TDataHora::ParaQDate() const {
   return Epoca.addDays(static_cast<qint64>(std::trunc(FDias)));
 }
 
-QDateTime TDataHora::ParaQDateTime() const {
-  const QDate data = ParaQDate();
-  if (!data.isValid()) return {};
+QTime TDataHora::ParaQTime() const {
   const double fracao = std::fabs(FDias - std::trunc(FDias));
   long long segundos = std::llround(fracao * SegundosPorDia);
   if (segundos >= 86400) segundos = 86399;
-  return QDateTime(data, QTime::fromMSecsSinceStartOfDay(static_cast<int>(segundos * 1000)));
+  return QTime::fromMSecsSinceStartOfDay(static_cast<int>(segundos * 1000));
 }
 
+QDateTime TDataHora::ParaQDateTime() const {
+  const QDate data = ParaQDate();
+  if (!data.isValid()) return {};
+  return QDateTime(data, ParaQTime());
+}
+
+// Written out from the date and the time of day themselves: no time zone is consulted (nor looked
+// up on every call), so a midnight that a daylight-saving change skipped stays as it is.
 QString TDataHora::ParaTextoIso() const {
-  const QDateTime dh = ParaQDateTime();
-  return dh.isValid() ? dh.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
+  const QDate d = ParaQDate();
+  if (!d.isValid()) return {};
+  const QTime h = ParaQTime();
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(),
+                h.minute(), h.second());
+  return QString::fromLatin1(texto);
 }
 
 QString TDataHora::ParaTextoBr() const {
-  const QDateTime dh = ParaQDateTime();
-  return dh.isValid() ? dh.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString();
+  const QDate d = ParaQDate();
+  if (!d.isValid()) return {};
+  const QTime h = ParaQTime();
+  char texto[40];
+  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), h.hour(),
+                h.minute(), h.second());
+  return QString::fromLatin1(texto);
 }

@@ -17,6 +17,8 @@ class TDataHora {
   static TDataHora Hoje();                                  // today at midnight
   static TDataHora DeQDateTime(const QDateTime& dataHora);  // invalid gives the empty date
   static TDataHora DeQDate(const QDate& data);
+  // A wall-clock date and time, whatever the machine's time zone says of it.
+  static TDataHora DeDataEHora(const QDate& data, const QTime& hora);
   // "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD", or with a 'T'; anything else gives nullopt.
   static std::optional<TDataHora> DeTextoIso(QStringView texto);
 
@@ -25,6 +27,7 @@ class TDataHora {
   TDataHora SoData() const;         // midnight of the same day
   QDateTime ParaQDateTime() const;  // local time, to the second; invalid when empty
   QDate ParaQDate() const;
+  QTime ParaQTime() const;       // the time of day, whole seconds
   QString ParaTextoIso() const;  // "YYYY-MM-DD HH:MM:SS"; empty text when empty
   QString ParaTextoBr() const;   // "dd/MM/yyyy hh:mm:ss" as shown to users; empty when empty
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStringEncoder>
+#include <ctime>
 #include <limits>
 
 #include "uAmbienteTeste.h"
@@ -100,6 +101,26 @@ TEST(TDataHora, ContaDiasDesde30DeDezembroDe1899) {
   EXPECT_TRUE(TDataHora().ParaTextoIso().isEmpty());
   EXPECT_FALSE(TDataHora::DeTextoIso(u"31/01/2024"));
   EXPECT_FALSE(TDataHora(1e300).ParaQDateTime().isValid());
+}
+
+// A date is the suite's wall-clock date: the same text in any time zone of the machine, also a
+// midnight that a daylight-saving change skipped there (São Paulo, 4 November 2018).
+TEST(TDataHora, TextoIgualEmQualquerFusoHorario) {
+  const QByteArray antes = qgetenv("TZ");
+  qputenv("TZ", "America/Sao_Paulo");
+  tzset();
+  const auto lido = TDataHora::DeTextoIso(u"2018-11-04 00:00:00");
+  const QString iso = lido ? lido->ParaTextoIso() : QString();
+  const QString br = TDataHora::DeQDate(QDate(2018, 11, 4)).ParaTextoBr();
+  const QString tarde = TDataHora::DeDataEHora(QDate(2018, 11, 4), QTime(15, 30, 5)).ParaTextoIso();
+  if (antes.isNull())
+    qunsetenv("TZ");
+  else
+    qputenv("TZ", antes);
+  tzset();
+  EXPECT_EQ(iso, "2018-11-04 00:00:00");
+  EXPECT_EQ(br, "04/11/2018 00:00:00");
+  EXPECT_EQ(tarde, "2018-11-04 15:30:05");
 }
 
 // The same INI saved by Windows tools in each of their encodings reads alike.
