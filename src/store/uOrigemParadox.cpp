@@ -5,19 +5,11 @@
 
 #include "uArquivoSqlite.h"
 #include "uEParadox.h"
+#include "uEntradaSemCaixa.h"
 #include "uEsquemaBase.h"
 #include "uTabelaParadox.h"
 
 namespace {
-
-// The entry of `diretorio` named `nome` in any case; empty when there is none.
-QString EntradaSemCaixa(const QString& diretorio, const QString& nome) {
-  const QDir dir(diretorio);
-  if (dir.exists(nome)) return dir.filePath(nome);
-  for (const QString& entrada : dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-    if (entrada.compare(nome, Qt::CaseInsensitive) == 0) return dir.filePath(entrada);
-  return {};
-}
 
 QString Nativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
 

@@ -5,6 +5,7 @@
 
 #include "uCriptografiaParadox.h"
 #include "uEParadox.h"
+#include "uEntradaSemCaixa.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ void TArquivoBlobParadox::Abre() {
   if (FArquivo.isOpen()) return;
   const QFileInfo db(FArquivoDb);
   const QString procurado = db.completeBaseName() + QStringLiteral(".MB");
-  const QDir pasta = db.absoluteDir();
-  for (const QString& nome : pasta.entryList(QDir::Files))
-    if (nome.compare(procurado, Qt::CaseInsensitive) == 0) FCaminho = pasta.filePath(nome);
-  if (FCaminho.isEmpty())
+  FCaminho = EntradaSemCaixa(db.absolutePath(), procurado);
+  if (FCaminho.isEmpty() || !QFileInfo(FCaminho).isFile())
     throw EParadox(QStringLiteral("O arquivo %1 não foi encontrado: a tabela %2 guarda memos nele.")
                        .arg(procurado, db.fileName()));
   FArquivo.setFileName(FCaminho);

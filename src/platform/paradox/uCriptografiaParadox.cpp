@@ -62,43 +62,52 @@ constexpr TTabela TabelaC = {
     0x50, 0xA4, 0xED, 0xFC, 0x7D, 0x73, 0xBE, 0xE3, 0xFD, 0x34, 0x5B, 0x17, 0xB7, 0x30, 0x84, 0x57,
     0xF6, 0x83, 0x75, 0x79, 0x9B, 0xEB, 0xC5, 0x85, 0x61, 0x4F, 0x69, 0x3B, 0xE5, 0x64, 0x5F, 0x3F};
 
-// One 256-byte piece: a permutation by table C shifted by `d`, each byte mixed with the three tables.
-void DecifraPedaco(unsigned char* pedaco, unsigned char a, unsigned char b, unsigned char c,
-                   unsigned char d) {
-  unsigned char claro[256];
+// One 256-byte piece: byte x moves to y = C[x] - d and is masked by the tables at x + a, y + b,
+// y + c; deciphering takes it back.
+void Pedaco(unsigned char* pedaco, unsigned char a, unsigned char b, unsigned char c, unsigned char d,
+            bool decifra) {
+  unsigned char saida[256];
   for (int x = 0; x < 256; ++x) {
     const int y = (TabelaC[x] - d) & 0xFF;
-    claro[x] = pedaco[y] ^ TabelaA[(x + a) & 0xFF] ^ TabelaB[(y + b) & 0xFF] ^ TabelaC[(y + c) & 0xFF];
+    const unsigned char mascara = TabelaA[(x + a) & 0xFF] ^ TabelaB[(y + b) & 0xFF] ^ TabelaC[(y + c) & 0xFF];
+    if (decifra)
+      saida[x] = pedaco[y] ^ mascara;
+    else
+      saida[y] = pedaco[x] ^ mascara;
   }
-  std::memcpy(pedaco, claro, sizeof claro);
+  std::memcpy(pedaco, saida, sizeof saida);
 }
 
-void CifraPedaco(unsigned char* pedaco, unsigned char a, unsigned char b, unsigned char c, unsigned char d) {
-  unsigned char cifrado[256];
-  for (int x = 0; x < 256; ++x) {
-    const int y = (TabelaC[x] - d) & 0xFF;
-    cifrado[y] = pedaco[x] ^ TabelaA[(x + a) & 0xFF] ^ TabelaB[(y + b) & 0xFF] ^ TabelaC[(y + c) & 0xFF];
-  }
-  std::memcpy(pedaco, cifrado, sizeof cifrado);
+// Every 256-byte piece of a data block (keyed by its place in the block and the block's number) or
+// of the blob file (keyed by the value alone).
+void Pedacos(unsigned char* dados, std::size_t tamanho, std::uint32_t chave, unsigned numeroBloco, bool blob,
+             bool decifra) {
+  const auto a = static_cast<unsigned char>(chave & 0xFF);
+  const auto b = static_cast<unsigned char>((chave >> 8) & 0xFF);
+  for (std::size_t pedaco = 0; pedaco < tamanho / 256; ++pedaco)
+    Pedaco(dados + pedaco * 256, a, b,
+           blob ? static_cast<unsigned char>(a + 1) : static_cast<unsigned char>(pedaco),
+           blob ? static_cast<unsigned char>(b + 1) : static_cast<unsigned char>(numeroBloco), decifra);
 }
 
 }  // namespace
 
 void TCriptografiaParadox::DecifraBlocoDados(unsigned char* dados, std::size_t tamanho, std::uint32_t chave,
                                              unsigned numeroBloco) {
-  const auto a = static_cast<unsigned char>(chave & 0xFF);
-  const auto b = static_cast<unsigned char>((chave >> 8) & 0xFF);
-  for (std::size_t pedaco = 0; pedaco < tamanho / 256; ++pedaco)
-    DecifraPedaco(dados + pedaco * 256, a, b, static_cast<unsigned char>(pedaco),
-                  static_cast<unsigned char>(numeroBloco));
+  Pedacos(dados, tamanho, chave, numeroBloco, false, true);
+}
+
+void TCriptografiaParadox::CifraBlocoDados(unsigned char* dados, std::size_t tamanho, std::uint32_t chave,
+                                           unsigned numeroBloco) {
+  Pedacos(dados, tamanho, chave, numeroBloco, false, false);
 }
 
 void TCriptografiaParadox::DecifraTrechoBlob(unsigned char* dados, std::size_t tamanho, std::uint32_t chave) {
-  const auto a = static_cast<unsigned char>(chave & 0xFF);
-  const auto b = static_cast<unsigned char>((chave >> 8) & 0xFF);
-  for (std::size_t pedaco = 0; pedaco < tamanho / 256; ++pedaco)
-    DecifraPedaco(dados + pedaco * 256, a, b, static_cast<unsigned char>(a + 1),
-                  static_cast<unsigned char>(b + 1));
+  Pedacos(dados, tamanho, chave, 0, true, true);
+}
+
+void TCriptografiaParadox::CifraTrechoBlob(unsigned char* dados, std::size_t tamanho, std::uint32_t chave) {
+  Pedacos(dados, tamanho, chave, 0, true, false);
 }
 
 std::uint32_t TCriptografiaParadox::ValorDaSenha(const QByteArray& senha) {
@@ -107,14 +116,14 @@ std::uint32_t TCriptografiaParadox::ValorDaSenha(const QByteArray& senha) {
   unsigned char pedaco[256];
   // the password repeated over the piece, scrambled with its own first bytes: the low half
   for (std::size_t i = 0; i < 256; ++i) pedaco[i] = static_cast<unsigned char>(senha[qsizetype(i % tamanho)]);
-  CifraPedaco(pedaco, pedaco[0], pedaco[1], pedaco[2], pedaco[3]);
+  Pedaco(pedaco, pedaco[0], pedaco[1], pedaco[2], pedaco[3], false);
   const std::uint32_t baixa = pedaco[0] | (std::uint32_t(pedaco[1]) << 8);
   // the password once, the rest of the piece chained through table A: the high half
   std::memset(pedaco, 0, sizeof pedaco);
   std::memcpy(pedaco, senha.constData(), std::min<std::size_t>(tamanho, 256));
   for (std::size_t i = tamanho; i < 256; ++i)
     pedaco[i] = static_cast<unsigned char>(TabelaA[pedaco[i - tamanho]] ^ i);
-  CifraPedaco(pedaco, pedaco[0], pedaco[20], pedaco[40], pedaco[255]);
+  Pedaco(pedaco, pedaco[0], pedaco[20], pedaco[40], pedaco[255], false);
   std::uint32_t pares = 0, impares = 0;
   for (std::size_t i = 0; i < 256; i += 2) {
     pares ^= pedaco[i];

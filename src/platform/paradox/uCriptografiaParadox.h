@@ -14,6 +14,10 @@ class TCriptografiaParadox {
                                 unsigned numeroBloco);
   // Deciphers in place bytes of the blob file that start on a 256-byte boundary (a multiple of 256).
   static void DecifraTrechoBlob(unsigned char* dados, std::size_t tamanho, std::uint32_t chave);
+  // The engine's own direction, for what writes tables (the tests' writer).
+  static void CifraBlocoDados(unsigned char* dados, std::size_t tamanho, std::uint32_t chave,
+                              unsigned numeroBloco);
+  static void CifraTrechoBlob(unsigned char* dados, std::size_t tamanho, std::uint32_t chave);
   // The value the header keeps for a password (to tell whether a given password is the table's).
   static std::uint32_t ValorDaSenha(const QByteArray& senha);
 };

@@ -1,6 +1,8 @@
 #include "uPaginaCodigoParadox.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -90,4 +92,23 @@ QString TPaginaCodigoParadox::Decodifica(const char* dados, std::size_t tamanho)
     destino[i] = QChar(byte < 0x80 ? char16_t(byte) : (*FTabela)[byte - 0x80]);
   }
   return texto;
+}
+
+QByteArray TPaginaCodigoParadox::Codifica(const QString& texto) const {
+  if (!FTabela) {
+    QStringEncoder codificador(FNomeQt.constData());
+    return codificador.encode(texto);
+  }
+  QByteArray bytes;
+  bytes.reserve(texto.size());
+  for (const QChar c : texto) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      bytes.append(static_cast<char>(u));
+      continue;
+    }
+    const auto achado = std::find(FTabela->begin(), FTabela->end(), u);
+    bytes.append(achado == FTabela->end() ? '?' : static_cast<char>(0x80 + (achado - FTabela->begin())));
+  }
+  return bytes;
 }
