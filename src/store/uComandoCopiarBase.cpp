@@ -20,13 +20,6 @@ struct TPedido {
   TOpcoesCopia Opcoes;
 };
 
-// An argument as a message may show it: a server address could carry a password.
-QString Mostravel(const QString& argumento) {
-  if (TConexaoPostgres::EhEnderecoServidor(argumento) || TConexaoPostgres::TemSenha(argumento))
-    return QStringLiteral("(endereço de servidor)");
-  return argumento;
-}
-
 bool EhOpcao(const QString& argumento) { return argumento.startsWith(QLatin1String("--")); }
 
 // The request the arguments make, or the reason they make none.
@@ -52,7 +45,8 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, QString& erro) 
       erro = QStringLiteral("--substituir foi informado mais de uma vez.");
       return std::nullopt;
     } else {
-      erro = QStringLiteral("Argumento desconhecido: \"%1\". %2").arg(Mostravel(argumento), Uso);
+      erro = QStringLiteral("Argumento desconhecido: \"%1\". %2")
+                 .arg(TConexaoPostgres::ArgumentoMostravel(argumento), Uso);
       return std::nullopt;
     }
   }

@@ -25,13 +25,6 @@ QString Uso(const QString& comando, bool substituir) {
       .arg(comando, substituir ? QStringLiteral(" [--substituir]") : QString());
 }
 
-// An argument as a message may show it: a server address could carry a password.
-QString Mostravel(const QString& argumento) {
-  if (TConexaoPostgres::EhEnderecoServidor(argumento) || TConexaoPostgres::TemSenha(argumento))
-    return QStringLiteral("(endereço de servidor)");
-  return argumento;
-}
-
 std::optional<TPedido> Interpreta(const QStringList& argumentos, const QString& comando,
                                   bool aceitaSubstituir, QString& erro) {
   TPedido pedido;
@@ -47,9 +40,10 @@ std::optional<TPedido> Interpreta(const QStringList& argumentos, const QString& 
     } else if (aceitaSubstituir && argumento == QLatin1String("--substituir") && !pedido.Substituir) {
       pedido.Substituir = true;
     } else {
-      erro = argumento == comando ? Uso(comando, aceitaSubstituir)
-                                  : QStringLiteral("Argumento desconhecido: \"%1\". %2")
-                                        .arg(Mostravel(argumento), Uso(comando, aceitaSubstituir));
+      erro = argumento == comando
+                 ? Uso(comando, aceitaSubstituir)
+                 : QStringLiteral("Argumento desconhecido: \"%1\". %2")
+                       .arg(TConexaoPostgres::ArgumentoMostravel(argumento), Uso(comando, aceitaSubstituir));
       return std::nullopt;
     }
   }

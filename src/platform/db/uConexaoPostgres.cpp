@@ -513,6 +513,11 @@ TConexaoPostgres::TConexaoPostgres(const QString& conexao, int esperaBloqueioMs)
 
 TConexaoPostgres::~TConexaoPostgres() { DescartaPreparados(); }
 
+QString TConexaoPostgres::ArgumentoMostravel(const QString& argumento) {
+  if (EhEnderecoServidor(argumento) || TemSenha(argumento)) return QStringLiteral("(endereço de servidor)");
+  return argumento;
+}
+
 QString TConexaoPostgres::Descricao() const { return FEstado->Descricao; }
 
 bool TConexaoPostgres::TemEsquema(const QString& alias) {

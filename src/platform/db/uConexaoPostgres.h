@@ -36,6 +36,8 @@ class TConexaoPostgres : public TConexaoBanco {
   static bool TemSenha(const QString& conexao);
   // Whether a store location names a server rather than a directory ("postgresql://...").
   static bool EhEnderecoServidor(const QString& local);
+  // A command-line argument as a message may show it: a server address could carry a password.
+  static QString ArgumentoMostravel(const QString& argumento);
 
   // "usuario@servidor:porta/banco", for messages: never the password.
   QString Descricao() const;
