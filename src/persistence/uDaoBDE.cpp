@@ -442,11 +442,17 @@ void TDaoBDE::LigaCampos(TComando& comando) {
   }
 }
 
-void TDaoBDE::LigaPropriedades(TComando& comando, const TClasseBase& Obj) {
+void TDaoBDE::LigaPropriedades(TComando& comando, const TClasseBase& Obj, const TTextosDaLinha* textos) {
+  if (textos && &textos->Classe() != &Obj.Classe())
+    throw EModelo(
+        QStringLiteral("%1: textos preparados para %2").arg(Obj.ClassName(), textos->Classe().Nome()));
   for (std::size_t k = 0; k < comando.Gravados.size(); ++k) {
     const TGravacao& g = comando.Gravados[k];
-    TLigacaoDao::Propriedade(comando.Consulta->Parametro(comando.Escritos[k]), Obj, g.first,
-                             FColunas[static_cast<std::size_t>(g.second)]);
+    TParametroConsulta& p = comando.Consulta->Parametro(comando.Escritos[k]);
+    if (const TCampo* campo = textos ? textos->Campo(g.first) : nullptr)
+      TLigacaoDao::TextoUtf8(p, textos->Bytes(*campo));
+    else
+      TLigacaoDao::Propriedade(p, Obj, g.first, FColunas[static_cast<std::size_t>(g.second)]);
   }
 }
 
@@ -479,6 +485,12 @@ bool TDaoBDE::Inserir(const TClasseBase& Obj) {
   return ExecutaGravacao(comando);
 }
 
+bool TDaoBDE::Inserir(const TClasseBase& Obj, const TTextosDaLinha& textos) {
+  TComando& comando = Comando(TComandosGravacaoDao::TTipo::Insercao, PropriedadesGravadas(Obj), {}, {});
+  LigaPropriedades(comando, Obj, &textos);
+  return ExecutaGravacao(comando);
+}
+
 bool TDaoBDE::Atualizar(const QStringList& Campos, const QVariantList& Valores) {
   if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
   TComando& comando = Comando(TComandosGravacaoDao::TTipo::Atualizacao, CamposGravados(), Campos, Valores);
@@ -492,6 +504,16 @@ bool TDaoBDE::Atualizar(const TClasseBase& Obj, const QStringList& Campos, const
   TComando& comando =
       Comando(TComandosGravacaoDao::TTipo::Atualizacao, PropriedadesGravadas(Obj), Campos, Valores);
   LigaPropriedades(comando, Obj);
+  LigaCondicoes(comando, Valores);
+  return ExecutaGravacao(comando);
+}
+
+bool TDaoBDE::Atualizar(const TClasseBase& Obj, const TTextosDaLinha& textos, const QStringList& Campos,
+                        const QVariantList& Valores) {
+  if (!CondicoesCabemNasColunas(Campos, Valores)) return false;
+  TComando& comando =
+      Comando(TComandosGravacaoDao::TTipo::Atualizacao, PropriedadesGravadas(Obj), Campos, Valores);
+  LigaPropriedades(comando, Obj, &textos);
   LigaCondicoes(comando, Valores);
   return ExecutaGravacao(comando);
 }

@@ -17,6 +17,7 @@
 #include "uDadosMemoria.h"
 #include "uTabelas.h"
 #include "uTextoComandoDao.h"
+#include "uTextosDaLinha.h"
 
 // The one gateway between the windows and a table of the suite. Bound to one table and its
 // module, it reads the table's columns once (the structure list), keeps the working rows in
@@ -58,8 +59,12 @@ class TDaoBDE {
 
   bool Inserir();                        // the current record of cdsTabela
   bool Inserir(const TClasseBase& Obj);  // the object's properties
+  // The object's properties, those of `textos` from its row.
+  bool Inserir(const TClasseBase& Obj, const TTextosDaLinha& textos);
   bool Atualizar(const QStringList& Campos, const QVariantList& Valores);
   bool Atualizar(const TClasseBase& Obj, const QStringList& Campos, const QVariantList& Valores);
+  bool Atualizar(const TClasseBase& Obj, const TTextosDaLinha& textos, const QStringList& Campos,
+                 const QVariantList& Valores);
 
   // What a checked update found.
   enum class TResultadoAtualizacao { Gravado, AlteradoPorOutro, Falhou };
@@ -146,7 +151,7 @@ class TDaoBDE {
                     const QStringList& Campos, const QVariantList& Valores);
   void LigaCondicoes(TComando& comando, const QVariantList& Valores);
   void LigaCampos(TComando& comando);
-  void LigaPropriedades(TComando& comando, const TClasseBase& Obj);
+  void LigaPropriedades(TComando& comando, const TClasseBase& Obj, const TTextosDaLinha* textos = nullptr);
   // Runs a bound write with the retry policy; Query then shows it (text, rows affected, lock).
   bool ExecutaGravacao(TComando& comando);
   void RecriaDados();

@@ -131,6 +131,15 @@ void TLigacaoDao::Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int
   }
 }
 
+void TLigacaoDao::TextoUtf8(TParametroConsulta& p, std::string_view utf8) {
+  if (utf8.empty())
+    p.DefineNulo(TTipoParametro::Texto);
+  else if (TextoAscii::SemMinusculas(utf8))
+    p.DefineTextoUtf8(utf8);
+  else
+    p.DefineTexto(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUpper());
+}
+
 void TLigacaoDao::Condicao(TParametroConsulta& p, const QVariant& valor, const TColunaDao& coluna) {
   switch (coluna.Letra.toUpper().unicode()) {
     case 'I':

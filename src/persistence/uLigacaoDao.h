@@ -1,5 +1,6 @@
 #pragma once
 #include <QVariant>
+#include <string_view>
 
 #include "uColunaDao.h"
 
@@ -18,6 +19,8 @@ class TLigacaoDao {
   // A written value from a property of a model object.
   static void Propriedade(TParametroConsulta& p, const TClasseBase& Obj, int indice,
                           const TColunaDao& coluna);
+  // A written text property from the UTF-8 bytes a row of an in-memory table stores.
+  static void TextoUtf8(TParametroConsulta& p, std::string_view utf8);
   // A condition value, by the kind of its column.
   static void Condicao(TParametroConsulta& p, const QVariant& valor, const TColunaDao& coluna);
   // The value a checked update expects (from ValoresDoRegistro); `maiusculo` only for a text column.

@@ -417,3 +417,47 @@ TEST_F(DaoColunaLogica, ColunaLogicaEInvisivel) {
 }
 
 }  // namespace
+
+// Texts a write takes straight from a dataset row's bytes are stored as the same texts taken from a
+// model object: upper case (accented letters too), an empty text and a NULL as NULL.
+TEST_F(Dao, TextosDaLinhaGravamComoOsDoObjeto) {
+  namespace I = Col::TBPRITE;
+  const QStringList descricoes{"CAMISA", "camisa azul", "Calção de banho", "AÇÃO Ü", "", QString()};
+  TDadosMemoria origem;
+  origem.AdicionaCampoTexto(I::Codigo_do_Item.Campo(), 10);
+  origem.AdicionaCampoTexto(I::Descricao_do_Item.Campo(), 60);
+  origem.CriaDados();
+  for (const QString& descricao : descricoes) {
+    origem.Acrescenta();
+    origem.CampoPorNome(I::Codigo_do_Item.Campo())
+        .DefineTexto("b" + QString::number(origem.QuantidadeRegistros()));
+    if (!descricao.isNull()) origem.CampoPorNome(I::Descricao_do_Item.Campo()).DefineTexto(descricao);
+    origem.Grava();
+  }
+  TVEN_TBPRITEController c;
+  TDaoBDE& dao = *c.daoTBPRITE;
+  TTextosDaLinha textos(origem, TVEN_TBPRITE::ClasseEstatica(),
+                        {I::Codigo_do_Item.Campo(), I::Descricao_do_Item.Campo()});
+  for (int linha = 0; linha < origem.QuantidadeRegistros(); ++linha) {
+    TVEN_TBPRITE porBytes;
+    porBytes.SetCodigo_da_Tabela("00001");
+    porBytes.SetDescricao_do_Item("NAO LIDA");  // the row's text is the one written
+    textos.DefineLinha(origem.LinhaFisica(linha));
+    ASSERT_TRUE(dao.Inserir(porBytes, textos));
+    TVEN_TBPRITE porObjeto;
+    porObjeto.SetCodigo_da_Tabela("00002");
+    porObjeto.SetCodigo_do_Item(
+        origem.CampoPorNome(I::Codigo_do_Item.Campo()).TextoNa(origem.LinhaFisica(linha)));
+    porObjeto.SetDescricao_do_Item(descricoes[linha]);
+    ASSERT_TRUE(dao.Inserir(porObjeto));
+  }
+  const QStringList esperadas{"CAMISA", "CAMISA AZUL", "CALÇÃO DE BANHO", "AÇÃO Ü", "<nulo>", "<nulo>"};
+  const QString consulta = QStringLiteral(
+      "SELECT coalesce(\"Descricao do Item\", '<nulo>') FROM TBPRITE "
+      "WHERE \"Codigo da Tabela\" = '%1' AND \"Codigo do Item\" = 'B%2'");
+  for (int linha = 0; linha < esperadas.size(); ++linha) {
+    EXPECT_EQ(Base().Valor(consulta.arg("00001").arg(linha + 1)), esperadas[linha]);
+    EXPECT_EQ(Base().Valor(consulta.arg("00002").arg(linha + 1)), esperadas[linha]);
+  }
+  EXPECT_THROW(TTextosDaLinha(origem, TVEN_TBPRITE::ClasseEstatica(), {I::Preco_Unitario.Campo()}), EModelo);
+}

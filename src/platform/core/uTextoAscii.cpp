@@ -1,5 +1,6 @@
 #include "uTextoAscii.h"
 
+#include <QStringEncoder>
 #include <cstdint>
 #include <cstring>
 
@@ -54,4 +55,21 @@ bool TextoAscii::Copia(QStringView texto, char* destino) {
     destino[i] = static_cast<char>(c[i]);
   }
   return true;
+}
+
+bool TextoAscii::SemMinusculas(std::string_view utf8) {
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x80 || (b >= 'a' && b <= 'z')) return false;
+  }
+  return true;
+}
+
+void TextoAscii::ParaUtf8(QStringView texto, QByteArray& destino) {
+  destino.resize(texto.size());
+  if (Copia(texto, destino.data())) return;
+  QStringEncoder codificador(QStringEncoder::Utf8);
+  destino.resize(codificador.requiredSpace(texto.size()));
+  const char* fim = codificador.appendToBuffer(destino.data(), texto);
+  destino.truncate(fim - destino.constData());
 }

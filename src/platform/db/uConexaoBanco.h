@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "uTextoAscii.h"
+
 // The seam between the statement object and a store back-end (SQLite now; a
 // PostgreSQL back-end with one schema per alias can take the same place).
 // A prepared statement of the back-end. Column access is by index and allocation-free
@@ -18,7 +20,9 @@ class TComandoBanco {
   virtual void LigaNulo(int indice) = 0;
   virtual void LigaInteiro(int indice, std::int64_t valor) = 0;
   virtual void LigaReal(int indice, double valor) = 0;
-  virtual void LigaTexto(int indice, const QString& valor) = 0;
+  // A text as its UTF-8 bytes; the back-end keeps its own copy until the next binding.
+  virtual void LigaTextoUtf8(int indice, std::string_view utf8) = 0;
+  void LigaTexto(int indice, const QString& valor);
 
   // Runs or advances the statement: true when a row is current. Errors raise
   // EBancoDados (EBancoBloqueado when the store is held by another connection,
@@ -41,6 +45,12 @@ class TComandoBanco {
   // UTF-8 bytes valid until the next step; no copy.
   virtual std::string_view TextoUtf8(int coluna) const = 0;
 };
+
+inline void TComandoBanco::LigaTexto(int indice, const QString& valor) {
+  QByteArray utf8;
+  TextoAscii::ParaUtf8(valor, utf8);
+  LigaTextoUtf8(indice, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
 
 // One connection of the session to the store: the attached aliases and the cache
 // of prepared statements.

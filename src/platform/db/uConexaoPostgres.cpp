@@ -285,8 +285,8 @@ class TComandoPostgres : public TComandoBanco {
   }
   // A text goes without a kind of its own: the server takes it as the kind its place asks for
   // (a code, a date, a number written out as a literal).
-  void LigaTexto(int indice, const QString& valor) override {
-    Liga(indice, TipoDesconhecido, valor.toUtf8(), false);
+  void LigaTextoUtf8(int indice, std::string_view valor) override {
+    Liga(indice, TipoDesconhecido, QByteArray(valor.data(), static_cast<qsizetype>(valor.size())), false);
   }
 
   bool Passo() override {

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QUrl>
 #include <cstring>
 
@@ -88,13 +87,6 @@ void RecusaSeDesfeita(const TEstadoTransacaoSqlite& transacao, const QString& co
       QStringLiteral("Comando recusado depois que o banco de dados desfez a transação\nComando: ") + comando);
 }
 
-// Most bound texts (codes, upper-case descriptions) are plain ASCII: their UTF-8 is one byte per
-// character, written without an encoder. False, with `destino` undefined, for any other text.
-bool Ascii(const QString& texto, QByteArray& destino) {
-  destino.resize(texto.size());
-  return TextoAscii::Copia(texto, destino.data());
-}
-
 class TComandoSqlite : public TComandoBanco {
  public:
   TComandoSqlite(sqlite3* banco, sqlite3_stmt* comando, const QString& texto,
@@ -114,19 +106,15 @@ class TComandoSqlite : public TComandoBanco {
   void LigaReal(int indice, double valor) override { Confere(sqlite3_bind_double(FComando, indice, valor)); }
   // The bytes stay in a buffer of the statement until the next binding of the same index or
   // Libera, so sqlite uses them without a copy of its own and the buffer's memory is reused.
-  void LigaTexto(int indice, const QString& valor) override {
+  void LigaTextoUtf8(int indice, std::string_view valor) override {
     if (indice < 1 || indice > sqlite3_bind_parameter_count(FComando)) {
       Confere(sqlite3_bind_text(FComando, indice, "", 0, SQLITE_STATIC));  // sqlite's range error
       return;
     }
     if (FTextos.empty()) FTextos.resize(static_cast<std::size_t>(sqlite3_bind_parameter_count(FComando)) + 1);
     QByteArray& utf8 = FTextos[static_cast<std::size_t>(indice)];
-    if (!Ascii(valor, utf8)) {
-      QStringEncoder codificador(QStringEncoder::Utf8);
-      utf8.resize(codificador.requiredSpace(valor.size()));
-      const char* fim = codificador.appendToBuffer(utf8.data(), valor);
-      utf8.truncate(fim - utf8.constData());
-    }
+    utf8.resize(static_cast<qsizetype>(valor.size()));
+    if (!valor.empty()) std::memcpy(utf8.data(), valor.data(), valor.size());
     // A length of -1 tells sqlite the text ends at its terminator (a QByteArray always has one):
     // the store's length() checks then read it in place instead of copying it to terminate it.
     // A text that holds a NUL itself keeps its exact length.

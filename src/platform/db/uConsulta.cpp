@@ -264,7 +264,7 @@ void TConsulta::LigaParametros(bool soAlterados) {
       case TTipoParametro::Nenhum:
         break;
       default:
-        FComando->LigaTexto(indice, p.Texto());
+        FComando->LigaTextoUtf8(indice, p.Utf8());
         break;
     }
   }

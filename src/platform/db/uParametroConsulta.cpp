@@ -1,35 +1,38 @@
 #include "uParametroConsulta.h"
 
 #include <bit>
+#include <cstring>
+
+#include "uTextoAscii.h"
 
 namespace {
 
-void Digitos(QChar*& destino, int valor, int largura) {
-  for (int i = largura - 1; i >= 0; --i, valor /= 10) destino[i] = QChar(u'0' + valor % 10);
+void Digitos(char*& destino, int valor, int largura) {
+  for (int i = largura - 1; i >= 0; --i, valor /= 10) destino[i] = static_cast<char>('0' + valor % 10);
   destino += largura;
 }
 
 // "YYYY-MM-DD HH:MM:SS" as TDataHora::ParaTextoIso writes it, without the general date formatter:
 // price adjustments bind one date per written row. Years outside 1..9999 take the general way.
-QString TextoIsoNovo(TDataHora valor) {
+QByteArray TextoIsoNovo(TDataHora valor) {
   const QDateTime dh = valor.ParaQDateTime();
   if (!dh.isValid()) return {};
   int ano, mes, dia;
   dh.date().getDate(&ano, &mes, &dia);
-  if (ano < 1 || ano > 9999) return valor.ParaTextoIso();
+  if (ano < 1 || ano > 9999) return valor.ParaTextoIso().toUtf8();
   const QTime hora = dh.time();
-  QString texto(19, Qt::Uninitialized);
-  QChar* d = texto.data();
-  Digitos(d, ano, 4), *d++ = u'-', Digitos(d, mes, 2), *d++ = u'-', Digitos(d, dia, 2), *d++ = u' ';
-  Digitos(d, hora.hour(), 2), *d++ = u':', Digitos(d, hora.minute(), 2), *d++ = u':',
+  QByteArray texto(19, Qt::Uninitialized);
+  char* d = texto.data();
+  Digitos(d, ano, 4), *d++ = '-', Digitos(d, mes, 2), *d++ = '-', Digitos(d, dia, 2), *d++ = ' ';
+  Digitos(d, hora.hour(), 2), *d++ = ':', Digitos(d, hora.minute(), 2), *d++ = ':',
                               Digitos(d, hora.second(), 2);
   return texto;
 }
 
 // Rows written together mostly carry the same date (the day of a price adjustment).
-QString TextoIso(TDataHora valor) {
+QByteArray TextoIso(TDataHora valor) {
   thread_local double ultimoDias = 0;
-  thread_local QString ultimoTexto;
+  thread_local QByteArray ultimoTexto;
   if (valor.Dias() != ultimoDias || ultimoTexto.isNull()) {
     ultimoTexto = TextoIsoNovo(valor);
     ultimoDias = valor.Dias();
@@ -44,15 +47,22 @@ void TParametroConsulta::Define(TTipoParametro tipo, bool nulo) {
   FNulo = nulo;
   FInteiro = 0;
   FFloat = 0;
-  FTexto.clear();
+  FUtf8.resize(0);  // its memory kept for the next text
   FAlterado = true;
 }
 
 // The same value set again leaves the parameter as it is: unchanged, it need not be bound again.
 void TParametroConsulta::DefineTexto(const QString& valor) {
-  if (Igual(TTipoParametro::Texto, false) && FTexto == valor) return;
+  thread_local QByteArray utf8;
+  TextoAscii::ParaUtf8(valor, utf8);
+  DefineTextoUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+void TParametroConsulta::DefineTextoUtf8(std::string_view valor) {
+  if (Igual(TTipoParametro::Texto, false) && Utf8() == valor) return;
   Define(TTipoParametro::Texto, false);
-  FTexto = valor;
+  FUtf8.resize(static_cast<qsizetype>(valor.size()));
+  if (!valor.empty()) std::memcpy(FUtf8.data(), valor.data(), valor.size());
 }
 
 void TParametroConsulta::DefineSmallInt(int valor) {
@@ -85,18 +95,18 @@ void TParametroConsulta::DefineMoeda(TMoeda valor) {
 // The empty date (day 0) has no text form; it travels as NULL.
 void TParametroConsulta::DefineData(TDataHora valor) {
   const QDate data = valor.ParaQDate();
-  const QString texto =
-      data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00") : QString();
-  if (Igual(TTipoParametro::Data, valor.Vazia()) && FTexto == texto) return;
+  const QByteArray texto =
+      data.isValid() ? data.toString(QStringLiteral("yyyy-MM-dd")).toUtf8() + " 00:00:00" : QByteArray();
+  if (Igual(TTipoParametro::Data, valor.Vazia()) && FUtf8 == texto) return;
   Define(TTipoParametro::Data, valor.Vazia());
-  FTexto = texto;
+  FUtf8 = texto;
 }
 
 void TParametroConsulta::DefineDataHora(TDataHora valor) {
-  const QString texto = TextoIso(valor);
-  if (Igual(TTipoParametro::DataHora, valor.Vazia()) && FTexto == texto) return;
+  const QByteArray texto = TextoIso(valor);
+  if (Igual(TTipoParametro::DataHora, valor.Vazia()) && FUtf8 == texto) return;
   Define(TTipoParametro::DataHora, valor.Vazia());
-  FTexto = texto;
+  FUtf8 = texto;
 }
 
 void TParametroConsulta::DefineNulo(TTipoParametro tipo) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <string_view>
 
 #include "uDataHora.h"
 #include "uMoeda.h"
@@ -14,6 +16,8 @@ class TParametroConsulta {
   explicit TParametroConsulta(const QString& nome) : FNome(nome) {}
 
   void DefineTexto(const QString& valor);
+  // The same from UTF-8 bytes as a dataset stores them: no text of its own on the way.
+  void DefineTextoUtf8(std::string_view valor);
   void DefineSmallInt(int valor);  // the value is kept whole, never cut to 16 bits
   void DefineInteiro(std::int32_t valor);
   void DefineFloat(double valor);
@@ -31,7 +35,8 @@ class TParametroConsulta {
   bool Nulo() const { return FNulo; }
   std::int64_t Inteiro() const { return FInteiro; }
   double Float() const { return FFloat; }
-  const QString& Texto() const { return FTexto; }  // text, or a date in ISO form
+  // A text, or a date in ISO form, as UTF-8: what the back-ends bind.
+  std::string_view Utf8() const { return {FUtf8.constData(), static_cast<std::size_t>(FUtf8.size())}; }
   // Whether the value changed since the statement last took it (MarcaLigado): a statement run row
   // after row binds again only what changed, the rest stays bound in the back-end.
   bool Alterado() const { return FAlterado; }
@@ -46,6 +51,6 @@ class TParametroConsulta {
   bool FNulo = false;
   std::int64_t FInteiro = 0;
   double FFloat = 0;
-  QString FTexto;
+  QByteArray FUtf8;
   bool FAlterado = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,12 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
   const int total = codigo && descricao && unidade && tipo && inativo ? estoque.QuantidadeRegistros() : 0;
 
   const bool porBytes = total > 0 && TemBytes(*tipo) && TemBytes(*inativo);
+  // the new rows' texts go from the stock rows' bytes to the store
+  std::optional<TTextosDaLinha> textos;
+  if (porBytes && TemBytes(*codigo) && TemBytes(*descricao) && TemBytes(*unidade))
+    textos.emplace(estoque, TVEN_TBPRITE::ClasseEstatica(),
+                   QStringList{Col::TBPRITE::Codigo_do_Item.Campo(), Col::TBPRITE::Descricao_do_Item.Campo(),
+                               Col::TBPRITE::Unidade_Fiscal.Campo(), Col::TBPRITE::Tipo_do_Item.Campo()});
   int incluidos = 0;
   TVEN_TBPRITE novo;
   for (int i = 0; i < total; ++i) {
@@ -70,11 +77,15 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
     if (qualifica && !presentes.Contem(codigo->BytesNa(linha))) {
       novo = TVEN_TBPRITE();
       novo.SetCodigo_da_Tabela(codigoTabela);
-      novo.SetCodigo_do_Item(codigo->TextoNa(linha));
-      novo.SetDescricao_do_Item(descricao->TextoNa(linha));
-      novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
-      novo.SetTipo_do_Item(tipo->TextoNa(linha));
-      if (!dao.Inserir(novo))
+      if (textos) {
+        textos->DefineLinha(linha);
+      } else {
+        novo.SetCodigo_do_Item(codigo->TextoNa(linha));
+        novo.SetDescricao_do_Item(descricao->TextoNa(linha));
+        novo.SetUnidade_Fiscal(unidade->TextoNa(linha));
+        novo.SetTipo_do_Item(tipo->TextoNa(linha));
+      }
+      if (!(textos ? dao.Inserir(novo, *textos) : dao.Inserir(novo)))
         throw ENovosItens(
             QStringLiteral("Novos itens da tabela %1 não incluídos: %2; nenhum item foi incluído.")
                 .arg(codigoTabela, MotivoFalhaItem(dao, codigo->TextoNa(linha), QStringLiteral("incluído"))));

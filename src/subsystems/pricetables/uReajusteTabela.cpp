@@ -79,11 +79,14 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TCampo& item = dados.CampoPorNome(Col::TBPRITE::Codigo_do_Item.Campo());
   TCampo& preco = dados.CampoPorNome(Col::TBPRITE::Preco_Unitario.Campo());
   TCampo& base = dados.CampoPorNome(Col::TBPRITE::Valor_Base.Campo());
-  // the row as read, but the table's code and the adjustment's date and rate; prices are set below
-  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(),
-                          {Col::TBPRITE::Codigo_da_Tabela.Campo(), Col::TBPRITE::Data_Ultimo_Reajuste.Campo(),
-                           Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo(), Col::TBPRITE::Preco_Unitario.Campo(),
-                           Col::TBPRITE::Valor_Base.Campo()});
+  // the row as read, but the table's code and the adjustment's date and rate; prices are set below;
+  // its texts are written straight from the row's bytes
+  const QStringList daExecucao{Col::TBPRITE::Codigo_da_Tabela.Campo(),
+                               Col::TBPRITE::Data_Ultimo_Reajuste.Campo(),
+                               Col::TBPRITE::Taxa_Ultimo_Reajuste.Campo(),
+                               Col::TBPRITE::Preco_Unitario.Campo(), Col::TBPRITE::Valor_Base.Campo()};
+  TTextosDaLinha textos = TTextosDaLinha::Todos(dados, TVEN_TBPRITE::ClasseEstatica(), daExecucao);
+  const TCopiaLinha copia(dados, TVEN_TBPRITE::ClasseEstatica(), daExecucao + textos.Propriedades());
 
   auto registro = std::make_unique<TVEN_TBPRITE>();
   registro->SetCodigo_da_Tabela(FCodigo_da_Tabela);
@@ -97,10 +100,11 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     const QString codigoItem = semPreco ? QString() : item.ComoTexto();
     if (!semPreco && PassaFiltros(codigoItem)) {
       copia.Copia(*registro);
+      textos.DefineLinha(dados.LinhaFisicaAtual());
       registro->SetPreco_Unitario(FOpcoes.Arredondamento.Aplica(Reajusta(precoAtual, FOpcoes.Percentual)));
       const TMoeda baseAtual = base.ComoMoeda();
       registro->SetValor_Base(FOpcoes.AjustaValorBase ? Reajusta(baseAtual, FOpcoes.Percentual) : baseAtual);
-      if (!dao.Atualizar(*registro, ChavesItem, {FCodigo_da_Tabela, codigoItem}))
+      if (!dao.Atualizar(*registro, textos, ChavesItem, {FCodigo_da_Tabela, codigoItem}))
         throw std::runtime_error(MotivoFalhaItem(dao, codigoItem, QStringLiteral("gravado")).toStdString());
       ++FReajustados;
     }
