@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <string>
 
 #include "uEBancoDados.h"
 #include "uSessao.h"
@@ -335,5 +336,13 @@ void TConsulta::Next() {
 
 TDataHora TConsulta::DataHora(int coluna) const {
   if (FComando->Nulo(coluna)) return {};
-  return DataHoraIso(FComando->TextoUtf8(coluna)).value_or(TDataHora());
+  // A table read row after row mostly repeats one date (the day of its last adjustment).
+  thread_local std::string ultimoTexto;
+  thread_local TDataHora ultimaData;
+  const std::string_view texto = FComando->TextoUtf8(coluna);
+  if (texto.empty() || texto != ultimoTexto) {
+    ultimaData = DataHoraIso(texto).value_or(TDataHora());
+    ultimoTexto.assign(texto);
+  }
+  return ultimaData;
 }
