@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int SemDiferencaDeCaixa = 2;  // minizip's iCaseSensitivity
+constexpr int SemDiferencaDeCaixa = 2;              // minizip's iCaseSensitivity
 constexpr qint64 ReservaMaxima = qint64{16} << 20;  // a size the entry's header claims is not trusted further
 
 }  // namespace

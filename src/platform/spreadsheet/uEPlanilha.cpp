@@ -10,8 +10,8 @@ QString Caminho(const QString& caminho) { return QDir::toNativeSeparators(caminh
 }  // namespace
 
 EPlanilha EPlanilha::Gravacao(const QString& caminho, const QString& motivo, const QString& detalhe) {
-  return EPlanilha(
-      QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Caminho(caminho), motivo), detalhe);
+  return EPlanilha(QStringLiteral("Não foi possível gravar o arquivo %1: %2.").arg(Caminho(caminho), motivo),
+                   detalhe);
 }
 
 EPlanilha EPlanilha::Gravacao(const QString& caminho, const QFileDevice& arquivo) {

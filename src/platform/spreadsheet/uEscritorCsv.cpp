@@ -12,14 +12,16 @@ constexpr qsizetype TamanhoBloco = 1 << 18;  // written to disk in blocks, not l
 // Two places, or as many as the amount has (up to the four it can hold).
 QString TextoValor(TMoeda valor) {
   int casas = 4;
-  for (std::int64_t resto = valor.Bruto() % TMoeda::Escala; casas > 2 && resto % 10 == 0; resto /= 10) --casas;
+  for (std::int64_t resto = valor.Bruto() % TMoeda::Escala; casas > 2 && resto % 10 == 0; resto /= 10)
+    --casas;
   return valor.ParaTexto(casas, u',');
 }
 
 QString TextoData(TDataHora data) {
   if (data.Vazia()) return {};
   const bool soData = data.SoData() == data;
-  return data.ParaQDateTime().toString(soData ? QStringLiteral("dd/MM/yyyy") : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  return data.ParaQDateTime().toString(soData ? QStringLiteral("dd/MM/yyyy")
+                                              : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 bool PrecisaAspas(QStringView texto) {

@@ -31,7 +31,9 @@ QString MotivoLxw(lxw_error erro) {
 
 // A name of its own beside the target, so the finished file can take the target's place at once.
 QString NomeTemporario(const QString& caminho) {
-  return QStringLiteral("%1.%2.tmp").arg(caminho).arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
+  return QStringLiteral("%1.%2.tmp")
+      .arg(caminho)
+      .arg(QRandomGenerator::global()->generate(), 8, 16, QChar(u'0'));
 }
 
 std::filesystem::path Caminho(const QString& caminho) {
@@ -57,7 +59,8 @@ int LarguraCelula(const TCelula& celula) {
       return LarguraTexto(celula.Texto());
     case TTipoCelula::Valor: {  // "-R$ 1.234,56"
       const std::int64_t bruto = celula.Valor().Bruto();
-      const std::uint64_t unidades = (bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto)) / TMoeda::Escala;
+      const std::uint64_t unidades =
+          (bruto < 0 ? 0 - std::uint64_t(bruto) : std::uint64_t(bruto)) / TMoeda::Escala;
       return (bruto < 0) + 3 + LarguraDigitos(unidades, true) + 3;
     }
     case TTipoCelula::Inteiro: {
@@ -161,7 +164,8 @@ void TEscritorXlsx::Escreve(const TPlanilha& planilha) {
   for (const QString& titulo : planilha.Titulos)
     Confere(worksheet_write_string(FAba, linha++, 0, titulo.toUtf8().constData(), FNegrito));
   for (std::size_t c = 0; c < planilha.Colunas.size(); ++c)
-    Confere(worksheet_write_string(FAba, linha, c, planilha.Colunas[c].Titulo.toUtf8().constData(), FNegrito));
+    Confere(
+        worksheet_write_string(FAba, linha, c, planilha.Colunas[c].Titulo.toUtf8().constData(), FNegrito));
   worksheet_freeze_panes(FAba, ++linha, 0);
   for (const auto& celulas : planilha.Linhas) {
     for (std::size_t c = 0; c < celulas.size(); ++c) EscreveCelula(linha, int(c), celulas[c]);

@@ -26,7 +26,8 @@ TEstilosXlsx::TEstilosXlsx(const QByteArray& xml) {
     if (token != QXmlStreamReader::StartElement) continue;
     const auto atributos = leitor.attributes();
     if (leitor.name() == u"numFmt")
-      proprios.insert(Inteiro(atributos, QLatin1String("numFmtId")), DoPadrao(atributos.value(QLatin1String("formatCode"))));
+      proprios.insert(Inteiro(atributos, QLatin1String("numFmtId")),
+                      DoPadrao(atributos.value(QLatin1String("formatCode"))));
     else if (leitor.name() == u"cellXfs")
       emCellXfs = true;
     else if (emCellXfs && leitor.name() == u"xf")
@@ -62,12 +63,18 @@ bool TEstilosXlsx::PadraoDeData(QStringView padrao) {
   bool aspas = false, colchete = false;
   for (qsizetype i = 0; i < padrao.size(); ++i) {
     const QChar c = padrao[i];
-    if (c == u'"') aspas = !aspas;
-    else if (aspas) continue;
-    else if (c == u'\\' || c == u'_' || c == u'*') ++i;  // the next character stands for itself
-    else if (c == u'[') colchete = true;
-    else if (c == u']') colchete = false;
-    else if (!colchete && QStringView(u"dmyhsDMYHS").contains(c)) return true;
+    if (c == u'"')
+      aspas = !aspas;
+    else if (aspas)
+      continue;
+    else if (c == u'\\' || c == u'_' || c == u'*')
+      ++i;  // the next character stands for itself
+    else if (c == u'[')
+      colchete = true;
+    else if (c == u']')
+      colchete = false;
+    else if (!colchete && QStringView(u"dmyhsDMYHS").contains(c))
+      return true;
   }
   return false;
 }

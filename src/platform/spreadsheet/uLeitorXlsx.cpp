@@ -117,7 +117,8 @@ QString TLeitorXlsx::ArquivoDaAba(const TArquivoZip& zip, const QString& aba) {
     if (!livro.isStartElement()) continue;
     const auto atributos = livro.attributes();
     if (livro.name() == u"workbookPr")
-      FSistema1904 = atributos.value(QLatin1String("date1904")) == u"1" || atributos.value(QLatin1String("date1904")) == u"true";
+      FSistema1904 = atributos.value(QLatin1String("date1904")) == u"1" ||
+                     atributos.value(QLatin1String("date1904")) == u"true";
     if (livro.name() != u"sheet") continue;
     FAbas.append(atributos.value(QLatin1String("name")).toString());
     relacoes.append(QString());
@@ -130,8 +131,8 @@ QString TLeitorXlsx::ArquivoDaAba(const TArquivoZip& zip, const QString& aba) {
   if (!aba.isEmpty()) {
     for (indice = 0; indice < FAbas.size() && FAbas[indice].compare(aba, Qt::CaseInsensitive) != 0;) ++indice;
     if (indice == FAbas.size())
-      throw EPlanilha(QStringLiteral("O arquivo %1 não tem a aba \"%2\".")
-                          .arg(QDir::toNativeSeparators(FCaminho), aba));
+      throw EPlanilha(
+          QStringLiteral("O arquivo %1 não tem a aba \"%2\".").arg(QDir::toNativeSeparators(FCaminho), aba));
   }
   QXmlStreamReader rels(zip.Le(QStringLiteral("xl/_rels/workbook.xml.rels"), TamanhoMaximo));
   while (rels.readNext() != QXmlStreamReader::Invalid && !rels.atEnd())
@@ -219,7 +220,8 @@ TCelula TLeitorXlsx::Numero(QStringView texto, int estilo, const TEstilosXlsx& e
   const auto valor = TNumeroXlsx::Valor(texto);
   if (!valor) return TCelula(texto.toString());
   const bool inteiro = tipo == TEstilosXlsx::TNumero::Geral || tipo == TEstilosXlsx::TNumero::Inteiro;
-  if (inteiro && valor->Bruto() % TMoeda::Escala == 0) return TCelula(std::int64_t{valor->Bruto() / TMoeda::Escala});
+  if (inteiro && valor->Bruto() % TMoeda::Escala == 0)
+    return TCelula(std::int64_t{valor->Bruto() / TMoeda::Escala});
   return TCelula(*valor);
 }
 

@@ -20,7 +20,7 @@ class TEstilosXlsx;
 class TLeitorXlsx {
  public:
   static constexpr qint64 TamanhoMaximo = qint64{200} << 20;
-  static constexpr qint64 CelulasMaximas = 5'000'000;
+  static constexpr qint64 CelulasMaximas = 2'000'000;
 
   // The first worksheet, or the one named `aba`.
   explicit TLeitorXlsx(const QString& caminho, const QString& aba = {});
