@@ -17,11 +17,13 @@ QString TextoValor(TMoeda valor) {
   return valor.ParaTexto(casas, u',');
 }
 
+// The day alone, and the time of day only when there is one. Date and time are taken apart: as one
+// local date-time a midnight that daylight saving skipped would move.
 QString TextoData(TDataHora data) {
   if (data.Vazia()) return {};
-  const bool soData = data.SoData() == data;
-  return data.ParaQDateTime().toString(soData ? QStringLiteral("dd/MM/yyyy")
-                                              : QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+  const QString dia = data.ParaQDate().toString(QStringLiteral("dd/MM/yyyy"));
+  if (data.SoData() == data) return dia;
+  return dia + u' ' + data.ParaQTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
 bool PrecisaAspas(QStringView texto) {
