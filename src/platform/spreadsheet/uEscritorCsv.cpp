@@ -26,9 +26,11 @@ QString TextoData(TDataHora data) {
   return dia + u' ' + data.ParaQTime().toString(QStringLiteral("hh:mm:ss"));
 }
 
+// Besides what RFC 4180 asks, a text with a comma or a TAB goes in quotes too: a reader that guesses
+// the separator from the first line then sees only ours outside quotes.
 bool PrecisaAspas(QStringView texto) {
   for (const QChar c : texto)
-    if (c == u';' || c == u'"' || c == u'\r' || c == u'\n') return true;
+    if (c == u';' || c == u'"' || c == u'\r' || c == u'\n' || c == u',' || c == u'\t') return true;
   return false;
 }
 

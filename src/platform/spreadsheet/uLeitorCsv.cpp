@@ -118,28 +118,28 @@ TLeitorCsv TLeitorCsv::DoArquivo(const QString& caminho) {
 QString TLeitorCsv::Decodifica(const QByteArray& bytes, bool& windows1252) {
   QByteArrayView resto(bytes);
   if (resto.startsWith("\xEF\xBB\xBF")) resto = resto.sliced(3);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // the BOM is taken off above, once: a second one is part of the text
+  QStringDecoder utf8(QStringDecoder::Utf8,
+                      QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
   QString texto = utf8.decode(resto);
   windows1252 = utf8.hasError();
   return windows1252 ? DeWindows1252(resto) : texto;
 }
 
-// The separator that appears most often in the first line, outside quotes; ";" on a tie or when the
-// line has none (a single column), as a Brazilian spreadsheet program writes.
+// The separator of the first line, outside quotes: ";" when it has one, as a Brazilian spreadsheet
+// program writes, else TAB, else ","; ";" for a line with none (a single column). Counting would
+// mislead: in "1,50;2,50" the commas are decimal ones.
 QChar TLeitorCsv::DetectaSeparador(QStringView texto) {
-  int pontoVirgula = 0, virgula = 0, tab = 0;
-  bool entreAspas = false;
+  bool entreAspas = false, tab = false, virgula = false;
   for (const QChar c : texto) {
     if (c == u'"') entreAspas = !entreAspas;
     if (entreAspas) continue;
     if (c == u'\n' || c == u'\r') break;
-    pontoVirgula += c == u';';
-    virgula += c == u',';
-    tab += c == u'\t';
+    if (c == u';') return u';';
+    tab = tab || c == u'\t';
+    virgula = virgula || c == u',';
   }
-  if (tab > pontoVirgula && tab >= virgula) return u'\t';
-  if (virgula > pontoVirgula) return u',';
-  return u';';
+  return tab ? u'\t' : virgula ? u',' : u';';
 }
 
 void TLeitorCsv::FechaCampo(QString& campo, QStringList& linha) {

@@ -11,7 +11,7 @@
 
 // Reads a CSV a salesperson edited, whatever saved it: UTF-8 with or without a BOM, or Windows-1252
 // (what a spreadsheet program in Brazil saves as "CSV (separado por vírgulas)"); fields separated by
-// ";", "," or TAB, as the first line shows; quoted fields as RFC 4180 has them, line breaks within
+// ";", TAB or ",", as the first line shows; quoted fields as RFC 4180 has them, line breaks within
 // included. Each row comes as its texts; a blank line as an empty row, so rows keep their places.
 class TLeitorCsv {
  public:

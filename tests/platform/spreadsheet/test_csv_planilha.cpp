@@ -34,13 +34,14 @@ TEST_F(CsvPlanilha, GravaComoUmaPlanilhaBrasileiraAbre) {
                          TCelula(Dia(2026, 12, 3)), TCelula(), TCelula(Valor("-5"))});
   escritor.EscreveLinha({TCelula(QStringLiteral("=SOMA(A1)")), TCelula(QStringLiteral("diz \"oi\"\nlinha")),
                          TCelula(QStringLiteral("-5")), TCelula(QStringLiteral("@x;y")),
-                         TCelula(QStringLiteral("'+1")), TCelula(QStringLiteral("'texto"))});
+                         TCelula(QStringLiteral("'+1")), TCelula(QStringLiteral("'texto")),
+                         TCelula(QStringLiteral("1,5 kg"))});
   escritor.Conclui();
   EXPECT_EQ(LeArquivo(Caminho()),
             QByteArray("\xEF\xBB\xBF"
                        "C\xC3\xB3\x64igo;Pre\xC3\xA7o\r\n"
                        "\"Caneta; azul\";1234,50;0,0001;-12,345;-42;03/12/2026;;-5,00\r\n"
-                       "'=SOMA(A1);\"diz \"\"oi\"\"\nlinha\";'-5;\"'@x;y\";''+1;'texto\r\n"));
+                       "'=SOMA(A1);\"diz \"\"oi\"\"\nlinha\";'-5;\"'@x;y\";''+1;'texto;\"1,5 kg\"\r\n"));
 }
 
 // What goes out as a text comes back as the same text, the guard against formulas included.
@@ -80,9 +81,12 @@ TEST_F(CsvPlanilha, Windows1252QuandoNaoEUtf8) {
   const TLeitorCsv utf8(QStringLiteral("Código;Preço\n").toUtf8());
   EXPECT_FALSE(utf8.Windows1252());
   EXPECT_EQ(utf8.Linhas(), std::vector<QStringList>({{QStringLiteral("Código"), QStringLiteral("Preço")}}));
+  // one BOM marks the encoding; a second one belongs to the text
+  EXPECT_EQ(TLeitorCsv(QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")).Linhas(),
+            std::vector<QStringList>({{QStringLiteral("\uFEFFx")}}));
 }
 
-// The separator comes from the first line, outside quotes; a tie or a single column is ";".
+// The separator comes from the first line, outside quotes: ";" before TAB before ","; a single column is ";".
 TEST_F(CsvPlanilha, SeparadorDaPrimeiraLinha) {
   struct Caso {
     const char* conteudo;
@@ -92,9 +96,10 @@ TEST_F(CsvPlanilha, SeparadorDaPrimeiraLinha) {
   const Caso casos[] = {{"a;b;c\n1,5;2,5;3", u';', 3},
                         {"a,b,c\n1.5,2.5,3", u',', 3},
                         {"a\tb\n1,5\t2", u'\t', 2},
+                        {"a,b\tc\nx,y\tz", u'\t', 2},
                         {"\"x;y;z\",b,c\nd;e,f", u',', 2},
                         {"só uma\n1,5;2", u';', 2},
-                        {"a;b,c\n1;2,3", u';', 2},
+                        {"1,50;2,50\n1;2,3", u';', 2},
                         {"\xEF\xBB\xBF"
                          "a,b\n1,2",
                          u',', 2}};
