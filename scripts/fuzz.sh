@@ -7,7 +7,7 @@ set -euo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 segundos=${1:-45}
 build=$raiz/build-fuzz
-alvos=(fuzz_tradutor_sql fuzz_expressao_filtro fuzz_arquivo_ini fuzz_tabela_paradox)
+alvos=(fuzz_tradutor_sql fuzz_expressao_filtro fuzz_arquivo_ini fuzz_tabela_paradox fuzz_planilha)
 
 if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
   echo "fuzz: clang não encontrado; alvos de fuzzing não executados"
