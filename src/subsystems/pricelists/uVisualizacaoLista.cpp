@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "uCursorEspera.h"
 #include "uImpressaoLista.h"
@@ -30,7 +31,9 @@ TVisualizacaoLista::TVisualizacaoLista(const TListaPrecos& lista, QWidget* paren
   connect(FPaginas, &TPaginasLista::PaginaMudou, this, [this] { AtualizaPagina(); });
   FPaginas->DefinePaginacao(FPaginacao.get());
   AtualizaPagina();
-  resize(900, 1000);
+  // the whole bar in sight: nothing of it goes to an overflow menu the keyboard cannot reach
+  setMinimumWidth(FBarra->sizeHint().width());
+  resize(std::max(900, minimumWidth()), 1000);
   FPaginas->setFocus();
 }
 
@@ -52,8 +55,8 @@ void TVisualizacaoLista::MontaBarra() {
   Acao(QStringLiteral("Imprimir..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, &TVisualizacaoLista::Imprime);
   Acao(QStringLiteral("Salvar PDF..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TVisualizacaoLista::SalvaPdf);
   FBarra->addSeparator();
-  Acao(QStringLiteral("Diminuir"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TVisualizacaoLista::DiminuiZoom);
-  Acao(QStringLiteral("Aumentar"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+  Acao(QStringLiteral("Zoom -"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TVisualizacaoLista::DiminuiZoom);
+  Acao(QStringLiteral("Zoom +"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
        &TVisualizacaoLista::AumentaZoom);
   Acao(QStringLiteral("Ajustar à largura"), {}, &TVisualizacaoLista::AjustaLargura);
   FBarra->addSeparator();
@@ -65,12 +68,17 @@ void TVisualizacaoLista::MontaBarra() {
   Acao(QStringLiteral("Próxima"), {QKeySequence(Qt::Key_PageDown)}, &TVisualizacaoLista::ProximaPagina);
   Acao(QStringLiteral("Última"), {QKeySequence(Qt::CTRL | Qt::Key_End)}, &TVisualizacaoLista::UltimaPagina);
   FBarra->addSeparator();
-  auto* rotulo = new QLabel(QStringLiteral("&Ordem: "), FBarra);
+  auto* rotulo = new QLabel(QStringLiteral("Ordem: "), FBarra);
   FOrdem = new QComboBox(FBarra);
   FOrdem->addItem(QStringLiteral("Marca e família"));
   FOrdem->addItem(QStringLiteral("Código"));
   FOrdem->setCurrentIndex(FLista.Ordem == TOrdemLista::Codigo ? 1 : 0);
-  rotulo->setBuddy(FOrdem);
+  FOrdem->setToolTip(QStringLiteral("Ordem das linhas (Alt+O)"));
+  // Alt+O reaches the order by the keyboard, whether or not the platform underlines mnemonics
+  auto* irOrdem = new QAction(this);
+  irOrdem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_O));
+  addAction(irOrdem);
+  connect(irOrdem, &QAction::triggered, FOrdem, [this] { FOrdem->setFocus(Qt::ShortcutFocusReason); });
   FBarra->addWidget(rotulo);
   FBarra->addWidget(FOrdem);
   connect(FOrdem, &QComboBox::currentIndexChanged, this,

@@ -68,6 +68,7 @@ TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigita) {
   bool sugeriu = false;
   teste::QuandoModalAparecer([&](QWidget* modal) {
     // the file name field has the focus and offers the suggested name; the person types over it
+    (void)QTest::qWaitFor([modal] { return modal->isAncestorOf(teste::Focado()); }, 2000);
     sugeriu = qobject_cast<QFileDialog*>(modal) && modal->isAncestorOf(teste::Focado()) &&
               teste::Focado()->property("text").toString().contains(QStringLiteral("Tabela_00001.pdf"));
     teste::Tecla(Qt::Key_A, Qt::ControlModifier);
