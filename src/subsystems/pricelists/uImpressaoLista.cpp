@@ -16,7 +16,8 @@ namespace {
 
 QString TituloDocumento(const TListaPrecos& lista) {
   QString titulo = QStringLiteral("Tabela de Preços ") + lista.CodigoTabela.trimmed();
-  if (!lista.DescricaoTabela.trimmed().isEmpty()) titulo += QStringLiteral(" - ") + lista.DescricaoTabela.trimmed();
+  if (!lista.DescricaoTabela.trimmed().isEmpty())
+    titulo += QStringLiteral(" - ") + lista.DescricaoTabela.trimmed();
   return titulo;
 }
 
@@ -53,7 +54,8 @@ bool GravaPdf(const TListaPrecos& lista, const QString& caminho, QString* erro) 
 
 bool GravaPdf(const TPaginacaoLista& paginacao, const QString& caminho, QString* erro) {
   QSaveFile arquivo(caminho);
-  if (!arquivo.open(QIODevice::WriteOnly)) return Falha(caminho, Motivo(arquivo), arquivo.errorString(), erro);
+  if (!arquivo.open(QIODevice::WriteOnly))
+    return Falha(caminho, Motivo(arquivo), arquivo.errorString(), erro);
   {
     QPdfWriter pdf(&arquivo);
     pdf.setPageSize(QPageSize(paginacao.Formato().TamanhoMm, QPageSize::Millimeter));
@@ -65,8 +67,8 @@ bool GravaPdf(const TPaginacaoLista& paginacao, const QString& caminho, QString*
     QPainter pintor;
     if (!pintor.begin(&pdf)) {
       arquivo.cancelWriting();
-      return Falha(caminho, QStringLiteral("o documento não pôde ser iniciado"), QStringLiteral("QPainter::begin"),
-                   erro);
+      return Falha(caminho, QStringLiteral("o documento não pôde ser iniciado"),
+                   QStringLiteral("QPainter::begin"), erro);
     }
     for (int pagina = 0; pagina < paginacao.QuantidadePaginas(); ++pagina) {
       if (pagina > 0) pdf.newPage();

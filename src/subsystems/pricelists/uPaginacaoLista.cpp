@@ -14,7 +14,7 @@ const std::array<QString, 5> TitulosColunas = {QStringLiteral("Código"), QStrin
                                                QStringLiteral("Promoção")};
 enum { ColCodigo, ColDescricao, ColUnidade, ColPreco, ColPromocao };
 
-const QColor CorFaixa(0xf0, 0xf0, 0xf0);   // every other row, so the eye keeps its row across
+const QColor CorFaixa(0xf0, 0xf0, 0xf0);  // every other row, so the eye keeps its row across
 const QColor CorTraco(0x60, 0x60, 0x60);
 const QColor CorMarca(0xe0, 0xe4, 0xea);
 
@@ -27,7 +27,8 @@ QString Titulo(const QString& nome, const QString& codigo, const QString& descri
 }
 
 QString TituloMarca(const TLinhaLista& linha) {
-  return SemMarca(linha) ? QStringLiteral("Sem marca") : Titulo(QStringLiteral("Marca"), linha.CodigoMarca, linha.Marca);
+  return SemMarca(linha) ? QStringLiteral("Sem marca")
+                         : Titulo(QStringLiteral("Marca"), linha.CodigoMarca, linha.Marca);
 }
 
 QString TituloFamilia(const TLinhaLista& linha) {
@@ -134,7 +135,8 @@ void TPaginacaoLista::DispoeCabecalho() {
   linha(Junta({Rotulado(QStringLiteral("CEP "), e.Cep), Junta({e.Cidade, e.Uf}, QStringLiteral("/"))},
               QStringLiteral(" - ")),
         FontePequena);
-  linha(Junta({Rotulado(QStringLiteral("CNPJ: "), e.Cnpj), Rotulado(QStringLiteral("IE: "), e.InscricaoEstadual)},
+  linha(Junta({Rotulado(QStringLiteral("CNPJ: "), e.Cnpj),
+               Rotulado(QStringLiteral("IE: "), e.InscricaoEstadual)},
               QStringLiteral("   ")),
         FontePequena);
   linha(Rotulado(QStringLiteral("Telefone: "), e.Telefone), FontePequena);
@@ -156,12 +158,13 @@ void TPaginacaoLista::DispoeCabecalho() {
 void TPaginacaoLista::DispoeColunas() {
   // Fixed widths for the short columns; the description takes what is left.
   const qreal espaco = Mm(2.5);
-  const std::array<qreal, 5> larguras = {Mm(24), 0, Mm(12), Mm(28), Mm(18)};
-  qreal fixas = espaco * 4;
+  const std::array<qreal, 5> larguras = {Mm(22), 0, Mm(12), Mm(28), Mm(21)};
+  const qreal recuo = Mm(1);  // the text clear of the edges of the row's band
+  qreal fixas = espaco * 4 + 2 * recuo;
   for (qreal l : larguras) fixas += l;
-  const std::array<Qt::Alignment, 5> alinhamentos = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight,
-                                                     Qt::AlignHCenter};
-  qreal x = FEsquerda;
+  const std::array<Qt::Alignment, 5> alinhamentos = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft,
+                                                     Qt::AlignRight, Qt::AlignHCenter};
+  qreal x = FEsquerda + recuo;
   for (size_t i = 0; i < larguras.size(); ++i) {
     const qreal largura = i == ColDescricao ? FLargura - fixas : larguras[i];
     FColunas[i] = {x, largura, alinhamentos[i]};
@@ -209,8 +212,8 @@ std::vector<TEntradaPagina> TPaginacaoLista::Sequencia() const {
   const auto fechaMarca = [&] {
     sequencia.push_back(Total(TTipoEntrada::TotalMarca,
                               SemMarca(*anterior) ? QStringLiteral("Total sem marca")
-                                                  : Titulo(QStringLiteral("Total da marca"), anterior->CodigoMarca,
-                                                           anterior->Marca),
+                                                  : Titulo(QStringLiteral("Total da marca"),
+                                                           anterior->CodigoMarca, anterior->Marca),
                               marca));
     marca = {};
   };
@@ -301,8 +304,8 @@ void TPaginacaoLista::Pagina(std::vector<TEntradaPagina> sequencia) {
 
 // --- painting -------------------------------------------------------------------------------
 
-void TPaginacaoLista::PintaTexto(QPainter& pintor, TFonte fonte, const QRectF& area, Qt::Alignment alinhamento,
-                                 const QString& texto) const {
+void TPaginacaoLista::PintaTexto(QPainter& pintor, TFonte fonte, const QRectF& area,
+                                 Qt::Alignment alinhamento, const QString& texto) const {
   // a text longer than its room ends in "…", never runs into the next column
   const QString cabe = FMetricas[fonte].elidedText(texto, Qt::ElideRight, area.width());
   pintor.setFont(FFontes[fonte]);
@@ -332,7 +335,8 @@ void TPaginacaoLista::PintaCabecalho(QPainter& pintor) const {
       largura -= FMetricas[FonteTexto].horizontalAdvance(FData) + Mm(5);
       PintaTexto(pintor, FonteTexto, QRectF(FEsquerda, linha.Topo, FLargura, altura), Qt::AlignRight, FData);
     }
-    PintaTexto(pintor, linha.Fonte, QRectF(FEsquerda, linha.Topo, largura, altura), Qt::AlignLeft, linha.Texto);
+    PintaTexto(pintor, linha.Fonte, QRectF(FEsquerda, linha.Topo, largura, altura), Qt::AlignLeft,
+               linha.Texto);
   }
   const qreal baixo = FTopoColunas + FAlturaColunas;
   pintor.fillRect(QRectF(FEsquerda, FTopoColunas, FLargura, FAlturaColunas), CorMarca);
@@ -341,8 +345,8 @@ void TPaginacaoLista::PintaCabecalho(QPainter& pintor) const {
   pintor.setPen(Qt::black);
   for (size_t i = 0; i < FColunas.size(); ++i) {
     const TColuna& c = FColunas[i];
-    PintaTexto(pintor, FonteNegrito, QRectF(c.Esquerda, FTopoColunas, c.Largura, FAlturaColunas), c.Alinhamento,
-               TitulosColunas[i]);
+    PintaTexto(pintor, FonteNegrito, QRectF(c.Esquerda, FTopoColunas, c.Largura, FAlturaColunas),
+               c.Alinhamento, TitulosColunas[i]);
   }
 }
 
@@ -360,7 +364,8 @@ void TPaginacaoLista::PintaEntrada(QPainter& pintor, const TEntradaPagina& entra
                                              FormataPreco(l.Preco),
                                              l.Promocao ? QStringLiteral("Sim") : QString()};
       for (size_t i = 0; i < textos.size(); ++i)
-        PintaTexto(pintor, FonteTexto, celula(int(i), entrada.Topo, altura), FColunas[i].Alinhamento, textos[i]);
+        PintaTexto(pintor, FonteTexto, celula(int(i), entrada.Topo, altura), FColunas[i].Alinhamento,
+                   textos[i]);
       break;
     }
     case TTipoEntrada::Marca:
@@ -369,7 +374,8 @@ void TPaginacaoLista::PintaEntrada(QPainter& pintor, const TEntradaPagina& entra
       const qreal alturaTexto = FMetricas[fonte].lineSpacing() * 1.2;
       const QRectF texto(FEsquerda, entrada.Topo + altura - alturaTexto, FLargura, alturaTexto);
       if (entrada.Tipo == TTipoEntrada::Marca) pintor.fillRect(texto, CorMarca);
-      const QString conteudo = entrada.Continuacao ? entrada.Texto + QStringLiteral(" (continuação)") : entrada.Texto;
+      const QString conteudo =
+          entrada.Continuacao ? entrada.Texto + QStringLiteral(" (continuação)") : entrada.Texto;
       PintaTexto(pintor, fonte, texto.adjusted(Mm(1), 0, -Mm(1), 0), Qt::AlignLeft, conteudo);
       break;
     }

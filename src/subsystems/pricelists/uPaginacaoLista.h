@@ -26,12 +26,12 @@ enum class TTipoEntrada { Item, Marca, Familia, TotalFamilia, TotalMarca, TotalG
 // own texts, and totals their exact figures.
 struct TEntradaPagina {
   TTipoEntrada Tipo = TTipoEntrada::Item;
-  int Linha = -1;     // the row of TListaPrecos::Linhas (items only)
-  qreal Topo = 0.0;   // top of the line from the top of the sheet, in layout units
-  QString Texto;      // heading ("Marca 01 - NOME", "Sem família") or the label of a total
-  QString Valores;    // of a total: "Itens: 3   Soma dos preços: R$ 1.234,50"
-  int Quantidade = 0;  // of a total: the items it counts
-  TMoeda Soma;         // of a total: the sum of their prices
+  int Linha = -1;            // the row of TListaPrecos::Linhas (items only)
+  qreal Topo = 0.0;          // top of the line from the top of the sheet, in layout units
+  QString Texto;             // heading ("Marca 01 - NOME", "Sem família") or the label of a total
+  QString Valores;           // of a total: "Itens: 3   Soma dos preços: R$ 1.234,50"
+  int Quantidade = 0;        // of a total: the items it counts
+  TMoeda Soma;               // of a total: the sum of their prices
   bool Continuacao = false;  // a heading repeated at the top of a page its group runs on to
 };
 
@@ -64,8 +64,16 @@ class TPaginacaoLista {
   static QString FormataPreco(TMoeda valor);
 
  private:
-  enum TFonte { FonteNome, FontePequena, FonteTitulo, FonteTexto, FonteNegrito, FonteMarca, FonteFamilia,
-                QuantidadeFontes };
+  enum TFonte {
+    FonteNome,
+    FontePequena,
+    FonteTitulo,
+    FonteTexto,
+    FonteNegrito,
+    FonteMarca,
+    FonteFamilia,
+    QuantidadeFontes
+  };
   struct TTextoCabecalho {
     QString Texto;
     TFonte Fonte;

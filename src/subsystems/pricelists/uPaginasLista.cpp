@@ -1,7 +1,7 @@
 #include "uPaginasLista.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -51,7 +51,8 @@ void TPaginasLista::AtualizaBarras() {
 
 void TPaginasLista::AplicaAjuste() {
   if (FAjustaLargura && FPaginacao) {
-    const qreal largura = FPaginacao->TamanhoPagina().width() * logicalDpiX() / FPaginacao->Formato().Resolucao;
+    const qreal largura =
+        FPaginacao->TamanhoPagina().width() * logicalDpiX() / FPaginacao->Formato().Resolucao;
     FZoom = std::max(0.1, (viewport()->width() - 2.0 * Espaco) / largura);
   }
   AtualizaBarras();
@@ -110,7 +111,8 @@ void TPaginasLista::paintEvent(QPaintEvent* evento) {
   const QSizeF tamanho = TamanhoNaTela();
   const qreal passo = tamanho.height() + Espaco;
   const int topoVisivel = verticalScrollBar()->value();
-  const int x = std::max(Espaco, (viewport()->width() - qRound(tamanho.width())) / 2) - horizontalScrollBar()->value();
+  const int x =
+      std::max(Espaco, (viewport()->width() - qRound(tamanho.width())) / 2) - horizontalScrollBar()->value();
   const int primeira = std::max(0, int((topoVisivel - Espaco) / passo));
   for (int pagina = primeira; pagina < FPaginacao->QuantidadePaginas(); ++pagina) {
     const int topo = TopoDaPagina(pagina) - topoVisivel;

@@ -44,8 +44,10 @@ QAction* TVisualizacaoLista::Acao(const QString& texto, QList<QKeySequence> tecl
   QAction* acao = FBarra->addAction(texto);
   acao->setShortcuts(teclas);
   acao->setShortcutContext(Qt::WindowShortcut);
-  if (!teclas.isEmpty()) acao->setToolTip(texto + QStringLiteral(" (") + teclas.first().toString(QKeySequence::NativeText) + u')');
-  connect(acao, &QAction::triggered, this, [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
+  if (!teclas.isEmpty())
+    acao->setToolTip(texto + QStringLiteral(" (") + teclas.first().toString(QKeySequence::NativeText) + u')');
+  connect(acao, &QAction::triggered, this,
+          [this, metodo] { ExecutaProtegido([this, metodo] { (this->*metodo)(); }); });
   return acao;
 }
 
@@ -56,11 +58,13 @@ void TVisualizacaoLista::MontaBarra() {
   Acao(QStringLiteral("Salvar PDF..."), {QKeySequence(Qt::CTRL | Qt::Key_S)}, &TVisualizacaoLista::SalvaPdf);
   FBarra->addSeparator();
   Acao(QStringLiteral("Zoom -"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &TVisualizacaoLista::DiminuiZoom);
-  Acao(QStringLiteral("Zoom +"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+  Acao(QStringLiteral("Zoom +"),
+       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
        &TVisualizacaoLista::AumentaZoom);
   Acao(QStringLiteral("Ajustar à largura"), {}, &TVisualizacaoLista::AjustaLargura);
   FBarra->addSeparator();
-  Acao(QStringLiteral("Primeira"), {QKeySequence(Qt::CTRL | Qt::Key_Home)}, &TVisualizacaoLista::PrimeiraPagina);
+  Acao(QStringLiteral("Primeira"), {QKeySequence(Qt::CTRL | Qt::Key_Home)},
+       &TVisualizacaoLista::PrimeiraPagina);
   Acao(QStringLiteral("Anterior"), {QKeySequence(Qt::Key_PageUp)}, &TVisualizacaoLista::PaginaAnterior);
   FRotuloPagina = new QLabel(FBarra);
   FRotuloPagina->setContentsMargins(8, 0, 8, 0);
@@ -142,12 +146,13 @@ void TVisualizacaoLista::Imprime() {
 
 void TVisualizacaoLista::SalvaPdf() {
   const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString caminho = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"),
-                                                       QDir(pasta).filePath(NomeSugerido()),
-                                                       QStringLiteral("Arquivos PDF (*.pdf)"));
+  const QString caminho =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QDir(pasta).filePath(NomeSugerido()),
+                                   QStringLiteral("Arquivos PDF (*.pdf)"));
   if (caminho.isEmpty()) return;
-  const QString arquivo = caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? caminho
-                                                                                         : caminho + QStringLiteral(".pdf");
+  const QString arquivo = caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
+                              ? caminho
+                              : caminho + QStringLiteral(".pdf");
   TCursorEspera espera;
   QString erro;
   if (!GravaPdf(*FPaginacao, arquivo, &erro)) TMensagens::MSG_Erro(erro);

@@ -81,7 +81,12 @@ TEST(PaginacaoLista, OrdemDeCodigoSemCabecalhosSoOTotalGeral) {
   TListaPrecos lista = TListasExemplo::DuasMarcas();
   lista.Ordem = TOrdemLista::Codigo;
   const TPaginacaoLista paginacao(lista);
-  const QStringList esperado = {"I:000001", "I:000002", "I:000003", "I:000004", "I:000006", "I:000007",
+  const QStringList esperado = {"I:000001",
+                                "I:000002",
+                                "I:000003",
+                                "I:000004",
+                                "I:000006",
+                                "I:000007",
                                 "T:Total geral|Itens: 6   Soma dos preços: R$ 101.247,9334"};
   EXPECT_EQ(Linhas(paginacao), esperado);
 }
@@ -91,7 +96,8 @@ TEST(PaginacaoLista, PrecoBrasileiroComMilharQualquerQueSejaOLocal) {
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   const std::vector<std::pair<const char*, QString>> casos = {
       {"1234.5", "1.234,50"}, {"0", "0,00"}, {"1234567.891", "1.234.567,891"}, {"-12.3456", "-12,3456"}};
-  for (const auto& [valor, texto] : casos) EXPECT_EQ(TPaginacaoLista::FormataPreco(TListasExemplo::Reais(valor)), texto);
+  for (const auto& [valor, texto] : casos)
+    EXPECT_EQ(TPaginacaoLista::FormataPreco(TListasExemplo::Reais(valor)), texto);
   QLocale::setDefault(anterior);
 }
 
@@ -112,7 +118,8 @@ TEST(PaginacaoLista, CabecalhoNuncaSozinhoNoFimDaPagina) {
         if (entradas[i].Tipo != TTipoEntrada::Marca && entradas[i].Tipo != TTipoEntrada::Familia) continue;
         size_t j = i + 1;
         while (j < entradas.size() && entradas[j].Tipo == TTipoEntrada::Familia) ++j;
-        ASSERT_LT(j, entradas.size()) << "heading alone at the foot of page " << p + 1 << " with " << primeiros;
+        ASSERT_LT(j, entradas.size())
+            << "heading alone at the foot of page " << p + 1 << " with " << primeiros;
         EXPECT_EQ(entradas[j].Tipo, TTipoEntrada::Item);
       }
       if (p > 0 && entradas.front().Tipo == TTipoEntrada::Marca && !entradas.front().Continuacao &&

@@ -40,10 +40,10 @@ TEST(PdfLista, GravaAsPaginasComoSeImprimem) {
   const QString texto = TextoDoPdf(arquivo);
   for (const QString& esperado :
        {QStringLiteral("COMERCIAL EXEMPLO LTDA"), QStringLiteral("Tabela de Preços 00001 - TABELA VAREJO"),
-        QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Data: 13/12/2026"), QStringLiteral("1.234,50"),
-        QStringLiteral("Marca 01 - PRIMAVERA"), QStringLiteral("Sem marca"), QStringLiteral("Preço (R$)"),
-        QStringLiteral("Página 1 de %1").arg(paginas), QStringLiteral("Página %1 de %1").arg(paginas),
-        QStringLiteral("Total geral")})
+        QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Data: 13/12/2026"),
+        QStringLiteral("1.234,50"), QStringLiteral("Marca 01 - PRIMAVERA"), QStringLiteral("Sem marca"),
+        QStringLiteral("Preço (R$)"), QStringLiteral("Página 1 de %1").arg(paginas),
+        QStringLiteral("Página %1 de %1").arg(paginas), QStringLiteral("Total geral")})
     EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString();
   // the description too long for its column is cut with an ellipsis, never printed whole
   EXPECT_TRUE(texto.contains(QStringLiteral("CONJUNTO MOLETOM FLANELADO")));
@@ -52,10 +52,12 @@ TEST(PdfLista, GravaAsPaginasComoSeImprimem) {
   // every row once, every page in the file
   EXPECT_EQ(texto.count(QStringLiteral("COMERCIAL EXEMPLO LTDA")), paginas);
   const QString info = Executa(QStringLiteral("pdfinfo"), {arquivo});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas)))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(paginas))))
+      << info.toStdString();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Tabela de Preços\\n"))));
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Tabela de Preços 00001"))));
-  EXPECT_EQ(QDir(dir.Caminho()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Tabela_00001.pdf")});
+  EXPECT_EQ(QDir(dir.Caminho()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("Tabela_00001.pdf")});
 }
 
 TEST(PdfLista, CaminhoSemGravacaoDaMensagemENaoDeixaArquivo) {
@@ -68,8 +70,8 @@ TEST(PdfLista, CaminhoSemGravacaoDaMensagemENaoDeixaArquivo) {
   for (const auto& [caminho, motivo] : casos) {
     QString erro;
     EXPECT_FALSE(GravaPdf(TListasExemplo::DuasMarcas(), caminho, &erro)) << caminho.toStdString();
-    EXPECT_TRUE(erro.startsWith(QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": ")
-                                    .arg(QFileInfo(caminho).fileName())))
+    EXPECT_TRUE(erro.startsWith(
+        QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\": ").arg(QFileInfo(caminho).fileName())))
         << erro.toStdString();
     EXPECT_TRUE(erro.contains(motivo)) << erro.toStdString();
     EXPECT_FALSE(QFileInfo(caminho).isFile());
@@ -77,5 +79,6 @@ TEST(PdfLista, CaminhoSemGravacaoDaMensagemENaoDeixaArquivo) {
   // nothing left behind, not even a temporary file
   EXPECT_EQ(QDir(dir.Caminho()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("pasta")});
-  EXPECT_TRUE(QDir(dir.Arquivo(QStringLiteral("pasta"))).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+  EXPECT_TRUE(QDir(dir.Arquivo(QStringLiteral("pasta")))
+                  .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }

@@ -27,10 +27,9 @@ const std::array<std::pair<const char*, const char*>, 4> Marcas = {
     {{"01", "PRIMAVERA"}, {"02", "VERAO SUL"}, {"03", "URBANA JEANS"}, {"04", "KIDS FELIZ"}}};
 const std::array<std::pair<const char*, const char*>, 3> Familias = {
     {{"01", "CAMISETAS"}, {"02", "CALCAS"}, {"03", "VESTIDOS"}}};
-const std::array<const char*, 8> Pecas = {"CAMISETA BASICA GOLA CARECA", "CAMISETA POLO PIQUET",
-                                          "CALCA JEANS RETA",          "CALCA SARJA SLIM",
-                                          "VESTIDO MIDI ESTAMPADO",    "VESTIDO LONGO VISCOSE",
-                                          "BERMUDA MOLETOM",           "REGATA CANELADA"};
+const std::array<const char*, 8> Pecas = {
+    "CAMISETA BASICA GOLA CARECA", "CAMISETA POLO PIQUET",  "CALCA JEANS RETA", "CALCA SARJA SLIM",
+    "VESTIDO MIDI ESTAMPADO",      "VESTIDO LONGO VISCOSE", "BERMUDA MOLETOM",  "REGATA CANELADA"};
 const std::array<const char*, 5> Tamanhos = {"PP", "P", "M", "G", "GG"};
 
 }  // namespace
@@ -73,8 +72,8 @@ TListaPrecos TListasExemplo::Demonstracao() {
         lista.Linhas.push_back(linha);
       }
   lista.Linhas[2].Preco = Reais("1234.50");
-  lista.Linhas[4].Descricao =
-      QStringLiteral("CONJUNTO MOLETOM FLANELADO COM CAPUZ, BOLSO CANGURU E PUNHOS CANELADOS EM ALGODAO ORGANICO");
+  lista.Linhas[4].Descricao = QStringLiteral(
+      "CONJUNTO MOLETOM FLANELADO COM CAPUZ, BOLSO CANGURU E PUNHOS CANELADOS EM ALGODAO ORGANICO");
   TLinhaLista semMarca = Linha(QStringLiteral("009990"), QStringLiteral("SACOLA ECOLOGICA"), Reais("4.90"));
   semMarca.Unidade = QStringLiteral("UN");
   lista.Linhas.push_back(semMarca);
@@ -85,14 +84,16 @@ TListaPrecos TListasExemplo::DuasMarcas() {
   TListaPrecos lista = Vazia();
   lista.Linhas = {
       Linha(QStringLiteral("000007"), QStringLiteral("SEM MARCA"), Reais("3.3333")),
-      Linha(QStringLiteral("000004"), QStringLiteral("B F2"), Reais("0.01"), QStringLiteral("02"), QStringLiteral("02")),
+      Linha(QStringLiteral("000004"), QStringLiteral("B F2"), Reais("0.01"), QStringLiteral("02"),
+            QStringLiteral("02")),
       Linha(QStringLiteral("000002"), QStringLiteral("A F1 SEGUNDO"), Reais("10.0001"), QStringLiteral("01"),
             QStringLiteral("01")),
       Linha(QStringLiteral("000006"), QStringLiteral("B F1"), Reais("99999.99"), QStringLiteral("02"),
             QStringLiteral("01")),
       Linha(QStringLiteral("000001"), QStringLiteral("A F1"), Reais("1234.50"), QStringLiteral("01"),
             QStringLiteral("01")),
-      Linha(QStringLiteral("000003"), QStringLiteral("A F2"), Reais("0.10"), QStringLiteral("01"), QStringLiteral("02")),
+      Linha(QStringLiteral("000003"), QStringLiteral("A F2"), Reais("0.10"), QStringLiteral("01"),
+            QStringLiteral("02")),
   };
   return lista;
 }
@@ -100,11 +101,12 @@ TListaPrecos TListasExemplo::DuasMarcas() {
 TListaPrecos TListasExemplo::GrupoApos(int primeiros) {
   TListaPrecos lista = Vazia();
   for (int i = 0; i < primeiros; ++i)
-    lista.Linhas.push_back(Linha(QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')), QStringLiteral("ITEM"),
-                                 Reais("1.00"), QStringLiteral("01"), QStringLiteral("01")));
-  lista.Linhas.push_back(Linha(QStringLiteral("900001"), QStringLiteral("OUTRA"), Reais("2.00"), QStringLiteral("02"),
-                               QStringLiteral("01")));
-  lista.Linhas.push_back(Linha(QStringLiteral("900002"), QStringLiteral("OUTRA"), Reais("2.00"), QStringLiteral("02"),
-                               QStringLiteral("01")));
+    lista.Linhas.push_back(Linha(QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                                 QStringLiteral("ITEM"), Reais("1.00"), QStringLiteral("01"),
+                                 QStringLiteral("01")));
+  lista.Linhas.push_back(Linha(QStringLiteral("900001"), QStringLiteral("OUTRA"), Reais("2.00"),
+                               QStringLiteral("02"), QStringLiteral("01")));
+  lista.Linhas.push_back(Linha(QStringLiteral("900002"), QStringLiteral("OUTRA"), Reais("2.00"),
+                               QStringLiteral("02"), QStringLiteral("01")));
   return lista;
 }
