@@ -18,8 +18,11 @@ const QColor CorFaixa(0xf0, 0xf0, 0xf0);  // every other row, so the eye keeps i
 const QColor CorTraco(0x60, 0x60, 0x60);
 const QColor CorMarca(0xe0, 0xe4, 0xea);
 
-bool SemMarca(const TLinhaLista& linha) { return linha.CodigoMarca.trimmed().isEmpty(); }
-bool SemFamilia(const TLinhaLista& linha) { return linha.CodigoFamilia.trimmed().isEmpty(); }
+// The codes that group the rows, blanks around them aside.
+QStringView ChaveMarca(const TLinhaLista& linha) { return QStringView(linha.CodigoMarca).trimmed(); }
+QStringView ChaveFamilia(const TLinhaLista& linha) { return QStringView(linha.CodigoFamilia).trimmed(); }
+bool SemMarca(const TLinhaLista& linha) { return ChaveMarca(linha).isEmpty(); }
+bool SemFamilia(const TLinhaLista& linha) { return ChaveFamilia(linha).isEmpty(); }
 
 QString Titulo(const QString& nome, const QString& codigo, const QString& descricao) {
   if (descricao.trimmed().isEmpty()) return nome + u' ' + codigo.trimmed();
@@ -141,7 +144,6 @@ void TPaginacaoLista::DispoeCabecalho() {
         FontePequena);
   linha(Rotulado(QStringLiteral("Telefone: "), e.Telefone), FontePequena);
   y += Mm(3);
-  FTopoTitulo = y;
   linha(Junta({QStringLiteral("Tabela de Preços ") + FLista.CodigoTabela.trimmed(), FLista.DescricaoTabela},
               QStringLiteral(" - ")),
         FonteTitulo);
@@ -182,13 +184,12 @@ std::vector<int> TPaginacaoLista::OrdemDasLinhas() const {
     return ordem;
   }
   // the rows without brand (or family) after those with one
-  const auto chave = [](bool sem, const QString& codigo) { return std::pair(sem, codigo.trimmed()); };
   std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
     const TLinhaLista& x = linhas[a];
     const TLinhaLista& y = linhas[b];
-    const auto mx = chave(SemMarca(x), x.CodigoMarca), my = chave(SemMarca(y), y.CodigoMarca);
+    const auto mx = std::pair(SemMarca(x), ChaveMarca(x)), my = std::pair(SemMarca(y), ChaveMarca(y));
     if (mx != my) return mx < my;
-    const auto fx = chave(SemFamilia(x), x.CodigoFamilia), fy = chave(SemFamilia(y), y.CodigoFamilia);
+    const auto fx = std::pair(SemFamilia(x), ChaveFamilia(x)), fy = std::pair(SemFamilia(y), ChaveFamilia(y));
     if (fx != fy) return fx < fy;
     return x.Codigo < y.Codigo;
   });
@@ -220,9 +221,8 @@ std::vector<TEntradaPagina> TPaginacaoLista::Sequencia() const {
   for (int indice : OrdemDasLinhas()) {
     const TLinhaLista& linha = FLista.Linhas[indice];
     if (grupos) {
-      const bool novaMarca = !anterior || anterior->CodigoMarca.trimmed() != linha.CodigoMarca.trimmed();
-      const bool novaFamilia =
-          novaMarca || anterior->CodigoFamilia.trimmed() != linha.CodigoFamilia.trimmed();
+      const bool novaMarca = !anterior || ChaveMarca(*anterior) != ChaveMarca(linha);
+      const bool novaFamilia = novaMarca || ChaveFamilia(*anterior) != ChaveFamilia(linha);
       if (anterior && novaFamilia) fechaFamilia();
       if (anterior && novaMarca) fechaMarca();
       if (novaMarca) sequencia.push_back(Cabecalho(TTipoEntrada::Marca, TituloMarca(linha)));
@@ -331,7 +331,7 @@ void TPaginacaoLista::PintaCabecalho(QPainter& pintor) const {
   for (const TTextoCabecalho& linha : FCabecalho) {
     const qreal altura = FMetricas[linha.Fonte].lineSpacing();
     qreal largura = FLargura;
-    if (linha.Topo == FTopoTitulo) {
+    if (linha.Fonte == FonteTitulo) {
       largura -= FMetricas[FonteTexto].horizontalAdvance(FData) + Mm(5);
       PintaTexto(pintor, FonteTexto, QRectF(FEsquerda, linha.Topo, FLargura, altura), Qt::AlignRight, FData);
     }

@@ -106,8 +106,7 @@ class TPaginacaoLista {
   std::array<QFont, QuantidadeFontes> FFontes;
   std::vector<QFontMetricsF> FMetricas;
   std::vector<TTextoCabecalho> FCabecalho;
-  QString FData;          // "Data: dd/MM/yyyy" at the right of the title line
-  qreal FTopoTitulo = 0;  // the title line, where the date goes
+  QString FData;  // "Data: dd/MM/yyyy" at the right of the title line
   qreal FTopoColunas = 0, FAlturaColunas = 0;
   qreal FTopoCorpo = 0, FFimCorpo = 0, FTopoRodape = 0;
   std::array<TColuna, 5> FColunas{};

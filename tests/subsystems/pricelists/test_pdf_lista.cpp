@@ -41,9 +41,10 @@ TEST(PdfLista, GravaAsPaginasComoSeImprimem) {
   for (const QString& esperado :
        {QStringLiteral("COMERCIAL EXEMPLO LTDA"), QStringLiteral("Tabela de Preços 00001 - TABELA VAREJO"),
         QStringLiteral("CNPJ: 12.345.678/0001-95"), QStringLiteral("Data: 13/12/2026"),
-        QStringLiteral("1.234,50"), QStringLiteral("Marca 01 - PRIMAVERA"), QStringLiteral("Sem marca"),
-        QStringLiteral("Preço (R$)"), QStringLiteral("Página 1 de %1").arg(paginas),
-        QStringLiteral("Página %1 de %1").arg(paginas), QStringLiteral("Total geral")})
+        QStringLiteral("Cliente 000123 - LOJAS BOA VISTA LTDA"), QStringLiteral("1.234,50"),
+        QStringLiteral("Marca 01 - PRIMAVERA"), QStringLiteral("Sem marca"), QStringLiteral("Preço (R$)"),
+        QStringLiteral("Página 1 de %1").arg(paginas), QStringLiteral("Página %1 de %1").arg(paginas),
+        QStringLiteral("Total geral")})
     EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString();
   // the description too long for its column is cut with an ellipsis, never printed whole
   EXPECT_TRUE(texto.contains(QStringLiteral("CONJUNTO MOLETOM FLANELADO")));

@@ -54,6 +54,7 @@ TLinhaLista TListasExemplo::Linha(const QString& codigo, const QString& descrica
 
 TListaPrecos TListasExemplo::Demonstracao() {
   TListaPrecos lista = Vazia();
+  lista.Parceiro = QStringLiteral("Cliente 000123 - LOJAS BOA VISTA LTDA");
   int numero = 1;
   for (const auto& [codigoMarca, marca] : Marcas)
     for (const auto& [codigoFamilia, familia] : Familias)

@@ -6,8 +6,8 @@
 // Price lists the tests lay out, print and preview.
 class TListasExemplo {
  public:
-  // A company's real-looking list: "COMERCIAL EXEMPLO LTDA", table "00001", several brands and families
-  // over a few pages, one item without brand, promotions, a price of 1.234,50 and a description too
+  // A company's real-looking list for a client: "COMERCIAL EXEMPLO LTDA", table "00001", several brands and
+  // families over a few pages, one item without brand, promotions, a price of 1.234,50 and a description too
   // long for its column.
   static TListaPrecos Demonstracao();
   // Two brands of two families each and one item without brand, the rows out of order.
