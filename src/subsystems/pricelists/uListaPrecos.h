@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 #include "uDataHora.h"
@@ -33,6 +34,10 @@ struct TLinhaLista {
   QString Marca;        // the brand's description ("" when unknown)
   QString CodigoFamilia;
   QString Familia;
+
+  // The brand and family the row is grouped under: their codes without blanks, empty for none.
+  QStringView ChaveMarca() const { return QStringView(CodigoMarca).trimmed(); }
+  QStringView ChaveFamilia() const { return QStringView(CodigoFamilia).trimmed(); }
 };
 
 // A price list ready to be printed or exported: who sends it, which table (and which client's or
@@ -46,3 +51,8 @@ struct TListaPrecos {
   TOrdemLista Ordem = TOrdemLista::MarcaFamilia;
   std::vector<TLinhaLista> Linhas;
 };
+
+// The rows (their indices in Linhas) in the order the list goes out, whatever their order in Linhas:
+// by brand, family and item code, rows without a brand (or family) after those with one; or by
+// item code.
+std::vector<int> OrdemDasLinhas(const TListaPrecos& lista);

@@ -19,10 +19,8 @@ const QColor CorTraco(0x60, 0x60, 0x60);
 const QColor CorMarca(0xe0, 0xe4, 0xea);
 
 // The codes that group the rows, blanks around them aside.
-QStringView ChaveMarca(const TLinhaLista& linha) { return QStringView(linha.CodigoMarca).trimmed(); }
-QStringView ChaveFamilia(const TLinhaLista& linha) { return QStringView(linha.CodigoFamilia).trimmed(); }
-bool SemMarca(const TLinhaLista& linha) { return ChaveMarca(linha).isEmpty(); }
-bool SemFamilia(const TLinhaLista& linha) { return ChaveFamilia(linha).isEmpty(); }
+bool SemMarca(const TLinhaLista& linha) { return linha.ChaveMarca().isEmpty(); }
+bool SemFamilia(const TLinhaLista& linha) { return linha.ChaveFamilia().isEmpty(); }
 
 QString Titulo(const QString& nome, const QString& codigo, const QString& descricao) {
   if (descricao.trimmed().isEmpty()) return nome + u' ' + codigo.trimmed();
@@ -174,28 +172,6 @@ void TPaginacaoLista::DispoeColunas() {
   }
 }
 
-std::vector<int> TPaginacaoLista::OrdemDasLinhas() const {
-  std::vector<int> ordem(FLista.Linhas.size());
-  for (size_t i = 0; i < ordem.size(); ++i) ordem[i] = static_cast<int>(i);
-  const auto& linhas = FLista.Linhas;
-  const auto porCodigo = [&linhas](int a, int b) { return linhas[a].Codigo < linhas[b].Codigo; };
-  if (FLista.Ordem == TOrdemLista::Codigo) {
-    std::stable_sort(ordem.begin(), ordem.end(), porCodigo);
-    return ordem;
-  }
-  // the rows without brand (or family) after those with one
-  std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
-    const TLinhaLista& x = linhas[a];
-    const TLinhaLista& y = linhas[b];
-    const auto mx = std::pair(SemMarca(x), ChaveMarca(x)), my = std::pair(SemMarca(y), ChaveMarca(y));
-    if (mx != my) return mx < my;
-    const auto fx = std::pair(SemFamilia(x), ChaveFamilia(x)), fy = std::pair(SemFamilia(y), ChaveFamilia(y));
-    if (fx != fy) return fx < fy;
-    return x.Codigo < y.Codigo;
-  });
-  return ordem;
-}
-
 std::vector<TEntradaPagina> TPaginacaoLista::Sequencia() const {
   std::vector<TEntradaPagina> sequencia;
   const bool grupos = FLista.Ordem == TOrdemLista::MarcaFamilia;
@@ -218,11 +194,11 @@ std::vector<TEntradaPagina> TPaginacaoLista::Sequencia() const {
                               marca));
     marca = {};
   };
-  for (int indice : OrdemDasLinhas()) {
+  for (int indice : OrdemDasLinhas(FLista)) {
     const TLinhaLista& linha = FLista.Linhas[indice];
     if (grupos) {
-      const bool novaMarca = !anterior || ChaveMarca(*anterior) != ChaveMarca(linha);
-      const bool novaFamilia = novaMarca || ChaveFamilia(*anterior) != ChaveFamilia(linha);
+      const bool novaMarca = !anterior || anterior->ChaveMarca() != linha.ChaveMarca();
+      const bool novaFamilia = novaMarca || anterior->ChaveFamilia() != linha.ChaveFamilia();
       if (anterior && novaFamilia) fechaFamilia();
       if (anterior && novaMarca) fechaMarca();
       if (novaMarca) sequencia.push_back(Cabecalho(TTipoEntrada::Marca, TituloMarca(linha)));

@@ -88,7 +88,6 @@ class TPaginacaoLista {
   void PreparaFontes();
   void DispoeCabecalho();
   void DispoeColunas();
-  std::vector<int> OrdemDasLinhas() const;
   std::vector<TEntradaPagina> Sequencia() const;
   void Pagina(std::vector<TEntradaPagina> sequencia);
   qreal Altura(TTipoEntrada tipo) const;
