@@ -25,7 +25,11 @@ EPlanilha EPlanilha::Leitura(const QString& caminho, const QString& motivo, cons
 
 EPlanilha EPlanilha::Leitura(const QString& caminho, const QFileDevice& arquivo) {
   if (!QFileInfo::exists(caminho)) return Leitura(caminho, QStringLiteral("o arquivo não existe"));
-  return Leitura(caminho, Motivo(arquivo.error()), arquivo.errorString());
+  const bool abertura =
+      arquivo.error() == QFileDevice::OpenError || arquivo.error() == QFileDevice::PermissionsError;
+  return Leitura(caminho,
+                 abertura ? QStringLiteral("o sistema não permite abrir o arquivo") : Motivo(arquivo.error()),
+                 arquivo.errorString());
 }
 
 EPlanilha EPlanilha::Ilegivel(const QString& caminho, const QString& detalhe) {

@@ -168,6 +168,7 @@ void TLeitorXlsx::LeAba(const QByteArray& xml, const TEstilosXlsx& estilos) {
       const TCelulaXml celula = LeCelula(leitor);
       if (celula.Linha > 0) linha = celula.Linha;
       coluna = celula.Coluna > 0 ? celula.Coluna : coluna + 1;
+      if (coluna > ColunasMaximas) Defeito(QStringLiteral("column number out of range"));
       Coloca(std::max<qint64>(linha, 1), coluna, Celula(celula, estilos));
     }
   }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "uDataExcel.h"
 #include "uEPlanilha.h"
 #include "uEscritorXlsx.h"
 #include "uLeitorXlsx.h"
@@ -206,6 +207,23 @@ TEST_F(XlsxPlanilha, NumeroExatoDoXml) {
   }
 }
 
+// Excel's serial days: ours from 1 March 1900, one day apart before it (Excel counts a 29 February
+// 1900), from 1 January 1904 in a workbook of the 1904 system.
+TEST_F(XlsxPlanilha, DiasDoExcel) {
+  struct Caso {
+    double serial;
+    bool sistema1904;
+    QDate dia;
+  };
+  const Caso casos[] = {{1, false, QDate(1900, 1, 1)},  {59, false, QDate(1900, 2, 28)},
+                        {61, false, QDate(1900, 3, 1)}, {46387, false, QDate(2026, 12, 31)},
+                        {0, true, QDate(1904, 1, 1)},   {44925, true, QDate(2026, 12, 31)}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(TDataExcel::DeSerial(c.serial, c.sistema1904).ParaQDate(), c.dia) << c.serial;
+    if (!c.sistema1904) EXPECT_EQ(TDataExcel::Serial(TDataHora::DeQDate(c.dia)), c.serial) << c.serial;
+  }
+}
+
 // Whatever is wrong with the file, one message for a person, at once.
 TEST_F(XlsxPlanilha, ArquivoDanificado) {
   TEscritorXlsx::Grava(Caminho(QStringLiteral("boa.xlsx")), ListaDeExemplo());
@@ -244,6 +262,8 @@ TEST_F(XlsxPlanilha, ArquivoDanificado) {
        [&](const QString& c) { GravaZip(c, comAba("<row><c t=\"s\"><v>3</v></c></row>")); }},
       {"ReferenciaForaDoLimite",
        [&](const QString& c) { GravaZip(c, comAba("<row><c r=\"XFE1\"><v>1</v></c></row>")); }},
+      {"ColunaForaDoLimite",
+       [&](const QString& c) { GravaZip(c, comAba("<row><c r=\"XFD1\"/><c><v>1</v></c></row>")); }},
       {"LinhaForaDoLimite", [&](const QString& c) { GravaZip(c, comAba("<row r=\"1048577\"/>")); }},
       {"CelulasDemais", [&](const QString& c) { GravaZip(c, comAba(LinhasNaUltimaColuna(130))); }},
   };
