@@ -6,6 +6,7 @@
 #include "uColunas.h"
 #include "uConsulta.h"
 #include "uETabPrecos.h"
+#include "uInterfacePersistencia.h"
 #include "uLeitorCsv.h"
 #include "uRegrasPreco.h"
 #include "uRotinas.h"
@@ -31,8 +32,9 @@ QString Simplifica(const QString& texto) {
 
 const TCelula& CelulaEm(const std::vector<TCelula>& linha, int coluna) {
   static const TCelula vazia;
-  return coluna >= 0 && static_cast<std::size_t>(coluna) < linha.size() ? linha[static_cast<std::size_t>(coluna)]
-                                                                        : vazia;
+  return coluna >= 0 && static_cast<std::size_t>(coluna) < linha.size()
+             ? linha[static_cast<std::size_t>(coluna)]
+             : vazia;
 }
 
 }  // namespace
@@ -67,7 +69,7 @@ int TImportacaoPrecos::Quantidade(TSituacaoPreco situacao) const {
 // A code as the item detail completes a typed one: upper case, zeros on the left to ten characters.
 QString TImportacaoPrecos::CodigoDe(const TCelula& celula) {
   const QString texto = celula.Tipo() == TTipoCelula::Inteiro ? QString::number(celula.Inteiro())
-                                                               : celula.Texto().trimmed().toUpper();
+                                                              : celula.Texto().trimmed().toUpper();
   return texto.isEmpty() ? QString() : FormataTexto(texto, LarguraCodigo, u'N');
 }
 
@@ -80,9 +82,10 @@ std::optional<TMoeda> TImportacaoPrecos::PrecoDe(const TCelula& celula) {
 
 void TImportacaoPrecos::Compara(const TLinhas& linhas) {
   QHash<QString, TMoeda> gravados;
-  TConsulta consulta;
+  TConsulta consulta(&SessaoPersistencia());
   consulta.SQL << "select " + Q(I::Codigo_do_Item.Nome) + ", " + Q(I::Preco_Unitario.Nome) + " from " +
-                      ReferenciaTabela(ttbVEN_TBPRITE) + " where " + Q(I::Codigo_da_Tabela.Nome) + " = :pTabela";
+                      ReferenciaTabela(ttbVEN_TBPRITE) + " where " + Q(I::Codigo_da_Tabela.Nome) +
+                      " = :pTabela";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(FTabela);
   for (consulta.Open(); !consulta.Eof(); consulta.Next())
     gravados.insert(consulta.Texto(0), consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
@@ -114,7 +117,8 @@ void TImportacaoPrecos::Compara(const TLinhas& linhas) {
     FLinhas.push_back(std::move(linha));
   }
   for (TLinhaImportada& linha : FLinhas)
-    if (!linha.Codigo.isEmpty() && vezes.value(linha.Codigo) > 1 && linha.Situacao != TSituacaoPreco::Desconhecido)
+    if (!linha.Codigo.isEmpty() && vezes.value(linha.Codigo) > 1 &&
+        linha.Situacao != TSituacaoPreco::Desconhecido)
       linha.Situacao = TSituacaoPreco::Duplicado;
 }
 
@@ -128,7 +132,7 @@ int TImportacaoPrecos::Grava() {
   TTransacao::ComReinicio([&] {
     gravados = 0;
     TTransacao transacao;
-    TConsulta consulta;
+    TConsulta consulta(&SessaoPersistencia());
     consulta.SQL << texto;
     consulta.MantemPreparado(true);
     const TDataHora agora = TDataHora::Agora();
@@ -143,9 +147,10 @@ int TImportacaoPrecos::Grava() {
       consulta.ParamByName(QStringLiteral("pPrecoLido")).DefineMoeda(linha.PrecoAtual);
       // the price shown before the import is the one replaced, or nothing is
       if (consulta.ExecSQL() != 1)
-        throw ETabPrecos(QStringLiteral("O preço do item %1 da tabela %2 mudou depois da conferência do arquivo; "
-                                        "nenhum preço foi gravado. Importe o arquivo de novo.")
-                             .arg(linha.Codigo, FTabela));
+        throw ETabPrecos(
+            QStringLiteral("O preço do item %1 da tabela %2 mudou depois da conferência do arquivo; "
+                           "nenhum preço foi gravado. Importe o arquivo de novo.")
+                .arg(linha.Codigo, FTabela));
       ++gravados;
     }
     transacao.Confirma();

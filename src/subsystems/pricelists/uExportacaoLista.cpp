@@ -31,8 +31,9 @@ std::optional<TExportacaoLista::TFormato> TExportacaoLista::FormatoDoArquivo(con
 TPlanilha TExportacaoLista::Planilha(const TListaPrecos& lista) {
   TPlanilha planilha;
   planilha.Nome = QStringLiteral("Tabela %1").arg(lista.CodigoTabela);
-  planilha.Titulos << lista.Empresa.Nome
-                   << QStringLiteral("Tabela de Preços %1 - %2").arg(lista.CodigoTabela, lista.DescricaoTabela.trimmed());
+  planilha.Titulos
+      << lista.Empresa.Nome
+      << QStringLiteral("Tabela de Preços %1 - %2").arg(lista.CodigoTabela, lista.DescricaoTabela.trimmed());
   if (!lista.Parceiro.isEmpty()) planilha.Titulos << lista.Parceiro;
   planilha.Titulos << QStringLiteral("Data: %1").arg(lista.Data.ParaTextoBr().left(10));
   planilha.Colunas = {{QStringLiteral("Código"), TFormatoCelula::Texto, 12},
@@ -46,8 +47,9 @@ TPlanilha TExportacaoLista::Planilha(const TListaPrecos& lista) {
   for (const int indice : OrdemDasLinhas(lista)) {
     const TLinhaLista& linha = lista.Linhas[static_cast<std::size_t>(indice)];
     planilha.Linhas.push_back({TCelula(linha.Codigo), TCelula(linha.Descricao.trimmed()),
-                               TCelula(linha.Unidade.trimmed()), TCelula(Marca(linha)), TCelula(Familia(linha)),
-                               TCelula(linha.Preco), TCelula(linha.Promocao ? QStringLiteral("Sim") : QString())});
+                               TCelula(linha.Unidade.trimmed()), TCelula(Marca(linha)),
+                               TCelula(Familia(linha)), TCelula(linha.Preco),
+                               TCelula(linha.Promocao ? QStringLiteral("Sim") : QString())});
   }
   return planilha;
 }
@@ -56,7 +58,8 @@ void TExportacaoLista::Grava(const TListaPrecos& lista, const QString& caminho) 
   const auto formato = FormatoDoArquivo(caminho);
   if (!formato)
     throw ETabPrecos(
-        QStringLiteral("O arquivo %1 deve terminar em .pdf, .xlsx ou .csv, conforme o formato desejado.").arg(caminho));
+        QStringLiteral("O arquivo %1 deve terminar em .pdf, .xlsx ou .csv, conforme o formato desejado.")
+            .arg(caminho));
   switch (*formato) {
     case TFormato::Pdf: {
       QString erro;

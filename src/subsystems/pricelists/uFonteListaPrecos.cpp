@@ -3,6 +3,7 @@
 #include "uColunas.h"
 #include "uConsulta.h"
 #include "uETabPrecos.h"
+#include "uInterfacePersistencia.h"
 #include "uTabelas.h"
 
 namespace {
@@ -29,8 +30,12 @@ struct TListaDoParceiro {
 
 TListaDoParceiro ListaDoParceiro(TDonoLista dono) {
   if (dono == TDonoLista::Cliente)
-    return {ttbVEN_TBPRCIT, ttbVEN_TBPRCLI, Col::TBPRCIT::Codigo.Nome, Col::TBPRCLI::Codigo.Nome,
-            Col::TBPRCLI::Razao_Social.Nome, "Cliente"};
+    return {ttbVEN_TBPRCIT,
+            ttbVEN_TBPRCLI,
+            Col::TBPRCIT::Codigo.Nome,
+            Col::TBPRCLI::Codigo.Nome,
+            Col::TBPRCLI::Razao_Social.Nome,
+            "Cliente"};
   return {ttbVEN_TBPRRIT,
           ttbVEN_TBPRREP,
           Col::TBPRRIT::Codigo_do_Representante.Nome,
@@ -56,13 +61,18 @@ TListaPrecos TFonteListaPrecos::Le(const TPedidoLista& pedido) {
 // The suite's default company ("Padrao do Sistema" = "S"), else the first by code.
 TEmpresaLista TFonteListaPrecos::Empresa() {
   namespace E = Col::EMPRESAS;
-  TConsulta consulta;
-  consulta.SQL << "select " + QStringList{Q(E::Nome_Fantasia_Empresa.Nome), Q(E::Razao_Social_Empresa.Nome),
-                                          Q(E::Endereco_Empresa.Nome), Q(E::Bairro_Empresa.Nome),
-                                          Q(E::CEP_Empresa.Nome), Q(E::Cidade_Empresa.Nome),
-                                          Q(E::UF_Empresa.Nome), Q(E::CGC_Empresa.Nome),
-                                          Q(E::IE_Empresa.Nome), Q(E::Telefone_Empresa.Nome)}
-                                        .join(u", ")
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << "select " + QStringList{Q(E::Nome_Fantasia_Empresa.Nome),
+                                          Q(E::Razao_Social_Empresa.Nome),
+                                          Q(E::Endereco_Empresa.Nome),
+                                          Q(E::Bairro_Empresa.Nome),
+                                          Q(E::CEP_Empresa.Nome),
+                                          Q(E::Cidade_Empresa.Nome),
+                                          Q(E::UF_Empresa.Nome),
+                                          Q(E::CGC_Empresa.Nome),
+                                          Q(E::IE_Empresa.Nome),
+                                          Q(E::Telefone_Empresa.Nome)}
+                                  .join(u", ")
                << " from " + ReferenciaTabela(ttbCAD_EMPRESAS)
                << " order by case when " + Q(E::Padrao_do_Sistema.Nome) + " = 'S' then 0 else 1 end, " +
                       Q(E::Codigo_da_Empresa.Nome);
@@ -79,7 +89,7 @@ TEmpresaLista TFonteListaPrecos::Empresa() {
 }
 
 QString TFonteListaPrecos::DescricaoDaTabela(const QString& tabela) {
-  TConsulta consulta;
+  TConsulta consulta(&SessaoPersistencia());
   consulta.SQL << "select " + Q(Col::TBPRCAB::Descricao_da_Tabela.Nome) + ", " +
                       Q(Col::TBPRCAB::Codigo_da_Tabela.Nome)
                << " from " + ReferenciaTabela(ttbVEN_TBPRCAB)
@@ -96,7 +106,7 @@ QString TFonteListaPrecos::DescricaoDaTabela(const QString& tabela) {
 QString TFonteListaPrecos::NomeDoParceiro(const TPedidoLista& pedido) {
   if (pedido.Dono == TDonoLista::Tabela) return {};
   const TListaDoParceiro p = ListaDoParceiro(pedido.Dono);
-  TConsulta consulta;
+  TConsulta consulta(&SessaoPersistencia());
   consulta.SQL << "select coalesce(" + Q(p.ColunaNome) + ", '') from " + ReferenciaTabela(p.Cabecalho)
                << " where " + Q(Col::TBPRCAB::Codigo_da_Tabela.Nome) + " = :pTabela and " +
                       Q(p.ColunaCabecalho) + " = :pParceiro";
@@ -117,19 +127,21 @@ void TFonteListaPrecos::LeItens(const TPedidoLista& pedido, TListaPrecos& lista)
   namespace I = Col::TBPRITE;
   const bool doParceiro = pedido.Dono != TDonoLista::Tabela;
   const TTabelas itens = doParceiro ? ListaDoParceiro(pedido.Dono).Itens : ttbVEN_TBPRITE;
-  TConsulta consulta;
+  TConsulta consulta(&SessaoPersistencia());
   consulta.SQL << "select L." + Q(I::Codigo_do_Item.Nome) + ", L." + Q(I::Descricao_do_Item.Nome) + ", L." +
                       Q(I::Unidade_Fiscal.Nome) + ", L." + Q(I::Preco_Unitario.Nome) + ", L." +
                       Q(I::Em_Promocao.Nome) + ", E." + Q(Col::ITENS::Codigo_da_Marca.Nome) + ", M." +
-                      Q(Col::MARCAS::Descricao_da_Marca.Nome) + ", E." + Q(Col::ITENS::Codigo_da_Familia.Nome) +
-                      ", F." + Q(Col::FAMILIA::Descricao_da_Familia.Nome)
+                      Q(Col::MARCAS::Descricao_da_Marca.Nome) + ", E." +
+                      Q(Col::ITENS::Codigo_da_Familia.Nome) + ", F." +
+                      Q(Col::FAMILIA::Descricao_da_Familia.Nome)
                << " from " + ReferenciaTabela(itens) + " L"
-               << " left join " + ReferenciaTabela(ttbEST_ITENS) + " E on E." + Q(Col::ITENS::Codigo_do_Item.Nome) +
-                      " = L." + Q(I::Codigo_do_Item.Nome)
+               << " left join " + ReferenciaTabela(ttbEST_ITENS) + " E on E." +
+                      Q(Col::ITENS::Codigo_do_Item.Nome) + " = L." + Q(I::Codigo_do_Item.Nome)
                << " left join " + ReferenciaTabela(ttbEST_MARCAS) + " M on M." +
                       Q(Col::MARCAS::Codigo_da_Marca.Nome) + " = E." + Q(Col::ITENS::Codigo_da_Marca.Nome)
                << " left join " + ReferenciaTabela(ttbEST_FAMILIA) + " F on F." +
-                      Q(Col::FAMILIA::Codigo_da_Familia.Nome) + " = E." + Q(Col::ITENS::Codigo_da_Familia.Nome)
+                      Q(Col::FAMILIA::Codigo_da_Familia.Nome) + " = E." +
+                      Q(Col::ITENS::Codigo_da_Familia.Nome)
                << " where L." + Q(I::Codigo_da_Tabela.Nome) + " = :pTabela";
   if (doParceiro) consulta.SQL << " and L." + Q(ListaDoParceiro(pedido.Dono).ColunaItens) + " = :pParceiro";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(pedido.Tabela);
