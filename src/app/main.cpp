@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <cstdio>
 #include <memory>
 
 #include "uComandoCopiarBase.h"
 #include "uComandoCriarBase.h"
+#include "uComandoExportar.h"
 #include "uComandoImportarParadox.h"
 #include "uDM_BDE.h"
 #include "uDM_Style.h"
@@ -44,6 +46,16 @@ int main(int argc, char** argv) {
   if (argumentos.contains(QStringLiteral("--importar-paradox"))) {
     QCoreApplication app(argc, argv);
     return ExecutaImportarParadox(argumentos, TInicializacao::SenhasDoIni(DiretorioAplicacao()));
+  }
+  if (argumentos.contains(QStringLiteral("--exportar"))) {
+    // a PDF's pages need fonts, which a program without a display finds through the offscreen platform
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    RegistroModelos::Registra();
+    QGuiApplication app(argc, argv);
+    return ExecutaExportar(argumentos);
   }
   if (argumentos.contains(QStringLiteral("--verificar-paradox"))) {
     QCoreApplication app(argc, argv);

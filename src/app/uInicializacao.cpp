@@ -124,10 +124,13 @@ QString TInicializacao::TextoUso() {
       "       tabprecos --copiar-base ORIGEM DESTINO [--substituir]\n"
       "       tabprecos --importar-paradox SUITE DESTINO [--substituir]\n"
       "       tabprecos --verificar-paradox SUITE DESTINO\n"
+      "       tabprecos --exportar TABELA ARQUIVO.pdf|.xlsx|.csv [--cliente C | --representante R]\n"
       "UNIDADE: a letra da unidade de dados (X quando omitida).\n"
       "BASE, ORIGEM, DESTINO: o diretório de uma árvore de dados ou um banco de um servidor,\n"
       "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).\n"
-      "SUITE: o diretório que contém Sistemas, com as tabelas Paradox da suíte.");
+      "SUITE: o diretório que contém Sistemas, com as tabelas Paradox da suíte.\n"
+      "--exportar grava a lista de preços da tabela (ou a lista própria do cliente ou do\n"
+      "  representante) no banco configurado no arquivo INI, sem abrir janelas.");
 }
 
 bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
@@ -135,7 +138,8 @@ bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
 }
 
 QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
-  for (const char* comando : {"--criar-base", "--copiar-base", "--importar-paradox", "--verificar-paradox"})
+  for (const char* comando :
+       {"--criar-base", "--copiar-base", "--importar-paradox", "--verificar-paradox", "--exportar"})
     if (argumentos.contains(QLatin1String(comando))) return QString();
   int posicionais = 0;
   for (const QString& a : argumentos) {
@@ -187,6 +191,31 @@ bool TInicializacao::Executa(const QString& argumento1, std::unique_ptr<QWidget>
   }
   MostraSplash();
   return true;
+}
+
+bool TInicializacao::AbreSemJanelas(QString& erro) {
+  FSessao.DerrubaConexoes();
+  FSessao.Fecha();
+  FSessao.DefineSomenteSessao(true);
+  if (const auto raiz = RaizDe(u'X')) {
+    FRaiz = *raiz;
+  } else if (!MapeiaUnidadeX()) {
+    erro = MsgSemUnidadeX;
+    return false;
+  }
+  FLetra = QStringLiteral("X");
+  try {
+    ConfiguraSessao();
+    return true;
+  } catch (const EFalhaBanco& e) {
+    ETabPrecos::RegistraDetalhe(e, QStringLiteral("Início do programa"));
+    erro = e.Mensagem();
+  } catch (const std::exception& e) {
+    ETabPrecos::RegistraDetalhe(e, QStringLiteral("Início do programa"));
+    erro = MsgFalhaConexao;
+  }
+  FSessao.Fecha();
+  return false;
 }
 
 std::optional<QString> TInicializacao::DeterminaUnidade(const QString& argumento1) {

@@ -39,6 +39,10 @@ class TInicializacao {
   // Steps 4 to 7 of start-up for the given first command-line argument (may be empty).
   // The main window must already exist; on failure it is destroyed and false returned.
   bool Executa(const QString& argumento1, std::unique_ptr<QWidget>& janelaPrincipal);
+  // The same opening of the store for a command without windows (drive X:, mapped by the INI's
+  // command when missing; the INI's store), no dialog, no splash. False, with the reason for a
+  // person in `erro`.
+  bool AbreSemJanelas(QString& erro);
 
   // The drive letter in use after a successful run, and the directory that plays its root.
   QString LetraUnidade() const { return FLetra; }

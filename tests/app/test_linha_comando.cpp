@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "uInicializacao.h"
 
@@ -45,6 +48,93 @@ TEST(LinhaComando, OpcaoDesconhecidaMostraOUsoESaiComDois) {
   const QString saida = QString::fromLocal8Bit(programa.readAllStandardError());
   EXPECT_TRUE(saida.contains("--nada")) << saida.toStdString();
   EXPECT_TRUE(saida.contains("Uso: tabprecos")) << saida.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The program copied into a directory of its own, with an INI there that points drive X: at a demo
+// tree the program itself made: as an installed program on a site.
+class ProgramaInstalado : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FDir.isValid());
+    Programa = FDir.filePath("tabprecos");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAMA_TABPRECOS), Programa));
+    QFile(Programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(Executa({"--criar-base", FDir.filePath("arvore"), "--demo"}), 0) << Erro.toStdString();
+    QFile ini(FDir.filePath("tabprecos.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(("[UNIDADES]\nX=" + FDir.filePath("arvore") + "\n").toUtf8());
+  }
+  // Runs the program without a display; its exit code, its output in Saida and Erro.
+  int Executa(const QStringList& argumentos) {
+    QProcess programa;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(variavel);
+    programa.setProcessEnvironment(ambiente);
+    programa.start(Programa, argumentos);
+    EXPECT_TRUE(programa.waitForFinished(60000));
+    Saida = QString::fromLocal8Bit(programa.readAllStandardOutput());
+    Erro = QString::fromLocal8Bit(programa.readAllStandardError());
+    return programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
+  }
+  QString Arquivo(const QString& nome) const { return FDir.filePath(nome); }
+
+  QString Programa, Saida, Erro;
+
+ private:
+  QTemporaryDir FDir;
+};
+
+TEST_F(ProgramaInstalado, ExportaAListaSemJanela) {
+  ASSERT_EQ(Executa({"--exportar", "00001", Arquivo("lista.csv")}), 0) << Erro.toStdString();
+  const QRegularExpressionMatch itens = QRegularExpression(": (\\d+) itens").match(Saida);
+  ASSERT_TRUE(itens.hasMatch()) << Saida.toStdString();
+  QFile csv(Arquivo("lista.csv"));
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  const QByteArray bytes = csv.readAll();
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));  // the BOM a spreadsheet program needs to read UTF-8
+  const QStringList linhas = QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_FALSE(linhas.isEmpty());
+  EXPECT_TRUE(
+      linhas.first().endsWith(QStringLiteral("Código;Descrição;Unidade;Marca;Família;Preço;Promoção")))
+      << linhas.first().toStdString();
+  EXPECT_EQ(linhas.size() - 1, itens.captured(1).toInt());
+
+  ASSERT_EQ(Executa({"--exportar", "00002", Arquivo("cliente.pdf"), "--cliente", "0003"}), 0)
+      << Erro.toStdString();
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {Arquivo("cliente.pdf"), "-"});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  EXPECT_TRUE(texto.contains("Tabela de Preços 00002")) << texto.left(400).toStdString();
+  EXPECT_TRUE(texto.contains("Cliente 0003")) << texto.left(400).toStdString();
+}
+
+TEST_F(ProgramaInstalado, ExportacaoRecusadaDizPorQue) {
+  struct Caso {
+    QStringList argumentos;
+    int codigo;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {{"--exportar", "00009", Arquivo("x.csv")}, 1, "A tabela de preços 00009 não existe."},
+      {{"--exportar", "00001", Arquivo("x.txt")}, 2, "deve terminar em .pdf, .xlsx ou .csv"},
+      {{"--exportar", "00001"}, 2, "Uso: --exportar TABELA"},
+      {{"--exportar", "00001", Arquivo("x.csv"), "--cliente"}, 2, "Argumento inesperado"},
+      {{"--exportar", "00002", Arquivo("x.csv"), "--representante", "ZZZZ"},
+       1,
+       "O representante ZZZZ não tem lista própria da tabela de preços 00002."},
+      {{"--exportar", "00001", Arquivo("falta/x.xlsx")}, 1, "Não foi possível gravar o arquivo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.argumentos.join(' ').toStdString());
+    EXPECT_EQ(Executa(c.argumentos), c.codigo);
+    EXPECT_TRUE(Erro.contains(c.mensagem)) << Erro.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(Arquivo("x.csv")));
 }
 
 }  // namespace
