@@ -7,7 +7,7 @@ build=${1:-$raiz/build}
 shift || true
 
 pacotes=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql
-         libsqlite3-dev libpq-dev libxlsxwriter-dev libminizip-dev poppler-utils postgresql libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
+         libsqlite3-dev libpq-dev libxlsxwriter-dev libminizip-dev poppler-utils qt6-translations-l10n postgresql libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool
          imagemagick fonts-dejavu-core ccache openbox clang-format)
 faltam=()
 for p in "${pacotes[@]}"; do

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <memory>
 
@@ -68,6 +70,11 @@ int main(int argc, char** argv) {
   RegistroModelos::Registra();
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);
+  // Qt's own dialogs (choosing a file, printing) in Portuguese too, where the translation is installed
+  QTranslator traducaoQt;
+  if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&traducaoQt);
   LigaPersistenciaAJanelas();
   // What the store says about a failure, with the statement, goes here rather than to the users' log.
   TRegistroTecnico::DefineArquivo(QDir(DiretorioAplicacao()).filePath(QStringLiteral("Logs/tabprecos.log")));

@@ -8,6 +8,7 @@
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
+#include "uComandosListaPrecos.h"
 #include "uCursorEspera.h"
 #include "uFaixaTabela.h"
 #include "uGrade.h"
@@ -56,6 +57,9 @@ TfrmTbPrIteIndiceList::TfrmTbPrIteIndiceList(QWidget* pai) : TJanelaBaseLista(pa
   AoMudarDados([this] { DadosMudaram(); });
   MostraPosicaoNoPainel(0);
   DefineFaixa(FFaixa = new TFaixaTabela(this));
+  (new TComandosListaPrecos(*this, [this] {
+    return TComandosListaPrecos::PedidoDaTabelaCorrente(this);
+  }))->Coloca(actFechar);
 }
 
 TfrmTbPrIteIndiceList::~TfrmTbPrIteIndiceList() {

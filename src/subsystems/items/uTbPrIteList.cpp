@@ -2,9 +2,12 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QToolBar>
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
+#include "uComandoImportarPrecos.h"
+#include "uComandosListaPrecos.h"
 #include "uCursorEspera.h"
 #include "uFaixaTabela.h"
 #include "uGrade.h"
@@ -23,6 +26,15 @@ TfrmTbPrIteList::TfrmTbPrIteList(QWidget* pai) : TJanelaListaTabela(pai) {
   MostraPosicaoNoPainel(0);
 
   DefineFaixa(FFaixa = new TFaixaTabela(this));
+  (new TComandosListaPrecos(*this, [this] {
+    return TComandosListaPrecos::PedidoDaTabelaCorrente(this);
+  }))->Coloca(actFechar);
+  auto* importar = new TComandoImportarPrecos(
+      *this, [this] { return FCodigo_da_Tabela; }, [this] { actAtualizarExecute(); });
+  BarraComandos()->insertAction(actFechar, importar->Acao());
+  BarraComandos()->insertSeparator(actFechar);
+  MenuContexto()->addAction(importar->Acao());
+  AdicionaComandoDeLinha(importar->Acao());
 }
 
 TfrmTbPrIteList::~TfrmTbPrIteList() { LigaDados(nullptr); }

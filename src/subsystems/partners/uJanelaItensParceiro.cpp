@@ -7,6 +7,7 @@
 
 #include "uColunas.h"
 #include "uColunasGrade.h"
+#include "uComandosListaPrecos.h"
 #include "uControllers.h"
 #include "uCursorEspera.h"
 #include "uFaixaParceiro.h"
@@ -45,6 +46,14 @@ TJanelaItensParceiro::TJanelaItensParceiro(const TTipoParceiro& tipo, QWidget* p
   resize(603, 454);
   MostraPosicaoNoPainel(0);
   DefineFaixa(MontaCabecalho());
+  (new TComandosListaPrecos(*this, [this]() -> std::optional<TPedidoLista> {
+    if (FCodigo_da_Tabela.isEmpty() || FCodigoParceiro.isEmpty()) return std::nullopt;
+    return TPedidoLista{
+        .Tabela = FCodigo_da_Tabela,
+        .Dono = FTipo.DonoLista,
+        .Parceiro = FCodigoParceiro,
+        .SoItens = TComandosListaPrecos::CodigosVisiveis(*this, Col::TBPRITE::Codigo_do_Item.Campo())};
+  }))->Coloca(actFechar);
 }
 
 TJanelaItensParceiro::~TJanelaItensParceiro() { LigaDados(nullptr); }

@@ -6,6 +6,7 @@
 
 #include "uCargaParceiros.h"
 #include "uColunas.h"
+#include "uComandosListaPrecos.h"
 #include "uControllers.h"
 #include "uCursorEspera.h"
 #include "uDaoBDE.h"
@@ -13,6 +14,7 @@
 #include "uFaixaTabela.h"
 #include "uGrade.h"
 #include "uInterfacePersistencia.h"
+#include "uItensParceiro.h"
 #include "uJanelas.h"
 #include "uMensagensTalmo.h"
 
@@ -48,6 +50,12 @@ void TJanelaListaParceiros::CriaComandos() {
       {actItens, actDetalhe, actAtualizar, nullptr, actCopiar, actReajuste, nullptr, actExcluir});
   // Detalhe stays on over an empty list: it adds the first partner.
   DefineComandosDeLinha({actExcluir, actItens, actCopiar, actReajuste});
+  // the current partner's own list
+  (new TComandosListaPrecos(*this, [this]() -> std::optional<TPedidoLista> {
+    const QString parceiro = TItensParceiro::ParceiroAtual(FTipo);
+    if (parceiro.isEmpty() || FCodigo_da_Tabela.isEmpty()) return std::nullopt;
+    return TPedidoLista{.Tabela = FCodigo_da_Tabela, .Dono = FTipo.DonoLista, .Parceiro = parceiro};
+  }))->Coloca(actAtualizar);
 
   AoExecutar(actDetalhe, [this] { Abre(FTipo.NovoDetalhe); });
   AoExecutar(actItens, [this] { Abre(FTipo.NovaListaItens); });

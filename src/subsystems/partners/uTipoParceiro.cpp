@@ -94,6 +94,7 @@ TTipoParceiro DescreveRepresentante() {
                        {Col::REPRESEN::CGC_Represent.Propriedade, "CNPJ/CPF", 120}};
   t.AtivaActionsMudaFuncoes = true;
   t.ItensMostramParceiro = false;
+  t.DonoLista = TDonoLista::Representante;
   t.TamanhoFornecedor = 20;
   t.NovaCopia = [] { return std::make_unique<TfrmTbPrRepCopiaTabela>(); };
   t.NovoReajuste = [] { return std::make_unique<TfrmTbPrRepReajuste>(); };

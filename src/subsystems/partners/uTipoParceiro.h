@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "uColunasGrade.h"
+#include "uFonteListaPrecos.h"
 #include "uReferenciaController.h"
 
 class TClasseBase;
@@ -52,9 +53,10 @@ struct TTipoParceiro {
   std::vector<TColunaGrade> ColunasConsulta;  // the lookup's grid
 
   // Where the kinds behave differently.
-  bool AtivaActionsMudaFuncoes = false;  // the load's command switch reaches the "Funções" button
-  bool ItensMostramParceiro = true;      // the items list's header: the partner (else the price table)
-  int TamanhoFornecedor = 15;            // characters of the items list's supplier column
+  bool AtivaActionsMudaFuncoes = false;        // the load's command switch reaches the "Funções" button
+  bool ItensMostramParceiro = true;            // the items list's header: the partner (else the price table)
+  TDonoLista DonoLista = TDonoLista::Cliente;  // whose price list the kind's lists print and export
+  int TamanhoFornecedor = 15;                  // characters of the items list's supplier column
 
   // The kind's windows (their named classes).
   std::function<std::unique_ptr<TJanelaBase>()> NovoDetalhe;

@@ -11,6 +11,8 @@
 #include "uCargaTabelas.h"
 #include "uColunas.h"
 #include "uColunasGrade.h"
+#include "uComandoImportarPrecos.h"
+#include "uComandosListaPrecos.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
 #include "uExclusaoTabela.h"
@@ -89,9 +91,23 @@ void TfrmTbPrCabList::CriaComandos() {
   AoExecutar(actRepresentantes, [this] { actRepresentantesExecute(); });
   AoExecutar(actIndicePreco, [this] { actIndicePrecoExecute(); });
 
+  // the current table's price list out of the program, and its prices in from a file
+  FListaPrecos =
+      new TComandosListaPrecos(*this, [] { return TComandosListaPrecos::PedidoDaTabelaCorrente(); });
+  FImportacao = new TComandoImportarPrecos(*this, [] { return TComandosListaPrecos::TabelaCorrente(); }, {});
+
   // The commands that need a current table: off with the switch, on only over a filled list.
-  const QList<QAction*> deLinha = {actExcluir,  actItens,          actCopiar,   actReajuste,
-                                   actClientes, actRepresentantes, actCondPgto, actNovosItens};
+  const QList<QAction*> deLinha = {actExcluir,
+                                   actItens,
+                                   actCopiar,
+                                   actReajuste,
+                                   actClientes,
+                                   actRepresentantes,
+                                   actCondPgto,
+                                   actNovosItens,
+                                   FListaPrecos->Imprimir(),
+                                   FListaPrecos->Exportar(),
+                                   FImportacao->Acao()};
   for (QAction* a : deLinha) IncluiNoInterruptor(a);
   DefineComandosDeLinha(deLinha);
 }
@@ -103,15 +119,18 @@ void TfrmTbPrCabList::MontaBarra() {
   menuFuncoes->addActions({actNovosItens, actCopiar, actReajuste, actReajusteII, actCondPgto});
   menuFuncoes->addSeparator();
   menuFuncoes->addActions({actClientes, actRepresentantes, actIndicePreco});
+  menuFuncoes->addSeparator();
+  menuFuncoes->addAction(FImportacao->Acao());
 
   AdicionaNaBarra({actDetalhe, actAtualizar, nullptr});
   AdicionaMenuSuspenso(menuItens, actItens);
   AdicionaMenuSuspenso(QStringLiteral("Funções"), QStringLiteral("Funções"), menuFuncoes);
-  AdicionaNaBarra({nullptr, actFechar});
+  AdicionaNaBarra({nullptr, FListaPrecos->Imprimir(), FListaPrecos->Exportar(), nullptr, actFechar});
 
   // "Excluir" is reached only through Ctrl+Del.
   DefineMenuContexto({actDetalhe, actItens, nullptr, actNovosItens, actCopiar, actReajuste, actReajusteII,
-                      actCondPgto, nullptr, actClientes, actRepresentantes});
+                      actCondPgto, nullptr, actClientes, actRepresentantes, nullptr, FListaPrecos->Imprimir(),
+                      FListaPrecos->Exportar(), FImportacao->Acao()});
 }
 
 void TfrmTbPrCabList::MontaMensagens() {

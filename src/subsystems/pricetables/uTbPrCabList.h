@@ -4,6 +4,8 @@
 
 #include "uJanelaBasePrincipal.h"
 
+class TComandoImportarPrecos;
+class TComandosListaPrecos;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -69,4 +71,6 @@ class TfrmTbPrCabList : public TJanelaBasePrincipal {
   void LiberaTudo();
 
   std::unique_ptr<TLog> FLog;
+  TComandosListaPrecos* FListaPrecos = nullptr;  // owned by the window
+  TComandoImportarPrecos* FImportacao = nullptr;
 };
