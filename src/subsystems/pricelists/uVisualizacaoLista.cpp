@@ -42,6 +42,7 @@ TVisualizacaoLista::~TVisualizacaoLista() = default;
 QAction* TVisualizacaoLista::Acao(const QString& texto, QList<QKeySequence> teclas,
                                   void (TVisualizacaoLista::*metodo)()) {
   QAction* acao = FBarra->addAction(texto);
+  acao->setIconText(texto);  // the button keeps the "..." of a command that asks something first
   acao->setShortcuts(teclas);
   acao->setShortcutContext(Qt::WindowShortcut);
   if (!teclas.isEmpty())
@@ -108,7 +109,11 @@ QString TVisualizacaoLista::NomeSugerido() const {
 }
 
 void TVisualizacaoLista::AtualizaPagina() {
-  FRotuloPagina->setText(QStringLiteral("Página %1 de %2").arg(PaginaAtual()).arg(QuantidadePaginas()));
+  const QString modelo = QStringLiteral("Página %1 de %2");
+  // as wide as the widest page number asks, so the bar does not move while the pages turn
+  const QString maisLargo = modelo.arg(QuantidadePaginas()).arg(QuantidadePaginas());
+  FRotuloPagina->setMinimumWidth(FRotuloPagina->fontMetrics().horizontalAdvance(maisLargo) + 16);
+  FRotuloPagina->setText(modelo.arg(PaginaAtual()).arg(QuantidadePaginas()));
 }
 
 void TVisualizacaoLista::PrimeiraPagina() { FPaginas->IrPara(0); }
