@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,6 +42,7 @@ TVisualizacaoLista::~TVisualizacaoLista() = default;
 QAction* TVisualizacaoLista::Acao(const QString& texto, QList<QKeySequence> teclas,
                                   void (TVisualizacaoLista::*metodo)()) {
   QAction* acao = FBarra->addAction(texto);
+  acao->setIconText(texto);  // the button keeps the "..." of a command that asks something first
   acao->setShortcuts(teclas);
   acao->setShortcutContext(Qt::WindowShortcut);
   if (!teclas.isEmpty())
@@ -108,7 +109,11 @@ QString TVisualizacaoLista::NomeSugerido() const {
 }
 
 void TVisualizacaoLista::AtualizaPagina() {
-  FRotuloPagina->setText(QStringLiteral("Página %1 de %2").arg(PaginaAtual()).arg(QuantidadePaginas()));
+  const QString modelo = QStringLiteral("Página %1 de %2");
+  // as wide as the widest page number asks, so the bar does not move while the pages turn
+  const QString maisLargo = modelo.arg(QuantidadePaginas()).arg(QuantidadePaginas());
+  FRotuloPagina->setMinimumWidth(FRotuloPagina->fontMetrics().horizontalAdvance(maisLargo) + 16);
+  FRotuloPagina->setText(modelo.arg(PaginaAtual()).arg(QuantidadePaginas()));
 }
 
 void TVisualizacaoLista::PrimeiraPagina() { FPaginas->IrPara(0); }
@@ -145,14 +150,26 @@ void TVisualizacaoLista::Imprime() {
 }
 
 void TVisualizacaoLista::SalvaPdf() {
-  const QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString caminho =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Salvar PDF"), QDir(pasta).filePath(NomeSugerido()),
-                                   QStringLiteral("Arquivos PDF (*.pdf)"));
-  if (caminho.isEmpty()) return;
-  const QString arquivo = caminho.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)
-                              ? caminho
-                              : caminho + QStringLiteral(".pdf");
+  // Qt's own dialog, in Portuguese whatever the desktop, and the program's own question before
+  // a file is replaced
+  QFileDialog dialogo(this, QStringLiteral("Salvar PDF"),
+                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                      QStringLiteral("Arquivos PDF (*.pdf)"));
+  dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setDefaultSuffix(QStringLiteral("pdf"));
+  dialogo.setLabelText(QFileDialog::LookIn, QStringLiteral("Salvar em:"));
+  dialogo.setLabelText(QFileDialog::FileName, QStringLiteral("Nome do arquivo:"));
+  dialogo.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+  dialogo.setLabelText(QFileDialog::Accept, QStringLiteral("Salvar"));
+  dialogo.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+  dialogo.selectFile(NomeSugerido());
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return;
+  const QString arquivo = dialogo.selectedFiles().constFirst();
+  if (QFileInfo::exists(arquivo) &&
+      !TMensagens::MSG_Conf_Geral(QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?")
+                                      .arg(QFileInfo(arquivo).fileName())))
+    return;
   TCursorEspera espera;
   QString erro;
   if (!GravaPdf(*FPaginacao, arquivo, &erro)) TMensagens::MSG_Erro(erro);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 
 #include "uAmbienteTeste.h"
@@ -82,4 +83,31 @@ TEST(PdfLista, CaminhoSemGravacaoDaMensagemENaoDeixaArquivo) {
             QStringList{QStringLiteral("pasta")});
   EXPECT_TRUE(QDir(dir.Arquivo(QStringLiteral("pasta")))
                   .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// On a printer the list is laid out on the printer's paper (here Letter, at the printer's resolution)
+// and only the range of pages asked for comes out.
+TEST(PdfLista, ImpressoraRecebeAsPaginasPedidasNoSeuPapel) {
+  teste::TDiretorioTemporario dir;
+  const QString arquivo = dir.Arquivo(QStringLiteral("impressora.pdf"));
+  QPrinter impressora(QPrinter::HighResolution);
+  impressora.setOutputFormat(QPrinter::PdfFormat);
+  impressora.setOutputFileName(arquivo);
+  impressora.setPageSize(QPageSize(QPageSize::Letter));
+  impressora.setPrintRange(QPrinter::PageRange);
+  impressora.setFromTo(2, 3);
+  QString erro;
+  ASSERT_TRUE(ImprimeLista(TListasExemplo::Demonstracao(), impressora, &erro)) << erro.toStdString();
+  TFormatoPagina carta;
+  carta.TamanhoMm = QPageSize(QPageSize::Letter).size(QPageSize::Millimeter);
+  const int paginas = TPaginacaoLista(TListasExemplo::Demonstracao(), carta).QuantidadePaginas();
+  ASSERT_GE(paginas, 3);
+  const QString texto = TextoDoPdf(arquivo);
+  EXPECT_FALSE(texto.contains(QStringLiteral("Página 1 de")));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Página 2 de %1").arg(paginas)));
+  EXPECT_TRUE(texto.contains(QStringLiteral("Página 3 de %1").arg(paginas)));
+  EXPECT_EQ(texto.count(QStringLiteral("COMERCIAL EXEMPLO LTDA")), 2);
+  const QString info = Executa(QStringLiteral("pdfinfo"), {arquivo});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts"))))
+      << info.toStdString();
 }

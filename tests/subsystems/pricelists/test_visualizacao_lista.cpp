@@ -7,9 +7,17 @@
 
 #include "uAmbienteTeste.h"
 #include "uListasExemplo.h"
+#include "uMensagensTalmo.h"
 #include "uVisualizacaoLista.h"
 
 namespace {
+
+QString TextoDoPdf(const QString& arquivo) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished(30000)) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
 
 void Abre(TVisualizacaoLista& janela) {
   janela.show();
@@ -59,28 +67,44 @@ TEST(VisualizacaoLista, PaginasZoomOrdemEEscPeloTeclado) {
   EXPECT_EQ(janela.result(), QDialog::Rejected);
 }
 
-TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigita) {
+TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigitaEPerguntaAntesDeSubstituir) {
   teste::TDiretorioTemporario dir;
   const QString arquivo = dir.Arquivo(QStringLiteral("lista_cliente.pdf"));
   TVisualizacaoLista janela(TListasExemplo::DuasMarcas());
   EXPECT_EQ(janela.NomeSugerido(), QStringLiteral("Tabela_00001.pdf"));
   Abre(janela);
-  bool sugeriu = false;
-  teste::QuandoModalAparecer([&](QWidget* modal) {
-    // the file name field has the focus and offers the suggested name; the person types over it
-    (void)QTest::qWaitFor([modal] { return modal->isAncestorOf(teste::Focado()); }, 2000);
-    sugeriu = qobject_cast<QFileDialog*>(modal) && modal->isAncestorOf(teste::Focado()) &&
-              teste::Focado()->property("text").toString().contains(QStringLiteral("Tabela_00001.pdf"));
-    teste::Tecla(Qt::Key_A, Qt::ControlModifier);
-    teste::Digita(arquivo);
-    teste::Tecla(Qt::Key_Return);
-  });
-  teste::Tecla(Qt::Key_S, Qt::ControlModifier);
-  EXPECT_TRUE(sugeriu);
-  ASSERT_TRUE(QTest::qWaitFor([&arquivo] { return QFileInfo(arquivo).isFile(); }, 5000));
-  QProcess pdftotext;
-  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), arquivo, QStringLiteral("-")});
-  ASSERT_TRUE(pdftotext.waitForFinished(30000));
-  EXPECT_TRUE(QString::fromUtf8(pdftotext.readAllStandardOutput()).contains(QStringLiteral("Total geral")));
+  // the file name field offers the suggested name; the person types a path over it
+  bool perguntou = false;
+  const auto salvaComo = [&arquivo, perguntaFeita = &perguntou](bool substitui, QString* oferecido) {
+    teste::QuandoModalAparecer([=](QWidget* modal) {
+      (void)QTest::qWaitFor([modal] { return modal->isAncestorOf(teste::Focado()); }, 2000);
+      if (qobject_cast<QFileDialog*>(modal)) *oferecido = teste::Focado()->property("text").toString();
+      if (substitui)
+        teste::QuandoModalAparecer([perguntaFeita](QWidget* pergunta) {
+          (void)QTest::qWaitFor([pergunta] { return pergunta->isAncestorOf(teste::Focado()); }, 2000);
+          *perguntaFeita = qobject_cast<TMensagens*>(pergunta) != nullptr;
+          teste::Tecla(Qt::Key_Return);  // "Sim"
+        });
+      teste::Tecla(Qt::Key_A, Qt::ControlModifier);
+      teste::Digita(arquivo);
+      teste::Tecla(Qt::Key_Return);
+    });
+    teste::Tecla(Qt::Key_S, Qt::ControlModifier);
+  };
+  QString oferecido;
+  salvaComo(false, &oferecido);
+  EXPECT_EQ(oferecido, QStringLiteral("Tabela_00001.pdf"));
+  ASSERT_TRUE(QFileInfo(arquivo).isFile());
+  EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Marca 01 - MARCA 01")));
+
+  // in code order, over the same file: asked, answered "Sim", replaced
+  teste::Tecla(Qt::Key_O, Qt::AltModifier);
+  teste::Tecla(Qt::Key_Down);
+  ASSERT_EQ(janela.Ordem(), TOrdemLista::Codigo);
+  salvaComo(true, &oferecido);
+  EXPECT_TRUE(perguntou);
+  const QString texto = TextoDoPdf(arquivo);
+  EXPECT_TRUE(texto.contains(QStringLiteral("Total geral")));
+  EXPECT_FALSE(texto.contains(QStringLiteral("Marca 01 - MARCA 01")));
   EXPECT_TRUE(janela.isVisible());  // saving leaves the preview open
 }
