@@ -272,6 +272,8 @@ void TJanelaImportacaoPrecos::Grava() {
     Invalida();  // nothing was written; what the store holds now is compared again
     throw;
   }
-  TMensagens::MSG_Informacao(QStringLiteral("%1 preços gravados na tabela %2.").arg(FGravados).arg(FTabela));
+  TMensagens::MSG_Informacao(
+      FGravados == 1 ? QStringLiteral("1 preço gravado na tabela %1.").arg(FTabela)
+                     : QStringLiteral("%1 preços gravados na tabela %2.").arg(FGravados).arg(FTabela));
   accept();
 }

@@ -116,7 +116,7 @@ TEST_F(JanelasListas, ImportaPrecosConferidosEGravados) {
       QTest::qWaitFor([resumo] { return resumo->text().startsWith("Alterados"); }, 2000);
       conferido = resumo->text().startsWith("Alterados: 1   Iguais: 0   Códigos fora da tabela: 1");
       EXPECT_TRUE(conferido) << resumo->text().toStdString();
-      teste::QuandoModalAparecer([](QWidget* mensagem) {  // "1 preços gravados na tabela 00001."
+      teste::QuandoModalAparecer([](QWidget* mensagem) {  // "1 preço gravado na tabela 00001."
         EsperaFoco(mensagem);
         teste::Tecla(Qt::Key_Return);
       });
