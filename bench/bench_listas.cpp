@@ -15,6 +15,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "uBaseDados.h"
+#include "uExportacaoLista.h"
+#include "uFonteListaPrecos.h"
 #include "uImpressaoLista.h"
 #include "uPaginacaoLista.h"
 #include "uVisualizacaoLista.h"
@@ -169,6 +172,35 @@ BENCHMARK(BM_PdfBruto)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PintaPaginaTela)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbreVisualizacao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QPrintPreviewWidget)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A whole export as the program does it: the 20,000-item price table "00001" of the operations'
+// benchmark tree (25,160 stock items) read from the store with its brands and families, then written
+// to the file. The tree is the one bench_operacoes makes (made here when missing).
+TBaseDados& Base() {
+  static TBaseDados* base = [] {
+    auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = 25160}, TBaseDados::DiretorioDeBenchmark("ops_25160"));
+    b->Abre();
+    return b;
+  }();
+  return *base;
+}
+
+void BM_ExportaTabela(benchmark::State& estado) {
+  static const char* const extensoes[] = {"xlsx", "csv", "pdf"};
+  const QString arquivo = QDir::temp().filePath(QStringLiteral("tabprecos_bench_exporta.") +
+                                                QLatin1String(extensoes[estado.range(0)]));
+  Base();
+  int itens = 0;
+  for (auto _ : estado) {
+    const TListaPrecos lista = TFonteListaPrecos::Le({.Tabela = QStringLiteral("00001")});
+    TExportacaoLista::Grava(lista, arquivo);
+    itens = static_cast<int>(lista.Linhas.size());
+  }
+  QFile::remove(arquivo);
+  estado.SetLabel(extensoes[estado.range(0)]);
+  estado.counters["itens"] = itens;
+}
+BENCHMARK(BM_ExportaTabela)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Fonts, PDF writers and widgets need an application object; with no display it runs offscreen.
 int main(int argc, char** argv) {
