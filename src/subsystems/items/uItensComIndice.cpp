@@ -11,6 +11,7 @@
 #include "uItensTabela.h"
 #include "uModelos.h"
 #include "uRegrasPreco.h"
+#include "uTextoAscii.h"
 #include "uTransacao.h"
 
 namespace {
@@ -247,12 +248,28 @@ void TItensComIndice::InsereNaTabela(const QString& tabela, TMoeda preco) {
         ("Não foi possível incluir o item " + novo.Codigo_do_Item() + " na tabela " + tabela).toStdString());
 }
 
-bool TItensComIndice::TItensExistentes::Contem(const QString& item) const {
-  return std::binary_search(Lidos.begin(), Lidos.end(), item) || Incluidos.contains(item);
+namespace {
+
+std::string Utf8(const QString& texto) {
+  thread_local QByteArray utf8;
+  TextoAscii::ParaUtf8(texto, utf8);
+  return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+}  // namespace
+
+std::uint8_t TItensComIndice::TItensPorTabela::Tabelas(const QString& item) const {
+  const auto i = FTabelas.find(Utf8(item));
+  return i == FTabelas.end() ? 0 : i->second;
+}
+
+void TItensComIndice::TItensPorTabela::Inclui(const QString& item, int tabela) {
+  FTabelas[Utf8(item)] |= Bit(tabela);
 }
 
 TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype previstos) {
   TItensPorTabela existentes;
+  existentes.Reserva(static_cast<std::size_t>(previstos));
   // only the items the master table also holds: the read grows with the table, not the stock
   TDados dados(tdVENDAS,
                QStringLiteral("select Outra.\"Codigo do Item\" from \":N_VENDAS:TbPrIte\" Mestra, "
@@ -262,12 +279,9 @@ TItensComIndice::TItensPorTabela TItensComIndice::ItensDasTabelas(qsizetype prev
   TConsulta& consulta = *dados.Qry;
   consulta.ParamByName(QStringLiteral("pMestra")).DefineTexto(TabelaMestra);
   for (int i = 2; i <= 5; ++i) {
-    std::vector<QString>& itens = existentes[static_cast<std::size_t>(i - 2)].Lidos;
-    itens.reserve(static_cast<std::size_t>(previstos));
     consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(TabelaDoIndice(i));
-    for (consulta.Open(); !consulta.Eof(); consulta.Next()) itens.push_back(consulta.Texto(0));
+    for (consulta.Open(); !consulta.Eof(); consulta.Next()) existentes.IncluiLido(consulta.TextoUtf8(0), i);
     consulta.Close();
-    std::sort(itens.begin(), itens.end());
   }
   return existentes;
 }
@@ -303,14 +317,14 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
                                         TPropagacao& propagacao) {
   const QString item = FCampoItem->ComoTexto();
   const TMoeda base = FCampoBase->ComoMoeda();
+  const std::uint8_t tabelas = existentes.Tabelas(item);
   for (int i = 2; i <= 5; ++i) {
     const TMoeda q = porcs[i - 1] < TMoeda() ? TMoeda() : porcs[i - 1];
     const TMoeda preco = TRegrasPreco::Eleva(base, q);
     const QString tabela = TabelaDoIndice(i);
-    TItensExistentes& itens = existentes[static_cast<std::size_t>(i - 2)];
-    if (!itens.Contem(item)) {
+    if (!(tabelas & TItensPorTabela::Bit(i))) {
       InsereNaTabela(tabela, preco);
-      itens.Incluidos.insert(item);
+      existentes.Inclui(item, i);
     } else if (!propagacao.Executa(preco, tabela, item)) {
       throw EFalhaGravacao(
           ("Não foi possível gravar o preço do item " + item + " na tabela " + tabela).toStdString());

@@ -4,8 +4,12 @@
 #include <QStringList>
 #include <QVariant>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "uDadosMemoria.h"
@@ -103,14 +107,20 @@ class TItensComIndice {
   void AtualizaPrecoProprio(const TTabela& tabela, const std::array<TMoeda, 5>& porcs);
   void CalculaPrecosIndice(const TTabela& tabela, const std::array<TMoeda, 5>& porcs, TVariante variante);
   void RecalculaLinhas(const TTabela& tabela);
-  // The item codes stored in tables "00002".."00005" (index 0..3), read once per Aplicar Todos
-  // and kept current as items are inserted: one query per table instead of one per item.
-  struct TItensExistentes {
-    std::vector<QString> Lidos;  // sorted: one block searched by halves, no node per code
-    QSet<QString> Incluidos;     // inserted by this run
-    bool Contem(const QString& item) const;
+  // Which of tables "00002".."00005" hold each item code, read once per Aplicar Todos (one query per
+  // table instead of one per item) and kept current as items are inserted; one look-up per item.
+  class TItensPorTabela {
+   public:
+    // Bit i - 2 set: table "0000i" holds the item.
+    std::uint8_t Tabelas(const QString& item) const;
+    void Inclui(const QString& item, int tabela);  // tabela 2..5
+    void IncluiLido(std::string_view utf8, int tabela) { FTabelas[std::string(utf8)] |= Bit(tabela); }
+    void Reserva(std::size_t itens) { FTabelas.reserve(itens); }
+    static std::uint8_t Bit(int tabela) { return static_cast<std::uint8_t>(1u << (tabela - 2)); }
+
+   private:
+    std::unordered_map<std::string, std::uint8_t> FTabelas;  // by the code as the store holds it (UTF-8)
   };
-  using TItensPorTabela = std::array<TItensExistentes, 4>;
   static TItensPorTabela ItensDasTabelas(qsizetype previstos);
   // ComandoPropagacao with its three values as parameters, prepared once per Aplicar Todos and
   // bound for every item and table: the same update, without a new text to translate per row.

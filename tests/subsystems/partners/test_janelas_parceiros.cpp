@@ -2,6 +2,7 @@
 // representatives: one implementation, driven by keys through the real windows on the demo store.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "uClassesUtil.h"
+#include "uComandosListaPrecos.h"
 #include "uControllers.h"
 #include "uDM_Style.h"
 #include "uDaoBDE.h"
@@ -329,3 +331,30 @@ TEST_P(JanelasParceiros, AlterarParaOutroParceiroMantemOsItensDoAnterior) {
 
 INSTANTIATE_TEST_SUITE_P(Tipos, JanelasParceiros, ::testing::ValuesIn(Casos),
                          [](const auto& info) { return std::string(info.param.Nome); });
+
+// The current partner's own list out of the partner list, by keys: Ctrl+Shift+E, a file name typed
+// into the dialog, the message answered; the file holds that partner's items.
+TEST_P(JanelasParceiros, ExportaAListaDoParceiroCorrente) {
+  teste::TDiretorioTemporario pasta;
+  TComandosListaPrecos::PastaDosArquivos() = pasta.Caminho();
+  TJanelaListaParceiros& lista = AbreLista();
+  const QString parceiro = Vinculos().CampoPorNome(Tipo().CampoCodigo).ComoTexto();
+  QString mensagem;
+  teste::QuandoModalAparecer([&mensagem](QWidget* dialogo) {
+    ASSERT_TRUE(
+        QTest::qWaitFor([dialogo] { return dialogo->isAncestorOf(QApplication::focusWidget()); }, 5000));
+    teste::QuandoModalAparecer([&mensagem](QWidget* aviso) {
+      for (const QLabel* rotulo : aviso->findChildren<QLabel*>()) mensagem += rotulo->text();
+      teste::Tecla(Qt::Key_Return);
+    });
+    teste::Digita("lista.csv");
+    teste::Tecla(Qt::Key_Return);
+  });
+  lista.activateWindow();
+  teste::Tecla(Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  const int itens = Conta(C().TabelaItens, DoParceiro(parceiro));
+  EXPECT_TRUE(mensagem.contains(QStringLiteral("(%1 itens)").arg(itens))) << mensagem.toStdString();
+  QFile arquivo(pasta.Arquivo("lista.csv"));
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(arquivo.readAll()).count("\r\n"), itens + 1);
+}
