@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStyle>
 
 #include "uComandosListaPrecos.h"
 #include "uCursorEspera.h"
@@ -15,7 +16,8 @@ TComandoImportarPrecos::TComandoImportarPrecos(TJanelaBase& janela, std::functio
     : QObject(&janela), FJanela(janela), FTabela(std::move(tabela)), FRecarrega(std::move(recarrega)) {
   FAcao = janela.CriaAcao(QStringLiteral("actImportarPrecos"), QStringLiteral("Importar preços"),
                           QStringLiteral("Lê preços de uma planilha ou CSV|Ctrl+Shift+I"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I),
+                          janela.style()->standardIcon(QStyle::SP_DialogOpenButton));
   janela.AoExecutar(FAcao, [this] { Executa(); });
 }
 

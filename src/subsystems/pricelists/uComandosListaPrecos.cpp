@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
 
 #include "uColunas.h"
@@ -24,12 +25,16 @@ namespace {}  // namespace
 
 TComandosListaPrecos::TComandosListaPrecos(TJanelaBase& janela, TPedidoAtual pedido)
     : QObject(&janela), FJanela(janela), FPedido(std::move(pedido)) {
+  QStyle* estilo = janela.style();
   FImprimir =
       janela.CriaAcao(QStringLiteral("actImprimir"), QStringLiteral("Imprimir"),
-                      QStringLiteral("Imprime a lista de preços|Ctrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P));
+                      QStringLiteral("Imprime a lista de preços|Ctrl+P"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                      QIcon::fromTheme(QStringLiteral("document-print"),
+                                       estilo->standardIcon(QStyle::SP_FileDialogContentsView)));
   FExportar = janela.CriaAcao(QStringLiteral("actExportar"), QStringLiteral("Exportar"),
                               QStringLiteral("Grava a lista de preços em planilha, CSV ou PDF|Ctrl+Shift+E"),
-                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+                              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                              estilo->standardIcon(QStyle::SP_DialogSaveButton));
   janela.AoExecutar(FImprimir, [this] { Imprime(); });
   janela.AoExecutar(FExportar, [this] { Exporta(); });
 }
