@@ -4,6 +4,7 @@
 
 #include "uBasePrecos.h"
 #include "uControllers.h"
+#include "uPreviaExecucao.h"
 #include "uReajusteTabela.h"
 
 namespace {
@@ -151,3 +152,35 @@ TEST_F(ReajusteTabela, ComFiltroSoOPrecoSobeNaDataEscolhidaEONegativoTambem) {
   EXPECT_EQ(Item("90000", "T000000001"), "13.5700|10.0000|10.0000|2026-03-01 00:00:00");
   EXPECT_EQ(Item("90000", "T000000003"), "-11.0000|3.0000|10.0000|2026-03-01 00:00:00");
 }
+
+namespace {
+
+// A run done for its effect alone says what the same run then writes, and keeps nothing.
+TEST_F(ReajusteTabela, PreviaDizOQueAExecucaoGravaENaoGuardaNada) {
+  const QString antes = Conteudo("90000");
+  const TResumoPrevia resumo = TPreviaExecucao(ttbVEN_TBPRITE, "90000").Calcula([this] {
+    return TReajusteTabela("90000", Simples("10")).Executa();
+  });
+  EXPECT_EQ(Conteudo("90000"), antes);
+
+  ASSERT_TRUE(TReajusteTabela("90000", Simples("10")).Executa());
+  const auto gravado = [this](const QString& item) {
+    const QString preco = Item("90000", item).section('|', 0, 0);
+    return preco.isEmpty() ? TMoeda() : *TMoeda::DeTexto(preco);
+  };
+  // the items with a price above zero change; those at zero or below stay
+  EXPECT_EQ(resumo.Alteradas, 4);
+  EXPECT_EQ(resumo.Inalteradas, 2);
+  EXPECT_EQ(resumo.Incluidas + resumo.Excluidas, 0);
+  ASSERT_EQ(resumo.Primeiras.size(), 4u);
+  TMoeda soma;
+  for (int i = 1; i <= 6; ++i) soma += gravado(QStringLiteral("T00000000%1").arg(i));
+  EXPECT_EQ(resumo.SomaDepois, soma);
+  for (const TLinhaPrevia& linha : resumo.Primeiras)
+    EXPECT_EQ(linha.Depois, gravado(linha.Item)) << linha.Item.toStdString();
+  ASSERT_EQ(resumo.MaioresAltas.size(), 4u);
+  EXPECT_EQ(resumo.MaioresAltas.front().Item, "T000000004");  // 20.00 -> 22.00, the largest rise
+  EXPECT_TRUE(resumo.MaioresBaixas.empty());
+}
+
+}  // namespace
