@@ -16,6 +16,8 @@ struct TColuna {
 
   QString Coluna() const { return Texto(NomeUtf16); }
   QString Campo() const { return Texto(PropriedadeUtf16); }
+  // The store's name as a statement writes it, in double quotes: "\"Codigo da Tabela\"".
+  QString Citada() const { return u'"' + Coluna() + u'"'; }
 
  private:
   static QString Texto(const char16_t* texto) {

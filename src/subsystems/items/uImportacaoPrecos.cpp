@@ -20,8 +20,6 @@ namespace I = Col::TBPRITE;
 // The largest amount a price column holds (NUMERIC(15,4)).
 const TMoeda PrecoMaximo = TMoeda::DeBruto(999'999'999'999'999);
 
-QString Q(const char* coluna) { return u'"' + QString::fromLatin1(coluna) + u'"'; }
-
 // A heading without accents, case or surrounding blanks: "Preço (R$)" -> "preco (r$)".
 QString Simplifica(const QString& texto) {
   QString simples;
@@ -83,8 +81,8 @@ std::optional<TMoeda> TImportacaoPrecos::PrecoDe(const TCelula& celula) {
 void TImportacaoPrecos::Compara(const TLinhas& linhas) {
   QHash<QString, TMoeda> gravados;
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << "select " + Q(I::Codigo_do_Item.Nome) + ", " + Q(I::Preco_Unitario.Nome) + " from " +
-                      ReferenciaTabela(ttbVEN_TBPRITE) + " where " + Q(I::Codigo_da_Tabela.Nome) +
+  consulta.SQL << "select " + I::Codigo_do_Item.Citada() + ", " + I::Preco_Unitario.Citada() + " from " +
+                      ReferenciaTabela(ttbVEN_TBPRITE) + " where " + I::Codigo_da_Tabela.Citada() +
                       " = :pTabela";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(FTabela);
   for (consulta.Open(); !consulta.Eof(); consulta.Next())
@@ -123,11 +121,11 @@ void TImportacaoPrecos::Compara(const TLinhas& linhas) {
 }
 
 int TImportacaoPrecos::Grava() {
-  const QString texto = "update " + ReferenciaTabela(ttbVEN_TBPRITE) + " set " + Q(I::Preco_Unitario.Nome) +
-                        " = :aPreco, " + Q(I::Taxa_Ultimo_Reajuste.Nome) + " = :aTaxa, " +
-                        Q(I::Data_Ultimo_Reajuste.Nome) + " = :aData where " + Q(I::Codigo_da_Tabela.Nome) +
-                        " = :pTabela and " + Q(I::Codigo_do_Item.Nome) + " = :pItem and coalesce(" +
-                        Q(I::Preco_Unitario.Nome) + ", 0) = :pPrecoLido";
+  const QString texto = "update " + ReferenciaTabela(ttbVEN_TBPRITE) + " set " + I::Preco_Unitario.Citada() +
+                        " = :aPreco, " + I::Taxa_Ultimo_Reajuste.Citada() + " = :aTaxa, " +
+                        I::Data_Ultimo_Reajuste.Citada() + " = :aData where " + I::Codigo_da_Tabela.Citada() +
+                        " = :pTabela and " + I::Codigo_do_Item.Citada() + " = :pItem and coalesce(" +
+                        I::Preco_Unitario.Citada() + ", 0) = :pPrecoLido";
   int gravados = 0;
   TTransacao::ComReinicio([&] {
     gravados = 0;

@@ -48,11 +48,12 @@ TJanelaItensParceiro::TJanelaItensParceiro(const TTipoParceiro& tipo, QWidget* p
   DefineFaixa(MontaCabecalho());
   (new TComandosListaPrecos(*this, [this]() -> std::optional<TPedidoLista> {
     if (FCodigo_da_Tabela.isEmpty() || FCodigoParceiro.isEmpty()) return std::nullopt;
-    return TPedidoLista{
-        .Tabela = FCodigo_da_Tabela,
-        .Dono = FTipo.DonoLista,
-        .Parceiro = FCodigoParceiro,
-        .SoItens = TComandosListaPrecos::CodigosVisiveis(*this, Col::TBPRITE::Codigo_do_Item.Campo())};
+    TPedidoLista pedido;
+    pedido.Tabela = FCodigo_da_Tabela;
+    pedido.Dono = FTipo.DonoLista;
+    pedido.Parceiro = FCodigoParceiro;
+    pedido.SoItens = TComandosListaPrecos::CodigosVisiveis(*this, Col::TBPRITE::Codigo_do_Item.Campo());
+    return pedido;
   }))->Coloca(actFechar);
 }
 

@@ -54,7 +54,11 @@ void TJanelaListaParceiros::CriaComandos() {
   (new TComandosListaPrecos(*this, [this]() -> std::optional<TPedidoLista> {
     const QString parceiro = TItensParceiro::ParceiroAtual(FTipo);
     if (parceiro.isEmpty() || FCodigo_da_Tabela.isEmpty()) return std::nullopt;
-    return TPedidoLista{.Tabela = FCodigo_da_Tabela, .Dono = FTipo.DonoLista, .Parceiro = parceiro};
+    TPedidoLista pedido;
+    pedido.Tabela = FCodigo_da_Tabela;
+    pedido.Dono = FTipo.DonoLista;
+    pedido.Parceiro = parceiro;
+    return pedido;
   }))->Coloca(actAtualizar);
 
   AoExecutar(actDetalhe, [this] { Abre(FTipo.NovoDetalhe); });

@@ -8,23 +8,13 @@
 
 namespace {
 
-QString Q(const char* coluna) { return u'"' + QString::fromLatin1(coluna) + u'"'; }
-
-// The first value of a one-row query, or an empty text.
-QString PrimeiroTexto(TConsulta& consulta) {
-  consulta.Open();
-  const QString texto = consulta.Eof() ? QString() : consulta.Texto(0);
-  consulta.Close();
-  return texto;
-}
-
 // A partner's own list: its items table, its header table and the columns of its code and name.
 struct TListaDoParceiro {
   TTabelas Itens;
   TTabelas Cabecalho;
-  const char* ColunaItens;
-  const char* ColunaCabecalho;
-  const char* ColunaNome;
+  const TColuna* ColunaItens;
+  const TColuna* ColunaCabecalho;
+  const TColuna* ColunaNome;
   const char* Rotulo;
 };
 
@@ -32,15 +22,15 @@ TListaDoParceiro ListaDoParceiro(TDonoLista dono) {
   if (dono == TDonoLista::Cliente)
     return {ttbVEN_TBPRCIT,
             ttbVEN_TBPRCLI,
-            Col::TBPRCIT::Codigo.Nome,
-            Col::TBPRCLI::Codigo.Nome,
-            Col::TBPRCLI::Razao_Social.Nome,
+            &Col::TBPRCIT::Codigo,
+            &Col::TBPRCLI::Codigo,
+            &Col::TBPRCLI::Razao_Social,
             "Cliente"};
   return {ttbVEN_TBPRRIT,
           ttbVEN_TBPRREP,
-          Col::TBPRRIT::Codigo_do_Representante.Nome,
-          Col::TBPRREP::Codigo_do_Representante.Nome,
-          Col::TBPRREP::Razao_Social_Represent.Nome,
+          &Col::TBPRRIT::Codigo_do_Representante,
+          &Col::TBPRREP::Codigo_do_Representante,
+          &Col::TBPRREP::Razao_Social_Represent,
           "Representante"};
 }
 
@@ -62,20 +52,20 @@ TListaPrecos TFonteListaPrecos::Le(const TPedidoLista& pedido) {
 TEmpresaLista TFonteListaPrecos::Empresa() {
   namespace E = Col::EMPRESAS;
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << "select " + QStringList{Q(E::Nome_Fantasia_Empresa.Nome),
-                                          Q(E::Razao_Social_Empresa.Nome),
-                                          Q(E::Endereco_Empresa.Nome),
-                                          Q(E::Bairro_Empresa.Nome),
-                                          Q(E::CEP_Empresa.Nome),
-                                          Q(E::Cidade_Empresa.Nome),
-                                          Q(E::UF_Empresa.Nome),
-                                          Q(E::CGC_Empresa.Nome),
-                                          Q(E::IE_Empresa.Nome),
-                                          Q(E::Telefone_Empresa.Nome)}
+  consulta.SQL << "select " + QStringList{E::Nome_Fantasia_Empresa.Citada(),
+                                          E::Razao_Social_Empresa.Citada(),
+                                          E::Endereco_Empresa.Citada(),
+                                          E::Bairro_Empresa.Citada(),
+                                          E::CEP_Empresa.Citada(),
+                                          E::Cidade_Empresa.Citada(),
+                                          E::UF_Empresa.Citada(),
+                                          E::CGC_Empresa.Citada(),
+                                          E::IE_Empresa.Citada(),
+                                          E::Telefone_Empresa.Citada()}
                                   .join(u", ")
                << " from " + ReferenciaTabela(ttbCAD_EMPRESAS)
-               << " order by case when " + Q(E::Padrao_do_Sistema.Nome) + " = 'S' then 0 else 1 end, " +
-                      Q(E::Codigo_da_Empresa.Nome);
+               << " order by case when " + E::Padrao_do_Sistema.Citada() + " = 'S' then 0 else 1 end, " +
+                      E::Codigo_da_Empresa.Citada();
   TEmpresaLista empresa;
   consulta.Open();
   if (!consulta.Eof()) {
@@ -90,10 +80,10 @@ TEmpresaLista TFonteListaPrecos::Empresa() {
 
 QString TFonteListaPrecos::DescricaoDaTabela(const QString& tabela) {
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << "select " + Q(Col::TBPRCAB::Descricao_da_Tabela.Nome) + ", " +
-                      Q(Col::TBPRCAB::Codigo_da_Tabela.Nome)
+  consulta.SQL << "select " + Col::TBPRCAB::Descricao_da_Tabela.Citada() + ", " +
+                      Col::TBPRCAB::Codigo_da_Tabela.Citada()
                << " from " + ReferenciaTabela(ttbVEN_TBPRCAB)
-               << " where " + Q(Col::TBPRCAB::Codigo_da_Tabela.Nome) + " = :pTabela";
+               << " where " + Col::TBPRCAB::Codigo_da_Tabela.Citada() + " = :pTabela";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(tabela);
   consulta.Open();
   const bool existe = !consulta.Eof();
@@ -107,9 +97,9 @@ QString TFonteListaPrecos::NomeDoParceiro(const TPedidoLista& pedido) {
   if (pedido.Dono == TDonoLista::Tabela) return {};
   const TListaDoParceiro p = ListaDoParceiro(pedido.Dono);
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << "select coalesce(" + Q(p.ColunaNome) + ", '') from " + ReferenciaTabela(p.Cabecalho)
-               << " where " + Q(Col::TBPRCAB::Codigo_da_Tabela.Nome) + " = :pTabela and " +
-                      Q(p.ColunaCabecalho) + " = :pParceiro";
+  consulta.SQL << "select coalesce(" + p.ColunaNome->Citada() + ", '') from " + ReferenciaTabela(p.Cabecalho)
+               << " where " + Col::TBPRCAB::Codigo_da_Tabela.Citada() + " = :pTabela and " +
+                      p.ColunaCabecalho->Citada() + " = :pParceiro";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(pedido.Tabela);
   consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(pedido.Parceiro);
   consulta.Open();
@@ -128,22 +118,23 @@ void TFonteListaPrecos::LeItens(const TPedidoLista& pedido, TListaPrecos& lista)
   const bool doParceiro = pedido.Dono != TDonoLista::Tabela;
   const TTabelas itens = doParceiro ? ListaDoParceiro(pedido.Dono).Itens : ttbVEN_TBPRITE;
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << "select L." + Q(I::Codigo_do_Item.Nome) + ", L." + Q(I::Descricao_do_Item.Nome) + ", L." +
-                      Q(I::Unidade_Fiscal.Nome) + ", L." + Q(I::Preco_Unitario.Nome) + ", L." +
-                      Q(I::Em_Promocao.Nome) + ", E." + Q(Col::ITENS::Codigo_da_Marca.Nome) + ", M." +
-                      Q(Col::MARCAS::Descricao_da_Marca.Nome) + ", E." +
-                      Q(Col::ITENS::Codigo_da_Familia.Nome) + ", F." +
-                      Q(Col::FAMILIA::Descricao_da_Familia.Nome)
+  consulta.SQL << "select L." + I::Codigo_do_Item.Citada() + ", L." + I::Descricao_do_Item.Citada() + ", L." +
+                      I::Unidade_Fiscal.Citada() + ", L." + I::Preco_Unitario.Citada() + ", L." +
+                      I::Em_Promocao.Citada() + ", E." + Col::ITENS::Codigo_da_Marca.Citada() + ", M." +
+                      Col::MARCAS::Descricao_da_Marca.Citada() + ", E." +
+                      Col::ITENS::Codigo_da_Familia.Citada() + ", F." +
+                      Col::FAMILIA::Descricao_da_Familia.Citada()
                << " from " + ReferenciaTabela(itens) + " L"
                << " left join " + ReferenciaTabela(ttbEST_ITENS) + " E on E." +
-                      Q(Col::ITENS::Codigo_do_Item.Nome) + " = L." + Q(I::Codigo_do_Item.Nome)
+                      Col::ITENS::Codigo_do_Item.Citada() + " = L." + I::Codigo_do_Item.Citada()
                << " left join " + ReferenciaTabela(ttbEST_MARCAS) + " M on M." +
-                      Q(Col::MARCAS::Codigo_da_Marca.Nome) + " = E." + Q(Col::ITENS::Codigo_da_Marca.Nome)
+                      Col::MARCAS::Codigo_da_Marca.Citada() + " = E." + Col::ITENS::Codigo_da_Marca.Citada()
                << " left join " + ReferenciaTabela(ttbEST_FAMILIA) + " F on F." +
-                      Q(Col::FAMILIA::Codigo_da_Familia.Nome) + " = E." +
-                      Q(Col::ITENS::Codigo_da_Familia.Nome)
-               << " where L." + Q(I::Codigo_da_Tabela.Nome) + " = :pTabela";
-  if (doParceiro) consulta.SQL << " and L." + Q(ListaDoParceiro(pedido.Dono).ColunaItens) + " = :pParceiro";
+                      Col::FAMILIA::Codigo_da_Familia.Citada() + " = E." +
+                      Col::ITENS::Codigo_da_Familia.Citada()
+               << " where L." + I::Codigo_da_Tabela.Citada() + " = :pTabela";
+  if (doParceiro)
+    consulta.SQL << " and L." + ListaDoParceiro(pedido.Dono).ColunaItens->Citada() + " = :pParceiro";
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(pedido.Tabela);
   if (doParceiro) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(pedido.Parceiro);
   for (consulta.Open(); !consulta.Eof(); consulta.Next()) {
