@@ -8,11 +8,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "uComandosListaPrecos.h"
 #include "uCursorEspera.h"
 #include "uImpressaoLista.h"
 #include "uMensagensTalmo.h"
@@ -152,8 +152,7 @@ void TVisualizacaoLista::Imprime() {
 void TVisualizacaoLista::SalvaPdf() {
   // Qt's own dialog, in Portuguese whatever the desktop, and the program's own question before
   // a file is replaced
-  QFileDialog dialogo(this, QStringLiteral("Salvar PDF"),
-                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+  QFileDialog dialogo(this, QStringLiteral("Salvar PDF"), TComandosListaPrecos::PastaDosArquivos(),
                       QStringLiteral("Arquivos PDF (*.pdf)"));
   dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
@@ -170,6 +169,7 @@ void TVisualizacaoLista::SalvaPdf() {
       !TMensagens::MSG_Conf_Geral(QStringLiteral("O arquivo \"%1\" já existe. Deseja substituí-lo?")
                                       .arg(QFileInfo(arquivo).fileName())))
     return;
+  TComandosListaPrecos::PastaDosArquivos() = QFileInfo(arquivo).absolutePath();
   TCursorEspera espera;
   QString erro;
   if (!GravaPdf(*FPaginacao, arquivo, &erro)) TMensagens::MSG_Erro(erro);

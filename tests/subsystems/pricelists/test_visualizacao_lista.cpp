@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "uAmbienteTeste.h"
+#include "uComandosListaPrecos.h"
 #include "uListasExemplo.h"
 #include "uMensagensTalmo.h"
 #include "uVisualizacaoLista.h"
@@ -70,6 +71,7 @@ TEST(VisualizacaoLista, PaginasZoomOrdemEEscPeloTeclado) {
 TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigitaEPerguntaAntesDeSubstituir) {
   teste::TDiretorioTemporario dir;
   const QString arquivo = dir.Arquivo(QStringLiteral("lista_cliente.pdf"));
+  TComandosListaPrecos::PastaDosArquivos() = dir.Caminho();  // the dialog opens there
   TVisualizacaoLista janela(TListasExemplo::DuasMarcas());
   EXPECT_EQ(janela.NomeSugerido(), QStringLiteral("Tabela_00001.pdf"));
   Abre(janela);
@@ -86,7 +88,7 @@ TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigitaEPerguntaAntesDeSubstituir) {
           teste::Tecla(Qt::Key_Return);  // "Sim"
         });
       teste::Tecla(Qt::Key_A, Qt::ControlModifier);
-      teste::Digita(arquivo);
+      teste::Digita(QFileInfo(arquivo).fileName());
       teste::Tecla(Qt::Key_Return);
     });
     teste::Tecla(Qt::Key_S, Qt::ControlModifier);
@@ -97,7 +99,9 @@ TEST(VisualizacaoLista, CtrlSSalvaOPdfOndeSeDigitaEPerguntaAntesDeSubstituir) {
   ASSERT_TRUE(QFileInfo(arquivo).isFile());
   EXPECT_TRUE(TextoDoPdf(arquivo).contains(QStringLiteral("Marca 01 - MARCA 01")));
 
-  // in code order, over the same file: asked, answered "Sim", replaced
+  // in code order, over the same file: asked, answered "Sim", replaced; the preview active again as a
+  // desktop makes it once the dialogs are gone
+  QApplication::setActiveWindow(&janela);
   teste::Tecla(Qt::Key_O, Qt::AltModifier);
   teste::Tecla(Qt::Key_Down);
   ASSERT_EQ(janela.Ordem(), TOrdemLista::Codigo);
