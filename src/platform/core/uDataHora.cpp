@@ -69,22 +69,20 @@ QDateTime TDataHora::ParaQDateTime() const {
 
 // Written out from the date and the time of day themselves: no time zone is consulted (nor looked
 // up on every call), so a midnight that a daylight-saving change skipped stays as it is.
-QString TDataHora::ParaTextoIso() const {
+QString TDataHora::Formata(bool iso) const {
   const QDate d = ParaQDate();
   if (!d.isValid()) return {};
   const QTime h = ParaQTime();
   char texto[40];
-  std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), h.hour(),
-                h.minute(), h.second());
+  if (iso)
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
+                  h.hour(), h.minute(), h.second());
+  else
+    std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(),
+                  h.hour(), h.minute(), h.second());
   return QString::fromLatin1(texto);
 }
 
-QString TDataHora::ParaTextoBr() const {
-  const QDate d = ParaQDate();
-  if (!d.isValid()) return {};
-  const QTime h = ParaQTime();
-  char texto[40];
-  std::snprintf(texto, sizeof texto, "%02d/%02d/%04d %02d:%02d:%02d", d.day(), d.month(), d.year(), h.hour(),
-                h.minute(), h.second());
-  return QString::fromLatin1(texto);
-}
+QString TDataHora::ParaTextoIso() const { return Formata(true); }
+
+QString TDataHora::ParaTextoBr() const { return Formata(false); }

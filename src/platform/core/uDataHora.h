@@ -34,5 +34,6 @@ class TDataHora {
   constexpr auto operator<=>(const TDataHora&) const = default;
 
  private:
+  QString Formata(bool iso) const;  // ParaTextoIso or ParaTextoBr
   double FDias = 0.0;
 };

@@ -7,34 +7,12 @@
 
 namespace {
 
-void Digitos(char*& destino, int valor, int largura) {
-  for (int i = largura - 1; i >= 0; --i, valor /= 10) destino[i] = static_cast<char>('0' + valor % 10);
-  destino += largura;
-}
-
-// "YYYY-MM-DD HH:MM:SS" as TDataHora::ParaTextoIso writes it, without the general date formatter:
-// price adjustments bind one date per written row. Years outside 1..9999 take the general way.
-QByteArray TextoIsoNovo(TDataHora valor) {
-  const QDateTime dh = valor.ParaQDateTime();
-  if (!dh.isValid()) return {};
-  int ano, mes, dia;
-  dh.date().getDate(&ano, &mes, &dia);
-  if (ano < 1 || ano > 9999) return valor.ParaTextoIso().toUtf8();
-  const QTime hora = dh.time();
-  QByteArray texto(19, Qt::Uninitialized);
-  char* d = texto.data();
-  Digitos(d, ano, 4), *d++ = '-', Digitos(d, mes, 2), *d++ = '-', Digitos(d, dia, 2), *d++ = ' ';
-  Digitos(d, hora.hour(), 2), *d++ = ':', Digitos(d, hora.minute(), 2), *d++ = ':',
-                              Digitos(d, hora.second(), 2);
-  return texto;
-}
-
 // Rows written together mostly carry the same date (the day of a price adjustment).
 QByteArray TextoIso(TDataHora valor) {
   thread_local double ultimoDias = 0;
   thread_local QByteArray ultimoTexto;
   if (valor.Dias() != ultimoDias || ultimoTexto.isNull()) {
-    ultimoTexto = TextoIsoNovo(valor);
+    ultimoTexto = valor.ParaTextoIso().toLatin1();
     ultimoDias = valor.Dias();
   }
   return ultimoTexto;
