@@ -572,6 +572,7 @@ int TCampo::LinhaAtualParaEscrita() {
     throw EErroDados(
         QStringLiteral("Os dados não estão em modo de edição ou inserção (campo %1)").arg(FNome));
   }
+  FDados->GuardaAntesDaEscrita(*this);
   return FDados->LinhaFisicaAtual();
 }
 

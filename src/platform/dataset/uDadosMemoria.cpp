@@ -145,6 +145,7 @@ void TDadosMemoria::LimpaLinhas() {
   FFim = FInicio = true;
   FLinhaEditada = -1;
   FCopia.clear();
+  FGuardado.clear();
   ++FGeracao;
   DescartaIndices();
 }
@@ -491,10 +492,17 @@ void TDadosMemoria::Edita() {
   if (Editando()) return;
   if (Vazio()) return Acrescenta();
   FLinhaEditada = LinhaFisicaAtual();
-  FCopia.clear();
-  FCopia.reserve(FCampos.size());
-  for (const auto& campo : FCampos) FCopia.push_back(campo->CelulaNa(FLinhaEditada));
+  FCopia.resize(FCampos.size());
+  FGuardado.assign(FCampos.size(), 0);
   MudouEstado(TEstadoDados::Edicao);
+}
+
+void TDadosMemoria::GuardaAntesDaEscrita(const TCampo& campo) {
+  if (FEstado != TEstadoDados::Edicao) return;
+  const auto i = static_cast<size_t>(campo.Indice());
+  if (i >= FGuardado.size() || FGuardado[i]) return;
+  FCopia[i] = campo.CelulaNa(FLinhaEditada);
+  FGuardado[i] = 1;
 }
 
 void TDadosMemoria::Grava() {
@@ -504,7 +512,7 @@ void TDadosMemoria::Grava() {
     IndicesAcrescentam(fisica);
   else
     IndicesAtualizam(fisica);
-  FCopia.clear();
+  FGuardado.clear();
   FLinhaEditada = -1;
   FEstado = TEstadoDados::Navegacao;
   Reposiciona();
@@ -528,10 +536,10 @@ void TDadosMemoria::Cancela() {
     FAtual = -2;  // forces the move notification
     MoveAtual(atual, FVisao.empty(), FVisao.empty());
   } else {
-    for (size_t i = 0; i < FCopia.size() && i < FCampos.size(); ++i) {
-      FCampos[i]->RestauraNa(fisica, std::move(FCopia[i]));
+    for (size_t i = 0; i < FGuardado.size() && i < FCampos.size(); ++i) {
+      if (FGuardado[i]) FCampos[i]->RestauraNa(fisica, std::move(FCopia[i]));
     }
-    FCopia.clear();
+    FGuardado.clear();
     if (Avisa())
       emit LinhaAlterada(FAtual, -1);
     else

@@ -210,6 +210,8 @@ class TDadosMemoria : public QObject {
   void IndicesRemovem(int fisica);
   void DescartaIndices();
   void CampoAtribuido(TCampo& campo);
+  // Called before a field of the edited row is written: keeps its value for Cancela.
+  void GuardaAntesDaEscrita(const TCampo& campo);
   void MudouEstado(TEstadoDados estado);
   void Notifica();  // data-change for controls, or remembered while suspended
   bool Avisa() const { return FSuspensao == 0 && !FEmCarga; }
@@ -235,7 +237,10 @@ class TDadosMemoria : public QObject {
   quint64 FGeracao = 1;
 
   int FLinhaEditada = -1;
-  std::vector<TCampo::TCelula> FCopia;  // values before Edita
+  // Values before Edita, kept field by field on a field's first write: an edit that changes two
+  // fields of a wide row copies two cells, not the row.
+  std::vector<TCampo::TCelula> FCopia;
+  std::vector<std::uint8_t> FGuardado;  // per field: its value before the edit is in FCopia
 
   QString FOrdem;
   std::vector<TCampo*> FCamposOrdem;

@@ -115,6 +115,36 @@ TEST(TDadosMemoria, NavegacaoEFimInicio) {
   EXPECT_THROW(d.DefineNumeroRegistro(6), EErroDados);
 }
 
+// Cancela restores each field as it was when the edit began, whatever kind it is and however often
+// it was written since; an earlier posted edit of the same row stays.
+TEST(TDadosMemoria, CancelaDesfazCadaCampoEscritoNaEdicao) {
+  TDadosMemoria d;
+  exemplo::Cria(d);
+  d.Primeiro();
+  d.Edita();
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("Gravado");
+  d.Grava();
+
+  const QStringList campos{"Codigo_do_Item", "Descricao_do_Item", "Tipo_do_Item",         "Inativo",
+                           "Preco_Unitario", "Quantidade",        "Data_Ultimo_Reajuste", "Em_Promocao"};
+  QList<QVariant> antes;
+  for (const QString& nome : campos) antes << d.CampoPorNome(nome).Valor();
+  d.Edita();
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("Primeira");
+  d.CampoPorNome("Descricao_do_Item").DefineTexto("Segunda");
+  d.CampoPorNome("Inativo").DefineNulo();
+  d.CampoPorNome("Preco_Unitario").DefineReal(9.99);
+  d.CampoPorNome("Quantidade").DefineNulo();
+  d.CampoPorNome("Quantidade").DefineInteiro(77);
+  d.CampoPorNome("Data_Ultimo_Reajuste").DefineDataHora(TDataHora(1));
+  d.CampoPorNome("Em_Promocao").DefineLogico(false);
+  d.Cancela();
+  for (qsizetype i = 0; i < campos.size(); ++i) {
+    EXPECT_EQ(d.CampoPorNome(campos[i]).Valor(), antes[i]) << campos[i].toStdString();
+  }
+  EXPECT_EQ(d.CampoPorNome("Descricao_do_Item").ComoTexto(), "Gravado");
+}
+
 TEST(TDadosMemoria, EdicaoGravaCancelaExclui) {
   TDadosMemoria d;
   exemplo::Cria(d);
