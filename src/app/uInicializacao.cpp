@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <functional>
 
 #include "uArquivoIni.h"
 #include "uConexaoPostgres.h"
@@ -16,6 +17,8 @@
 #include "uEsquemaBase.h"
 #include "uInterfacePersistencia.h"
 #include "uMensagensTalmo.h"
+#include "uModuloJornal.h"
+#include "uRegistroTecnico.h"
 #include "uRotinas.h"
 #include "uSessao.h"
 #include "uSplash.h"
@@ -86,6 +89,17 @@ void AbreNoServidor(TSessao& sessao) {
   }
 }
 
+// The journal's module is made on the first start over a tree that lacks it. A failure keeps the
+// program going: the runs that write the journal then report the module as missing.
+void GaranteJornal(const std::function<void()>& garante) {
+  try {
+    garante();
+  } catch (const std::exception& e) {
+    TRegistroTecnico::Escreve(QStringLiteral("Jornal das execuções indisponível: ") +
+                              QString::fromUtf8(e.what()));
+  }
+}
+
 // The batch file is read by the system's own shell, which wants its own line ends.
 #ifdef Q_OS_WIN
 const QByteArray FimDeLinhaLote = "\r\n";
@@ -108,10 +122,11 @@ void EsperaPintura(QWidget& janela) {
 }  // namespace
 
 const QStringList& TInicializacao::Aliases() {
-  static const QStringList aliases{
-      QStringLiteral("N_VENDAS"),   QStringLiteral("N_CADASTRO"), QStringLiteral("N_CTACOR"),
-      QStringLiteral("N_CTAREC"),   QStringLiteral("N_CTAPAG"),   QStringLiteral("N_ESTOQUE"),
-      QStringLiteral("N_ICMS_IPI"), QStringLiteral("N_CHEQREC"),  QStringLiteral("N_COMPRAS")};
+  static const QStringList aliases{QStringLiteral("N_VENDAS"),   QStringLiteral("N_CADASTRO"),
+                                   QStringLiteral("N_CTACOR"),   QStringLiteral("N_CTAREC"),
+                                   QStringLiteral("N_CTAPAG"),   QStringLiteral("N_ESTOQUE"),
+                                   QStringLiteral("N_ICMS_IPI"), QStringLiteral("N_CHEQREC"),
+                                   QStringLiteral("N_COMPRAS"),  TModuloJornal::Alias()};
   return aliases;
 }
 
@@ -273,10 +288,14 @@ void TInicializacao::ConfiguraSessao() {
   for (const QString& alias : Aliases())
     FSessao.AdicionaAlias(alias, FRaiz + QStringLiteral("Sistemas/") + DiretorioDoAlias(alias),
                           QStringLiteral("PARADOX"));
-  if (servidor)
+  if (servidor) {
     AbreNoServidor(FSessao);
-  else
+    GaranteJornal(
+        [this] { TModuloJornal::GaranteNoServidor(dynamic_cast<TConexaoPostgres&>(FSessao.Conexao())); });
+  } else {
+    GaranteJornal([this] { TModuloJornal::GaranteNoDiretorio(FRaiz); });
     FSessao.Abre();
+  }
   for (const QString& senha : SenhasDe(ini)) FSessao.AdicionaSenha(senha);
 }
 

@@ -12,6 +12,7 @@
 #include "uDadosDemo.h"
 #include "uEBancoDados.h"
 #include "uEsquemaBase.h"
+#include "uModuloJornal.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void TCriaBase::CriaEsquemas(TConexaoPostgres& conexao) {
                                                            TEsquemaBase::AliasModulo(modulo), dialeto)));
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas())
     conexao.Executa(TEsquemaBase::ComandoCriacao(tabela, dialeto));
+  TModuloJornal::GaranteNoServidor(conexao);
 }
 
 TResumoBase TCriaBase::NoServidor(const QString& endereco, const TOpcoesCriaBase& opcoes) {
@@ -137,6 +139,7 @@ TResumoBase TCriaBase::NoDiretorio(const QString& diretorio, const TOpcoesCriaBa
     conexao.IniciaTransacao();
     GeraDados(conexao, TDialetoSql::Sqlite, opcoes, resumo);
     conexao.ConfirmaTransacao();
+    TModuloJornal::GaranteNoDiretorio(diretorio);
   } catch (const EBancoDados& e) {
     for (const QString& arquivo : criados) RemoveArquivo(arquivo);
     FalhaDoBanco(e);

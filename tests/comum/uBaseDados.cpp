@@ -10,6 +10,7 @@
 #include "uConexaoPostgres.h"
 #include "uControllers.h"
 #include "uInterfacePersistencia.h"
+#include "uModuloJornal.h"
 #include "uRegistroModelos.h"
 #include "uSqlAlheioPg.h"
 
@@ -104,8 +105,11 @@ TBaseDados::~TBaseDados() {
 
 void TBaseDados::Abre() {
   if (FBancoServidor.isEmpty()) {
+    TModuloJornal::GaranteNoDiretorio(FRaiz);  // a kept tree made before the journal existed
     FSessao = std::make_unique<TSessao>();
   } else {
+    TConexaoPostgres conexao(FBancoServidor);
+    TModuloJornal::GaranteNoServidor(conexao);
     const QString endereco = FBancoServidor;
     // a short lock wait: the retry policies' pauses cost a test nothing, the server's waits do
     FSessao = std::make_unique<TSessao>(
@@ -114,6 +118,7 @@ void TBaseDados::Abre() {
   }
   for (const char* modulo : Modulos)
     FSessao->AdicionaAlias(QStringLiteral("N_") + modulo, FRaiz + "/Sistemas/" + modulo);
+  FSessao->AdicionaAlias(TModuloJornal::Alias(), FRaiz + "/Sistemas/" + TModuloJornal::Modulo());
   FSessao->Abre();
   Ativa();
 }

@@ -1,11 +1,14 @@
 #include "uExclusaoTabela.h"
 
 #include <memory>
+#include <vector>
 
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uEBancoDados.h"
 #include "uGuardaController.h"
+#include "uJornal.h"
+#include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
 namespace {
@@ -54,6 +57,14 @@ void TExclusaoTabela::Executa(const QString& codigoTabela, TBarraProgresso* prog
 void TExclusaoTabela::ExcluiNaTransacao(const QString& codigoTabela, TBarraProgresso* progresso) {
   TControllersExclusao controllers;
   TTransacao transacao;
+  std::vector<TAlcanceJornal> alcance;
+  for (TTabelas tabela : TJornal::Tabelas()) alcance.push_back({tabela, {codigoTabela}});
+  TRegistroExecucao jornal({QStringLiteral("Exclusão"),
+                            QStringLiteral("Exclusão da tabela %1").arg(codigoTabela),
+                            codigoTabela,
+                            {},
+                            {}},
+                           std::move(alcance));
   int posicao = 0;
   const auto passo = [&](TDaoBDE& dao, const char* tabela) {
     Exclui(dao, codigoTabela, tabela);
@@ -70,5 +81,6 @@ void TExclusaoTabela::ExcluiNaTransacao(const QString& codigoTabela, TBarraProgr
   std::unique_ptr<TVEN_TBPRCABController> proprio;
   if (!ControllerTBPRCAB) proprio = std::make_unique<TVEN_TBPRCABController>();
   passo(*(ControllerTBPRCAB ? ControllerTBPRCAB : proprio.get())->daoTBPRCAB, "VEN_TBPRCAB");
+  jornal.Conclui();
   transacao.Confirma();
 }

@@ -11,6 +11,7 @@
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
+#include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
 namespace {
@@ -18,6 +19,15 @@ namespace {
 const QStringList ChavesItem{Col::TBPRITE::Codigo_da_Tabela.Coluna(), Col::TBPRITE::Codigo_do_Item.Coluna()};
 
 }  // namespace
+
+QString TFiltrosReajuste::Descricao() const {
+  QStringList partes;
+  const std::pair<const QString*, const char*> filtros[] = {
+      {&TipoItem, "tipo"}, {&Familia, "família"}, {&Grupo, "grupo"}, {&Marca, "marca"}, {&Cor, "cor"}};
+  for (const auto& [codigo, nome] : filtros)
+    if (!codigo->isEmpty()) partes << QString::fromUtf8(nome) + u' ' + *codigo;
+  return partes.join(QStringLiteral(", "));
+}
 
 bool TFiltrosReajuste::Abertos() const {
   return TipoItem.isEmpty() && Familia.isEmpty() && Grupo.isEmpty() && Marca.isEmpty() && Cor.isEmpty();
@@ -72,6 +82,7 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TControllerDaExecucao controller;
   TVEN_TBPRITEDaoBDE& dao = controller.Dao();
   TTransacao transacao;
+  TRegistroExecucao jornal(DescricaoExecucao(), {{ttbVEN_TBPRITE, {FCodigo_da_Tabela}}});
   dao.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {FCodigo_da_Tabela}, true);
   TDadosMemoria& dados = *dao.cdsTabela;
   if (progresso) progresso->DefineMaximo(dados.QuantidadeRegistros());
@@ -110,5 +121,21 @@ void TReajusteTabela::ExecutaNaTransacao(TBarraProgresso* progresso) {
     }
     if (progresso) progresso->DefinePosicao(++numero);
   }
+  jornal.Conclui();
   transacao.Confirma();
+}
+
+TDescricaoExecucao TReajusteTabela::DescricaoExecucao() const {
+  const QString percentual = FOpcoes.Percentual.ParaTextoCurto(u',') + u'%';
+  QString parametros =
+      QStringLiteral("percentual %1; data %2").arg(percentual, FOpcoes.Data.ParaTextoBr().left(10));
+  if (!FOpcoes.Filtros.Abertos()) parametros += QStringLiteral("; ") + FOpcoes.Filtros.Descricao();
+  if (!FOpcoes.AjustaValorBase) parametros += QStringLiteral("; valor base mantido");
+  return {QStringLiteral("Reajuste"),
+          QStringLiteral("Reajuste de %1 na tabela %2%3")
+              .arg(percentual, FCodigo_da_Tabela,
+                   FOpcoes.Filtros.Abertos() ? QString() : QStringLiteral(" (com filtros)")),
+          FCodigo_da_Tabela,
+          {},
+          parametros};
 }

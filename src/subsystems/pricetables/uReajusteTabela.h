@@ -7,6 +7,7 @@
 #include "uMoeda.h"
 
 class TDadosMemoria;
+struct TDescricaoExecucao;
 
 // Stock-item filters of an adjustment; an empty code leaves that filter open.
 struct TFiltrosReajuste {
@@ -16,6 +17,7 @@ struct TFiltrosReajuste {
   QString Marca{};     // against Codigo_da_Marca
   QString Cor{};       // against Codigo_da_Cor_Tecido
   bool Abertos() const;
+  QString Descricao() const;  // the filters set, as the journal lists them: "família 01, marca 3"
 };
 
 // How a run adjusts. The plain adjustment raises price and base value of the items priced above 0
@@ -49,6 +51,7 @@ class TReajusteTabela {
 
  private:
   void ExecutaNaTransacao(TBarraProgresso* progresso);
+  TDescricaoExecucao DescricaoExecucao() const;
   bool PassaFiltros(const QString& codigoItem) const;
 
   QString FCodigo_da_Tabela;

@@ -1,0 +1,151 @@
+#include "uRegistroExecucao.h"
+
+#include <QSysInfo>
+#include <set>
+
+#include "uConsulta.h"
+#include "uDataHora.h"
+#include "uInterfacePersistencia.h"
+#include "uJornal.h"
+
+namespace {
+
+QString Letra(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
+
+// "t."c1" = :pV0 and t."c2" = :pV1" over the leading key columns the reach gives.
+QString Filtro(const TAlcanceJornal& alcance, const QString& correlacao) {
+  QStringList partes;
+  const QStringList& chave = TJornal::Chave(alcance.Tabela);
+  for (qsizetype i = 0; i < alcance.Valores.size() && i < chave.size(); ++i)
+    partes << QStringLiteral("%1.\"%2\" = :pV%3").arg(correlacao, chave[i]).arg(i);
+  return partes.isEmpty() ? QStringLiteral("1 = 1") : partes.join(QStringLiteral(" and "));
+}
+
+void LigaValores(TConsulta& consulta, const TAlcanceJornal& alcance) {
+  for (qsizetype i = 0; i < alcance.Valores.size(); ++i)
+    consulta.ParamByName(QStringLiteral("pV%1").arg(i)).DefineTexto(alcance.Valores[i]);
+}
+
+QString Usuario() {
+  const QString usuario = qEnvironmentVariable("USER");
+  return usuario.isEmpty() ? qEnvironmentVariable("USERNAME") : usuario;
+}
+
+}  // namespace
+
+TRegistroExecucao::TRegistroExecucao(TDescricaoExecucao descricao, std::vector<TAlcanceJornal> alcance)
+    : FDescricao(std::move(descricao)), FAlcance(std::move(alcance)) {
+  FNumero = ProximoNumero();
+  GravaExecucao(FNumero, FDescricao);
+  for (const TAlcanceJornal& a : FAlcance) GuardaAntes(a);
+}
+
+int TRegistroExecucao::ProximoNumero() {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << QStringLiteral("select max(\"Numero\") from ") + TJornal::Execucoes();
+  consulta.Open();
+  const int numero = consulta.Nulo(0) ? 1 : static_cast<int>(consulta.Inteiro(0)) + 1;
+  consulta.Close();
+  return numero;
+}
+
+void TRegistroExecucao::GravaExecucao(int numero, const TDescricaoExecucao& descricao) {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << QStringLiteral("insert into ") + TJornal::Execucoes() +
+                      QStringLiteral(
+                          " (\"Numero\", \"Tipo\", \"Descricao\", \"Codigo da Tabela\", \"Parceiro\", "
+                          "\"Parametros\", \"Data Hora\", \"Usuario\", \"Maquina\", \"Linhas\") values "
+                          "(:pNumero, :pTipo, :pDescricao, :pTabela, :pParceiro, :pParametros, :pData, "
+                          ":pUsuario, :pMaquina, 0)");
+  consulta.ParamByName(QStringLiteral("pNumero")).DefineInteiro(numero);
+  consulta.ParamByName(QStringLiteral("pTipo")).DefineTexto(descricao.Tipo.left(20));
+  consulta.ParamByName(QStringLiteral("pDescricao")).DefineTexto(descricao.Descricao.left(250));
+  consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(descricao.Tabela.left(20));
+  consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(descricao.Parceiro.left(40));
+  consulta.ParamByName(QStringLiteral("pParametros")).DefineTexto(descricao.Parametros.left(250));
+  consulta.ParamByName(QStringLiteral("pData")).DefineDataHora(TDataHora::Agora());
+  consulta.ParamByName(QStringLiteral("pUsuario")).DefineTexto(Usuario().left(60));
+  consulta.ParamByName(QStringLiteral("pMaquina")).DefineTexto(QSysInfo::machineHostName().left(60));
+  consulta.ExecSQL();
+}
+
+void TRegistroExecucao::GravaLinhas(int numero, int linhas) {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << QStringLiteral("update ") + TJornal::Execucoes() +
+                      QStringLiteral(" set \"Linhas\" = :pLinhas where \"Numero\" = :pNumero");
+  consulta.ParamByName(QStringLiteral("pLinhas")).DefineInteiro(linhas);
+  consulta.ParamByName(QStringLiteral("pNumero")).DefineInteiro(numero);
+  consulta.ExecSQL();
+}
+
+void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
+  const TTabelas t = alcance.Tabela;
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL
+      << QStringLiteral(
+             "insert into %1 (\"Execucao\", \"Imagem\", %2) select :pExecucao, %3, %4 from %5 t where %6")
+             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), Letra(TJornal::Antes),
+                  TJornal::ListaColunas(t, QStringLiteral("t")), ReferenciaTabela(t),
+                  Filtro(alcance, QStringLiteral("t")));
+  consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
+  LigaValores(consulta, alcance);
+  consulta.ExecSQL();
+}
+
+void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
+  const TTabelas t = alcance.Tabela;
+  // the rows as the run left them, where they differ from (or were not) before it...
+  TConsulta depois(&SessaoPersistencia());
+  depois.SQL
+      << QStringLiteral(
+             "insert into %1 (\"Execucao\", \"Imagem\", %2) select :pExecucao, %3, %4 from %5 t where %6 "
+             "and not exists (select 1 from %1 a where a.\"Execucao\" = :pExecucao and a.\"Imagem\" = %7 and "
+             "%8)")
+             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), Letra(TJornal::Depois),
+                  TJornal::ListaColunas(t, QStringLiteral("t")), ReferenciaTabela(t),
+                  Filtro(alcance, QStringLiteral("t")), Letra(TJornal::Antes),
+                  TJornal::MesmaLinha(t, QStringLiteral("a"), QStringLiteral("t")));
+  depois.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
+  LigaValores(depois, alcance);
+  depois.ExecSQL();
+  // ...and the images before of the rows it left as they were dropped
+  TConsulta iguais(&SessaoPersistencia());
+  const QString imagens = TJornal::Imagens(t);
+  iguais.SQL << QStringLiteral(
+                    "delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2 and exists (select 1 "
+                    "from %3 t "
+                    "where %4)")
+                    .arg(imagens, Letra(TJornal::Antes), ReferenciaTabela(t),
+                         TJornal::MesmaLinha(t, QStringLiteral("JOR_") + NomeBase(t), QStringLiteral("t")));
+  iguais.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
+  iguais.ExecSQL();
+}
+
+int TRegistroExecucao::Conta(TTabelas t) const {
+  // a row changed has both images, one inserted or deleted only one: count the keys
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL
+      << QStringLiteral(
+             "select count(*) from %1 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %2 or not "
+             "exists (select 1 from %1 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %2 and "
+             "%3))")
+             .arg(TJornal::Imagens(t), Letra(TJornal::Depois),
+                  TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("j")));
+  consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
+  consulta.Open();
+  const int linhas = static_cast<int>(consulta.Inteiro(0));
+  consulta.Close();
+  return linhas;
+}
+
+int TRegistroExecucao::Conclui() {
+  std::set<TTabelas> tabelas;
+  for (const TAlcanceJornal& a : FAlcance) {
+    GuardaDepois(a);
+    tabelas.insert(a.Tabela);
+  }
+  int linhas = 0;
+  for (TTabelas t : tabelas) linhas += Conta(t);
+  GravaLinhas(FNumero, linhas);
+  return linhas;
+}

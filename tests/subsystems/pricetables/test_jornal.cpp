@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "uBasePrecos.h"
+#include "uDesfazExecucao.h"
+#include "uExclusaoTabela.h"
+#include "uPreviaExecucao.h"
+#include "uReajusteTabela.h"
+
+namespace {
+
+// Runs on table "90000" (six items: four priced above zero, one at zero, one below), their entries in
+// the journal and their undo.
+class Jornal : public BasePrecos {
+ protected:
+  bool Reajusta(const char* percentual) {
+    TOpcoesReajuste o;
+    o.Percentual = *TMoeda::DeTexto(QString::fromLatin1(percentual));
+    o.Data = TDataHora::DeQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)));
+    return TReajusteTabela("90000", o).Executa();
+  }
+  QString Jornal_(const QString& sql) const { return Base().Valor(sql, QStringLiteral("TABPRECOS")); }
+  int UltimaExecucao() const { return Jornal_("SELECT max(\"Numero\") FROM JOR_EXECUCOES").toInt(); }
+  // "images before / after" of a run in a table of the journal.
+  QString Imagens(int execucao, const char* tabela = "JOR_TBPRITE") const {
+    return Jornal_(
+        QStringLiteral("SELECT (SELECT count(*) FROM %1 WHERE \"Execucao\" = %2 AND \"Imagem\" = 'A') "
+                       "|| '/' || (SELECT count(*) FROM %1 WHERE \"Execucao\" = %2 AND \"Imagem\" = 'D')")
+            .arg(QLatin1String(tabela))
+            .arg(execucao));
+  }
+  QString Campo(int execucao, const char* coluna) const {
+    return Jornal_(
+        QStringLiteral(
+            "SELECT coalesce(CAST(\"%1\" AS VARCHAR(250)), '') FROM JOR_EXECUCOES WHERE \"Numero\" = %2")
+            .arg(QLatin1String(coluna))
+            .arg(execucao));
+  }
+};
+
+TEST_F(Jornal, ExecucaoGuardaSoAsLinhasQueMudouEDesfazerRestauraTudo) {
+  const QString antes = Conteudo("90000");
+  ASSERT_TRUE(Reajusta("10"));
+  const QString depois = Conteudo("90000");
+  const int execucao = UltimaExecucao();
+  // the four priced items changed; the two left alone are not in the journal
+  EXPECT_EQ(Imagens(execucao), "4/4");
+  EXPECT_EQ(Campo(execucao, "Linhas"), "4");
+  EXPECT_EQ(Campo(execucao, "Tipo"), "Reajuste");
+  EXPECT_EQ(Campo(execucao, "Descricao"), "Reajuste de 10% na tabela 90000");
+  EXPECT_EQ(Campo(execucao, "Codigo da Tabela"), "90000");
+
+  const int desfazer = TDesfazExecucao(execucao).Executa();
+  EXPECT_EQ(Conteudo("90000"), antes);
+  EXPECT_EQ(Campo(execucao, "Desfeita Por"), QString::number(desfazer));
+  EXPECT_EQ(Campo(desfazer, "Desfaz"), QString::number(execucao));
+  EXPECT_EQ(Imagens(desfazer), "4/4");
+  EXPECT_THROW(TDesfazExecucao(execucao).Executa(), ETabPrecos);  // once only
+
+  // the undo is a run of its own: undoing it puts the adjustment back
+  TDesfazExecucao(desfazer).Executa();
+  EXPECT_EQ(Conteudo("90000"), depois);
+}
+
+TEST_F(Jornal, UmaLinhaMudadaDepoisRecusaODesfazerENadaERestaurado) {
+  ASSERT_TRUE(Reajusta("10"));
+  const int execucao = UltimaExecucao();
+  // another program changes one of the adjusted prices
+  Base().Executa(
+      "UPDATE TBPRITE SET \"Preco Unitario\" = 1 WHERE \"Codigo da Tabela\" = '90000' AND \"Codigo do Item\" "
+      "= "
+      "'T000000004'");
+  const QString editado = Conteudo("90000");
+  try {
+    TDesfazExecucao(execucao).Executa();
+    FAIL() << "undo over a changed row";
+  } catch (const EConflitoDesfazer& e) {
+    EXPECT_EQ(e.Linhas(), QStringList{"TBPRITE 90000 / T000000004"});
+    EXPECT_TRUE(e.Mensagem().contains("1 linha(s)")) << e.Mensagem().toStdString();
+  }
+  EXPECT_EQ(Conteudo("90000"), editado);
+  EXPECT_EQ(Campo(execucao, "Desfeita Por"), "");
+}
+
+TEST_F(Jornal, ExclusaoDeTabelaDesfeitaDevolveCabecalhoEItens) {
+  const QString itens = Conteudo("90000");
+  const int cabecalhos = LinhasDaTabela("TBPRCAB", "90000");
+  TExclusaoTabela::Executa("90000");
+  ASSERT_EQ(LinhasDaTabela("TBPRITE", "90000"), 0);
+  const int execucao = UltimaExecucao();
+  EXPECT_EQ(Imagens(execucao), "6/0");
+  EXPECT_EQ(Imagens(execucao, "JOR_TBPRCAB"), "1/0");
+
+  // an item of the deleted table made again by another program keeps the undo from running
+  Base().Executa(
+      "INSERT INTO TBPRITE (\"Codigo da Tabela\", \"Codigo do Item\") VALUES ('90000', 'T000000002')");
+  EXPECT_THROW(TDesfazExecucao(execucao).Executa(), EConflitoDesfazer);
+  Base().Executa("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\" = '90000'");
+
+  TDesfazExecucao(execucao).Executa();
+  EXPECT_EQ(Conteudo("90000"), itens);
+  EXPECT_EQ(LinhasDaTabela("TBPRCAB", "90000"), cabecalhos);
+}
+
+TEST_F(Jornal, ExecucaoDesfeitaComSuaTransacaoNaoDeixaEntrada) {
+  const QString antes = Jornal_("SELECT count(*) FROM JOR_EXECUCOES");
+  TPreviaExecucao(ttbVEN_TBPRITE, "90000").Calcula([this] { return Reajusta("10"); });
+  EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_EXECUCOES"), antes);
+  EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_TBPRITE"), "0");
+}
+
+}  // namespace
