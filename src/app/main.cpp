@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   TInicializacao inicio(TSessao::Padrao(), {});
   if (!inicio.Executa(argumentos.value(0), principal)) return 1;
   principal->showMaximized();
+  inicio.AgendaPodaDoJornal();
   const int resultado = app.exec();
   principal.reset();
   return resultado;

@@ -7,12 +7,14 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
 
 #include "uArquivoIni.h"
 #include "uConexaoPostgres.h"
+#include "uConsultaJornal.h"
 #include "uEBancoDados.h"
 #include "uEsquemaBase.h"
 #include "uInterfacePersistencia.h"
@@ -277,6 +279,33 @@ bool TInicializacao::MapeiaUnidadeX() {
   if (!raiz) return false;
   FRaiz = *raiz;
   return true;
+}
+
+int TInicializacao::DiasDoJornal() const {
+  constexpr int UmAno = 365;
+  bool numero = false;
+  const int dias = TArquivoIni(ArquivoIni())
+                       .Valor(QStringLiteral("JORNAL"), QStringLiteral("DiasGuardados"))
+                       .trimmed()
+                       .toInt(&numero);
+  return numero && dias >= 0 ? dias : UmAno;
+}
+
+void TInicializacao::AgendaPodaDoJornal() const {
+  const int dias = DiasDoJornal();
+  if (dias == 0) return;
+  QTimer::singleShot(0, [dias] {
+    try {
+      const int podadas = TConsultaJornal::Poda(dias);
+      if (podadas > 0)
+        TRegistroTecnico::Escreve(
+            QStringLiteral("Histórico de execuções: %1 execução(ões) com mais de %2 dias removidas.")
+                .arg(podadas)
+                .arg(dias));
+    } catch (const std::exception& e) {
+      ETabPrecos::RegistraDetalhe(e, QStringLiteral("Limpeza do histórico de execuções"));
+    }
+  });
 }
 
 void TInicializacao::ConfiguraSessao() {

@@ -48,6 +48,13 @@ class TInicializacao {
   QString LetraUnidade() const { return FLetra; }
   QString RaizUnidade() const { return FRaiz; }
 
+  // The days the journal of runs keeps a run: the INI's [JORNAL] DiasGuardados, a year when absent
+  // or not a number; 0 keeps every run.
+  int DiasDoJornal() const;
+  // Removes the runs older than that once the event loop is idle, after the main window is up: a
+  // start never waits for it. A failure goes to the technical log; the journal then keeps them.
+  void AgendaPodaDoJornal() const;
+
  private:
   std::optional<QString> DeterminaUnidade(const QString& argumento1);
   bool MapeiaUnidadeX();

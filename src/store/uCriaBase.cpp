@@ -87,6 +87,7 @@ TResumoBase TCriaBase::NoServidor(const QString& endereco, const TOpcoesCriaBase
                             .arg(TTradutorSql::NomeEsquema(alias, dialeto), conexao.Descricao()));
       resumo.Arquivos << conexao.LocalDoModulo(modulo);
     }
+    resumo.Arquivos << conexao.LocalDoModulo(TModuloJornal::Modulo());
     // schemas, tables and rows in one transaction: a failure leaves the server as it was
     conexao.IniciaTransacao();
     CriaEsquemas(conexao);
@@ -139,7 +140,10 @@ TResumoBase TCriaBase::NoDiretorio(const QString& diretorio, const TOpcoesCriaBa
     conexao.IniciaTransacao();
     GeraDados(conexao, TDialetoSql::Sqlite, opcoes, resumo);
     conexao.ConfirmaTransacao();
+    const QString jornal = ArquivoModulo(diretorio, TModuloJornal::Modulo());
+    if (!QFileInfo::exists(jornal)) criados << jornal;  // a journal kept from before is never removed
     TModuloJornal::GaranteNoDiretorio(diretorio);
+    resumo.Arquivos << jornal;
   } catch (const EBancoDados& e) {
     for (const QString& arquivo : criados) RemoveArquivo(arquivo);
     FalhaDoBanco(e);

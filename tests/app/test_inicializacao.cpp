@@ -60,17 +60,21 @@ class Inicializacao : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Inicializacao, ArgumentoDaAUnidadeEConfiguraOsNoveAliases) {
+// The nine modules of the suite the program reaches, and its own (the journal of runs), made on the
+// first start over a tree that lacks it.
+TEST_F(Inicializacao, ArgumentoDaAUnidadeEConfiguraOsAliasesDosModulos) {
   const QString raiz = Raiz("d");
   EscreveIni("[UNIDADES]\nD=" + raiz.toUtf8() + "\n");
   TSessao sessao;
   ASSERT_TRUE(Executa(sessao, "D:\\Dados\\NaoExiste", false));
   EXPECT_EQ(FLetra, "D");
   EXPECT_TRUE(FMensagens.isEmpty());
-  ASSERT_EQ(sessao.Aliases().size(), 9u);
+  ASSERT_EQ(sessao.Aliases().size(), 10u);
   EXPECT_EQ(sessao.Aliases()[0].Nome, "N_VENDAS");
   EXPECT_EQ(sessao.Aliases()[0].Caminho, raiz + "/Sistemas/VENDAS");
   EXPECT_EQ(sessao.Aliases()[8].Nome, "N_COMPRAS");
+  EXPECT_EQ(sessao.Aliases()[9].Nome, "N_TABPRECOS");
+  EXPECT_TRUE(QFile::exists(raiz + "/Sistemas/TABPRECOS/TABPRECOS.sqlite3"));
   EXPECT_EQ(sessao.Aliases()[0].Driver, "PARADOX");
   EXPECT_TRUE(sessao.SomenteSessao());
   EXPECT_EQ(sessao.DiretorioRede(), raiz + "/");

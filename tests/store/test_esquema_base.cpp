@@ -132,7 +132,7 @@ TEST(EsquemaBase, TiposDeclaradosETamanhos) {
 TEST(EsquemaBase, BaseVaziaTemTabelasColunasTiposEChaves) {
   teste::TDiretorioTemporario dir;
   const TResumoBase resumo = CriaBase(dir.Caminho(), {});
-  ASSERT_EQ(resumo.Arquivos.size(), 3);
+  ASSERT_EQ(resumo.Arquivos.size(), 4);  // the suite's three modules and the program's own journal
   auto base = ConsultaDaArvore(dir.Caminho());
   for (const TTabelaBase& tabela : TEsquemaBase::Tabelas()) {
     SCOPED_TRACE(tabela.NomeCompleto().toStdString());

@@ -8,6 +8,7 @@
 #include "uETabPrecos.h"
 #include "uInterfacePersistencia.h"
 #include "uLeitorCsv.h"
+#include "uRegistroExecucao.h"
 #include "uRegrasPreco.h"
 #include "uRotinas.h"
 #include "uTabelas.h"
@@ -130,6 +131,12 @@ int TImportacaoPrecos::Grava() {
   TTransacao::ComReinicio([&] {
     gravados = 0;
     TTransacao transacao;
+    TRegistroExecucao jornal({QStringLiteral("Importação"),
+                              QStringLiteral("Preços importados na tabela %1").arg(FTabela),
+                              FTabela,
+                              {},
+                              {}},
+                             {{ttbVEN_TBPRITE, {FTabela}}});
     TConsulta consulta(&SessaoPersistencia());
     consulta.SQL << texto;
     consulta.MantemPreparado(true);
@@ -151,6 +158,7 @@ int TImportacaoPrecos::Grava() {
                 .arg(linha.Codigo, FTabela));
       ++gravados;
     }
+    jornal.Conclui();
     transacao.Confirma();
   });
   return gravados;

@@ -10,6 +10,7 @@
 #include "uInterfacePersistencia.h"
 #include "uItensTabela.h"
 #include "uModelos.h"
+#include "uRegistroExecucao.h"
 #include "uRegrasPreco.h"
 #include "uTextoAscii.h"
 #include "uTransacao.h"
@@ -335,6 +336,16 @@ void TItensComIndice::PropagaPorComando(const std::array<TMoeda, 5>& porcs, TIte
 void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
   const TTabela tabela = TabelaAtual();
   TTransacao transacao;
+  std::vector<TAlcanceJornal> alcance{{ttbVEN_TBPRITE, {TabelaMestra}}};
+  for (int i = 2; i <= 5; ++i) alcance.push_back({ttbVEN_TBPRITE, {TabelaDoIndice(i)}});
+  TRegistroExecucao jornal(
+      {QStringLiteral("Aplicar Todos"),
+       QStringLiteral("Aplicar Todos: preços dos índices da tabela %1 nas tabelas 00002 a 00005")
+           .arg(TabelaMestra),
+       TabelaMestra,
+       {},
+       {}},
+      std::move(alcance));
   const std::vector<TMarcador> linhas = LinhasVisiveis();
   std::optional<TItensPorTabela> existentes;  // read when the first item is propagated
   TPropagacao propagacao;
@@ -357,6 +368,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
   }
   if (FDados.Editando()) FDados.Grava();
   ConfereAlteradosPorOutro();
+  jornal.Conclui();
   transacao.Confirma();
 }
 

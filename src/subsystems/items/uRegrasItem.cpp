@@ -8,6 +8,7 @@
 #include "uModelos.h"
 #include "uRegrasPreco.h"
 #include "uRotinas.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -170,9 +171,44 @@ bool TRegrasItem::Grava(const QString& codigoOriginal) {
   TDadosMemoria& itens = Itens();
   if (!itens.Editando()) return false;
   MarcaReajuste();
-  return itens.Estado() == TEstadoDados::Insercao
-             ? FDaoItens.Inserir()
-             : FDaoItens.Atualizar(FTabela.ColunasChave, ValoresChave(&codigoOriginal));
+  const bool inserindo = itens.Estado() == TEstadoDados::Insercao;
+  // the item's row (under its old and its new code) in the journal, with the write
+  TTransacao transacao;
+  TRegistroExecucao jornal(DescricaoEdicao(inserindo), AlcanceEdicao(codigoOriginal));
+  const bool gravou = inserindo ? FDaoItens.Inserir()
+                                : FDaoItens.Atualizar(FTabela.ColunasChave, ValoresChave(&codigoOriginal));
+  if (!gravou) return false;
+  jornal.Conclui();
+  transacao.Confirma();
+  return true;
+}
+
+std::vector<TAlcanceJornal> TRegrasItem::AlcanceEdicao(const QString& codigoOriginal) const {
+  std::vector<TAlcanceJornal> alcance;
+  for (const QString* codigo : {static_cast<const QString*>(nullptr), &codigoOriginal}) {
+    QStringList chave;
+    for (const QVariant& valor : ValoresChave(codigo)) chave << valor.toString();
+    if (codigo && (codigo->isEmpty() || chave == alcance.front().Valores)) continue;
+    alcance.push_back({FTabela.Tabela, chave});
+  }
+  return alcance;
+}
+
+TDescricaoExecucao TRegrasItem::DescricaoEdicao(bool inserindo) const {
+  const QStringList chave = [this] {
+    QStringList valores;
+    for (const QVariant& valor : ValoresChave()) valores << valor.toString();
+    return valores;
+  }();
+  const QString item = chave.back(), tabela = chave.front();
+  const QString parceiro = chave.size() > 2 ? chave[1] : QString();
+  return {QStringLiteral("Edição"),
+          QStringLiteral("Item %1 %2 na tabela %3%4")
+              .arg(item, inserindo ? QStringLiteral("incluído") : QStringLiteral("alterado"), tabela,
+                   parceiro.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(parceiro)),
+          tabela, parceiro,
+          QStringLiteral("preço %1")
+              .arg(Campo(Itens(), Col::TBPRITE::Preco_Unitario.Propriedade).ComoMoeda().ParaTexto(2, u','))};
 }
 
 void TRegrasItem::MarcaReajuste() {

@@ -2,7 +2,9 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
+#include "uRegistroExecucao.h"
 #include "uTabelaItens.h"
 
 class TClasseBase;
@@ -76,6 +78,8 @@ class TRegrasItem {
   std::unique_ptr<TClasseBase> ItemGravado() const;
   // The current row's key values, the item code replaced by `codigoItem` when given.
   QVariantList ValoresChave(const QString* codigoItem = nullptr) const;
+  std::vector<TAlcanceJornal> AlcanceEdicao(const QString& codigoOriginal) const;
+  TDescricaoExecucao DescricaoEdicao(bool inserindo) const;
   QString TextoTabela(const char* campo) const;
   QString Texto(const char* campo) const;
 

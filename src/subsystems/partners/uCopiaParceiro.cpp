@@ -16,6 +16,7 @@
 #include "uGuardaController.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
+#include "uRegistroExecucao.h"
 #include "uTipoParceiro.h"
 #include "uTransacao.h"
 
@@ -57,6 +58,14 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   const QVariantList chave{FCodigoTabela, FCodigoParceiro};
 
   TTransacao transacao;
+  const QString parceiro = FTipo.RotuloCodigo + u' ' + FCodigoParceiro;
+  TRegistroExecucao jornal({QStringLiteral("Cópia"),
+                            QStringLiteral("Cópia da tabela %1 para o %2 %3")
+                                .arg(FCodigoTabela, FTipo.RotuloCodigo.toLower(), FCodigoParceiro),
+                            FCodigoTabela, parceiro,
+                            FSobrescreve ? QStringLiteral("sobrescrevendo a lista")
+                                         : QStringLiteral("mantendo os itens da lista")},
+                           {{FTipo.TabelaItens, {FCodigoTabela, FCodigoParceiro}}});
   origem.BuscaValores({Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {FCodigoTabela}, true);
   TDadosMemoria& dados = *origem.cdsTabela;
   TControlesSuspensos quietos(dados);
@@ -94,5 +103,6 @@ void TCopiaParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
     }
     if (progresso) progresso->DefinePosicao(++numero);
   }
+  jornal.Conclui();
   transacao.Confirma();
 }

@@ -16,7 +16,7 @@ QString TextoAtual(const TTipoParceiro& tipo, const QString& campo) {
 }  // namespace
 
 TTabelaItens TItensParceiro::Tabela(const TTipoParceiro& tipo) {
-  return TTabelaItens{.ColunasChave = tipo.ChaveItens, .ZeraValores = false};
+  return TTabelaItens{.ColunasChave = tipo.ChaveItens, .ZeraValores = false, .Tabela = tipo.TabelaItens};
 }
 
 TDadosMemoria* TItensParceiro::Vinculos(const TTipoParceiro& tipo) {

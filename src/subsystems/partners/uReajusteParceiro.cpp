@@ -9,6 +9,7 @@
 #include "uCopiaLinha.h"
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
+#include "uRegistroExecucao.h"
 #include "uTipoParceiro.h"
 #include "uTransacao.h"
 
@@ -43,6 +44,13 @@ bool TReajusteParceiro::Executa(TBarraProgresso* progresso) {
 void TReajusteParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   TDaoBDE& dao = *FTipo.Itens.Dao();
   TTransacao transacao;
+  TRegistroExecucao jornal({QStringLiteral("Reajuste"),
+                            QStringLiteral("Reajuste de %1% na tabela %2 do %3 %4")
+                                .arg(FPercentual.ParaTextoCurto(u','), FCodigoTabela,
+                                     FTipo.RotuloCodigo.toLower(), FCodigoParceiro),
+                            FCodigoTabela, FTipo.RotuloCodigo + u' ' + FCodigoParceiro,
+                            QStringLiteral("percentual %1%").arg(FPercentual.ParaTextoCurto(u','))},
+                           {{FTipo.TabelaItens, {FCodigoTabela, FCodigoParceiro}}});
   dao.BuscaValores(FTipo.ChaveItens.first(2), {FCodigoTabela, FCodigoParceiro}, true);
   TDadosMemoria& dados = *dao.cdsTabela;
   TControlesSuspensos quietos(dados);
@@ -51,6 +59,7 @@ void TReajusteParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
   const TCampo* item = dados.ProcuraCampo(Col::TBPRITE::Codigo_do_Item.Campo());
   const TCampo* preco = dados.ProcuraCampo(Col::TBPRITE::Preco_Unitario.Campo());
   if (!item || !preco) {
+    jornal.Conclui();
     transacao.Confirma();
     return;
   }
@@ -78,5 +87,6 @@ void TReajusteParceiro::ExecutaNaTransacao(TBarraProgresso* progresso) {
     }
     if (progresso) progresso->DefinePosicao(++numero);
   }
+  jornal.Conclui();
   transacao.Confirma();
 }

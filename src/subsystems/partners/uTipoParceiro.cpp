@@ -69,6 +69,8 @@ TTipoParceiro DescreveRepresentante() {
   t.CampoNome = Col::TBPRREP::Razao_Social_Represent.Campo();
   t.ColunaCodigo = Col::TBPRREP::Codigo_do_Representante.Coluna();
   t.ChaveVinculo = {Col::TBPRREP::Codigo_da_Tabela.Coluna(), Col::TBPRREP::Codigo_do_Representante.Coluna()};
+  t.TabelaVinculos = ttbVEN_TBPRREP;
+  t.TabelaItens = ttbVEN_TBPRRIT;
   t.ChaveItens = {Col::TBPRRIT::Codigo_da_Tabela.Coluna(), Col::TBPRRIT::Codigo_do_Representante.Coluna(),
                   Col::TBPRRIT::Codigo_do_Item.Coluna()};
   t.NovoItem = [] { return std::make_unique<TVEN_TBPRRIT>(); };

@@ -8,6 +8,7 @@
 #include "uColunasGrade.h"
 #include "uFonteListaPrecos.h"
 #include "uReferenciaController.h"
+#include "uTabelas.h"
 
 class TClasseBase;
 class TJanelaBase;
@@ -25,11 +26,13 @@ struct TTipoParceiro {
 
   // The partner's code and name: the same property names in the attachment, the items (code only)
   // and the registry; the code's store column; the attachment's and the items' key columns.
-  QString CampoCodigo;       // "Codigo" / "Codigo_do_Representante"
-  QString CampoNome;         // "Razao_Social" / "Razao_Social_Represent"
-  QString ColunaCodigo;      // "Codigo" / "Codigo do Representante"
-  QStringList ChaveVinculo;  // table code, partner code
-  QStringList ChaveItens;    // table code, partner code, item code
+  QString CampoCodigo;                       // "Codigo" / "Codigo_do_Representante"
+  QString CampoNome;                         // "Razao_Social" / "Razao_Social_Represent"
+  QString ColunaCodigo;                      // "Codigo" / "Codigo do Representante"
+  QStringList ChaveVinculo;                  // table code, partner code
+  QStringList ChaveItens;                    // table code, partner code, item code
+  TTabelas TabelaVinculos = ttbVEN_TBPRCLI;  // the attachment's table, for the journal of runs
+  TTabelas TabelaItens = ttbVEN_TBPRCIT;     // the items' table
   // The registry rows that are partners of this kind (a dataset filter text; empty: all).
   QString FiltroCadastro;
   // New item objects of the kind's items table.

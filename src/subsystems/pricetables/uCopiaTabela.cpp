@@ -13,6 +13,7 @@
 #include "uFalhaItem.h"
 #include "uInterfacePersistencia.h"
 #include "uModelos.h"
+#include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
 namespace {
@@ -58,9 +59,17 @@ bool TCopiaTabela::Executa(TBarraProgresso* progresso) {
   try {
     TPosicaoLista posicao(lista);
     TTransacao transacao;
+    TRegistroExecucao jornal(
+        {QStringLiteral("Cópia"),
+         QStringLiteral("Cópia da tabela %1 para a tabela %2").arg(FCodigoOrigem, FCodigoNovo),
+         FCodigoNovo,
+         {},
+         QStringLiteral("origem %1; descrição %2").arg(FCodigoOrigem, FDescricaoNova)},
+        {{ttbVEN_TBPRCAB, {FCodigoNovo}}, {ttbVEN_TBPRITE, {FCodigoNovo}}});
     CopiaCabecalho();
     cabecalhoNaLista = true;
     CopiaItens(progresso);
+    jornal.Conclui();
     transacao.Confirma();
     return true;
   } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "uFalhaItem.h"
 #include "uGuardaController.h"
 #include "uModelos.h"
+#include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
 namespace {
@@ -48,6 +49,12 @@ ENovosItens FalhaDoBanco(const QString& codigoTabela, const EBancoDados& erro) {
 int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMemoria& estoque, bool restrita,
                       TBarraProgresso* progresso) {
   TTransacao transacao;
+  TRegistroExecucao jornal({QStringLiteral("Novos Itens"),
+                            QStringLiteral("Novos itens na tabela %1").arg(codigoTabela),
+                            codigoTabela,
+                            {},
+                            restrita ? QStringLiteral("só itens do tipo T") : QString()},
+                           {{ttbVEN_TBPRITE, {codigoTabela}}});
   const TCodigosPresentes presentes(dao, {Col::TBPRITE::Codigo_da_Tabela.Coluna()}, {codigoTabela});
 
   // An empty stock register has no fields yet: nothing to walk.
@@ -93,6 +100,7 @@ int IncluiNaTransacao(TDaoBDE& dao, const QString& codigoTabela, const TDadosMem
     }
     if (progresso) progresso->DefinePosicao(i + 1);
   }
+  jornal.Conclui();
   transacao.Confirma();
   return incluidos;
 }

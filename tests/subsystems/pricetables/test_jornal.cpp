@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "uBasePrecos.h"
+#include "uConsultaJornal.h"
 #include "uDesfazExecucao.h"
 #include "uExclusaoTabela.h"
 #include "uPreviaExecucao.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-// Runs on table "90000" (six items: four priced above zero, one at zero, one below), their entries in
-// the journal and their undo.
+// Runs on table "90000" (six items: 1, 4, 5 and 6 priced above zero, 2 at zero, 3 below), their
+// entries in the journal and their undo.
 class Jornal : public BasePrecos {
  protected:
   bool Reajusta(const char* percentual) {
@@ -106,6 +107,50 @@ TEST_F(Jornal, ExecucaoDesfeitaComSuaTransacaoNaoDeixaEntrada) {
   TPreviaExecucao(ttbVEN_TBPRITE, "90000").Calcula([this] { return Reajusta("10"); });
   EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_EXECUCOES"), antes);
   EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_TBPRITE"), "0");
+}
+
+TEST_F(Jornal, HistoricoDoPrecoDeUmItemELinhasDeUmaExecucao) {
+  ASSERT_TRUE(Reajusta("10"));
+  ASSERT_TRUE(Reajusta("10"));
+  TDesfazExecucao(UltimaExecucao()).Executa();
+  const auto M = [](const char* texto) { return *TMoeda::DeTexto(QString::fromLatin1(texto)); };
+  const std::vector<TMudancaPreco> historico = TConsultaJornal::HistoricoPreco("90000", "T000000004");
+  ASSERT_EQ(historico.size(), 3u);
+  EXPECT_EQ(historico[0].Antes, M("20"));
+  EXPECT_EQ(historico[0].Depois, M("22"));
+  EXPECT_EQ(historico[0].Taxa, M("10"));
+  EXPECT_EQ(historico[1].Depois, M("24.2"));
+  EXPECT_EQ(historico[2].Antes, M("24.2"));  // the undo
+  EXPECT_EQ(historico[2].Depois, M("22"));
+  EXPECT_TRUE(historico[2].Descricao.startsWith("Desfeita a execução"))
+      << historico[2].Descricao.toStdString();
+  // an item at zero was never changed
+  EXPECT_TRUE(TConsultaJornal::HistoricoPreco("90000", "T000000002").empty());
+
+  const std::vector<TExecucaoJornal> execucoes = TConsultaJornal::Execucoes();
+  ASSERT_GE(execucoes.size(), 3u);
+  EXPECT_EQ(execucoes[0].Desfaz, execucoes[1].Numero);  // newest first
+  EXPECT_EQ(execucoes[1].DesfeitaPor, execucoes[0].Numero);
+  const std::vector<TLinhaJornal> linhas = TConsultaJornal::Linhas(execucoes[2].Numero);
+  ASSERT_EQ(linhas.size(), 4u);
+  EXPECT_EQ(linhas[2].Chave, QStringList({"90000", "T000000005"}));  // 1, 4, 5 and 6 in key order
+  EXPECT_EQ(linhas[2].Antes, M("8"));
+  EXPECT_EQ(linhas[2].Depois, M("8.8"));
+}
+
+TEST_F(Jornal, PodaTiraAsExecucoesMaisVelhasQueOPrazo) {
+  ASSERT_TRUE(Reajusta("10"));
+  const int velha = UltimaExecucao();
+  ASSERT_TRUE(Reajusta("5"));
+  Base().Executa(
+      QStringLiteral("UPDATE JOR_EXECUCOES SET \"Data Hora\" = '2020-01-02 03:04:05' WHERE \"Numero\" = %1")
+          .arg(velha),
+      QStringLiteral("TABPRECOS"));
+  EXPECT_EQ(TConsultaJornal::Poda(365), 1);
+  EXPECT_EQ(Jornal_(QStringLiteral("SELECT count(*) FROM JOR_TBPRITE WHERE \"Execucao\" = %1").arg(velha)),
+            "0");
+  EXPECT_EQ(Imagens(UltimaExecucao()), "4/4");
+  EXPECT_EQ(TConsultaJornal::Poda(0), 0);  // no limit set: everything stays
 }
 
 }  // namespace

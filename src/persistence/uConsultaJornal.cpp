@@ -1,0 +1,139 @@
+#include "uConsultaJornal.h"
+
+#include "uColunas.h"
+#include "uConsulta.h"
+#include "uInterfacePersistencia.h"
+#include "uJornal.h"
+#include "uTransacao.h"
+
+namespace {
+
+QString Letra(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
+
+std::optional<TMoeda> Preco(const TConsulta& consulta, int coluna, bool existe) {
+  if (!existe) return std::nullopt;
+  return consulta.Nulo(coluna) ? TMoeda() : TMoeda::DeDouble(consulta.Float(coluna));
+}
+
+int Inteiro(const TConsulta& consulta, int coluna) {
+  return consulta.Nulo(coluna) ? 0 : static_cast<int>(consulta.Inteiro(coluna));
+}
+
+bool TemPreco(TTabelas tabela) {
+  return tabela == ttbVEN_TBPRITE || tabela == ttbVEN_TBPRCIT || tabela == ttbVEN_TBPRRIT;
+}
+
+}  // namespace
+
+std::vector<TExecucaoJornal> TConsultaJornal::Execucoes(int limite) {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL
+      << QStringLiteral(
+             "select \"Numero\", \"Tipo\", \"Descricao\", \"Codigo da Tabela\", \"Parceiro\", "
+             "\"Parametros\", "
+             "\"Data Hora\", \"Usuario\", \"Maquina\", \"Linhas\", \"Desfaz\", \"Desfeita Por\" from ") +
+             TJornal::Execucoes() + QStringLiteral(" order by \"Numero\" desc");
+  std::vector<TExecucaoJornal> execucoes;
+  for (consulta.Open(); !consulta.Eof() && static_cast<int>(execucoes.size()) < limite; consulta.Next())
+    execucoes.push_back({Inteiro(consulta, 0), consulta.Texto(1), consulta.Texto(2), consulta.Texto(3),
+                         consulta.Texto(4), consulta.Texto(5), consulta.DataHora(6), consulta.Texto(7),
+                         consulta.Texto(8), Inteiro(consulta, 9), Inteiro(consulta, 10),
+                         Inteiro(consulta, 11)});
+  consulta.Close();
+  return execucoes;
+}
+
+std::vector<TLinhaJornal> TConsultaJornal::Linhas(int execucao, int limite) {
+  std::vector<TLinhaJornal> linhas;
+  for (TTabelas t : TJornal::Tabelas()) {
+    const QStringList& chave = TJornal::Chave(t);
+    QStringList colunas;
+    for (const QString& c : chave) colunas << QStringLiteral("j.\"%1\"").arg(c);
+    // a table without prices reads a column that is always there in its place, and ignores it
+    const QString preco = TemPreco(t) ? QStringLiteral("\"Preco Unitario\"") : QStringLiteral("\"Execucao\"");
+    TConsulta consulta(&SessaoPersistencia());
+    // each key once, with its price in each image the run left
+    consulta.SQL
+        << QStringLiteral(
+               "select %1, (select count(*) from %2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" "
+               "= %3 "
+               "and %4), (select a.%5 from %2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %3 "
+               "and "
+               "%4), (select count(*) from %2 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %6 "
+               "and "
+               "%7), (select d.%5 from %2 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %6 and "
+               "%7) "
+               "from %2 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %3 or not exists (select 1 "
+               "from "
+               "%2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %3 and %4)) order by %1")
+               .arg(colunas.join(QStringLiteral(", ")), TJornal::Imagens(t), Letra(TJornal::Antes),
+                    TJornal::MesmaChave(t, QStringLiteral("a"), QStringLiteral("j")), preco,
+                    Letra(TJornal::Depois), TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("j")));
+    consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(execucao);
+    const int n = static_cast<int>(chave.size());
+    for (consulta.Open(); !consulta.Eof() && static_cast<int>(linhas.size()) < limite; consulta.Next()) {
+      TLinhaJornal linha{t, {}, std::nullopt, std::nullopt};
+      for (int i = 0; i < n; ++i) linha.Chave << consulta.Texto(i);
+      if (TemPreco(t)) {
+        linha.Antes = Preco(consulta, n + 1, consulta.Inteiro(n) > 0);
+        linha.Depois = Preco(consulta, n + 3, consulta.Inteiro(n + 2) > 0);
+      }
+      linhas.push_back(std::move(linha));
+    }
+    consulta.Close();
+  }
+  return linhas;
+}
+
+std::vector<TMudancaPreco> TConsultaJornal::HistoricoPreco(const QString& tabela, const QString& item,
+                                                           TTabelas tabelaItens, const QString& parceiro) {
+  const QStringList& chave = TJornal::Chave(tabelaItens);
+  QString filtro =
+      QStringLiteral("d.\"%1\" = :pTabela and d.\"%2\" = :pItem").arg(chave.front(), chave.back());
+  if (chave.size() > 2) filtro += QStringLiteral(" and d.\"%1\" = :pParceiro").arg(chave[1]);
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL
+      << QStringLiteral(
+             "select e.\"Numero\", e.\"Data Hora\", e.\"Descricao\", a.\"Preco Unitario\", d.\"Preco "
+             "Unitario\", "
+             "d.\"Taxa Ultimo Reajuste\", a.\"Execucao\" from %1 d join %2 e on e.\"Numero\" = "
+             "d.\"Execucao\" "
+             "left join %1 a on a.\"Execucao\" = d.\"Execucao\" and a.\"Imagem\" = %3 and %4 where "
+             "d.\"Imagem\" = "
+             "%5 and %6 and (a.\"Execucao\" is null or not (a.\"Preco Unitario\" = d.\"Preco Unitario\" or "
+             "(a.\"Preco Unitario\" is null and d.\"Preco Unitario\" is null))) order by e.\"Numero\"")
+             .arg(TJornal::Imagens(tabelaItens), TJornal::Execucoes(), Letra(TJornal::Antes),
+                  TJornal::MesmaChave(tabelaItens, QStringLiteral("a"), QStringLiteral("d")),
+                  Letra(TJornal::Depois), filtro);
+  consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(tabela);
+  consulta.ParamByName(QStringLiteral("pItem")).DefineTexto(item);
+  if (chave.size() > 2) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(parceiro);
+  std::vector<TMudancaPreco> mudancas;
+  for (consulta.Open(); !consulta.Eof(); consulta.Next())
+    mudancas.push_back({Inteiro(consulta, 0), consulta.DataHora(1), consulta.Texto(2),
+                        Preco(consulta, 3, !consulta.Nulo(6)), Preco(consulta, 4, true),
+                        consulta.Nulo(5) ? TMoeda() : TMoeda::DeDouble(consulta.Float(5))});
+  consulta.Close();
+  return mudancas;
+}
+
+int TConsultaJornal::Poda(int dias) {
+  if (dias <= 0) return 0;
+  const TDataHora limite(TDataHora::Agora().Dias() - dias);
+  TTransacao transacao;
+  const auto executa = [&limite](const QString& sql) {
+    TConsulta consulta(&SessaoPersistencia());
+    consulta.SQL << sql;
+    consulta.ParamByName(QStringLiteral("pLimite")).DefineDataHora(limite);
+    return consulta.ExecSQL();
+  };
+  for (TTabelas t : TJornal::Tabelas())
+    executa(
+        QStringLiteral(
+            "delete from %1 where \"Execucao\" in (select \"Numero\" from %2 where \"Data Hora\" < :pLimite)")
+            .arg(TJornal::Imagens(t), TJornal::Execucoes()));
+  const int podadas = static_cast<int>(
+      executa(QStringLiteral("delete from %1 where \"Data Hora\" < :pLimite").arg(TJornal::Execucoes())));
+  transacao.Confirma();
+  return podadas;
+}
