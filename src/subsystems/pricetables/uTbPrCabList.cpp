@@ -17,6 +17,7 @@
 #include "uDaoBDE.h"
 #include "uExclusaoTabela.h"
 #include "uGrade.h"
+#include "uJanelaHistorico.h"
 #include "uJanelas.h"
 #include "uLog.h"
 #include "uMensagensTalmo.h"
@@ -75,6 +76,9 @@ void TfrmTbPrCabList::CriaComandos() {
       CriaAcao("actItensComIndice", "Itens com índice", "Itens com valor por índice|Ctrl+Alt+I",
                QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
   actIndicePreco = CriaAcao("actIndicePreco", "Indice de Preço", QString(), Qt::Key_F11);
+  actHistorico =
+      CriaAcao("actHistorico", "Histórico", "Histórico das execuções, para conferir ou desfazer|Ctrl+H",
+               QKeySequence(Qt::CTRL | Qt::Key_H));
 
   AoExecutar(actDetalhe, [this] { actDetalheExecute(); });
   AoExecutar(actAtualizar, [this] { actAtualizarExecute(); });
@@ -90,6 +94,7 @@ void TfrmTbPrCabList::CriaComandos() {
   AoExecutar(actClientes, [this] { actClientesExecute(); });
   AoExecutar(actRepresentantes, [this] { actRepresentantesExecute(); });
   AoExecutar(actIndicePreco, [this] { actIndicePrecoExecute(); });
+  AoExecutar(actHistorico, [this] { actHistoricoExecute(); });
 
   // the current table's price list out of the program, and its prices in from a file
   FListaPrecos =
@@ -121,6 +126,7 @@ void TfrmTbPrCabList::MontaBarra() {
   menuFuncoes->addActions({actClientes, actRepresentantes, actIndicePreco});
   menuFuncoes->addSeparator();
   menuFuncoes->addAction(FImportacao->Acao());
+  menuFuncoes->addAction(actHistorico);
 
   AdicionaNaBarra({actDetalhe, actAtualizar, nullptr});
   AdicionaMenuSuspenso(menuItens, actItens);
@@ -250,6 +256,13 @@ void TfrmTbPrCabList::actCopiarExecute() { AbreModal<TfrmTbPrCabCopiaTabela>(); 
 void TfrmTbPrCabList::actReajusteExecute() { AbreModal<TfrmTbPrCabReajuste>(); }
 void TfrmTbPrCabList::actReajusteIIExecute() { AbreModal<TfrmTbprCabReajusteII>(); }
 void TfrmTbPrCabList::actIndicePrecoExecute() { AbreModal<TfrmTbIndPrList>(); }
+
+void TfrmTbPrCabList::actHistoricoExecute() {
+  TJanelaHistorico historico(this);
+  historico.exec();
+  // an undo may have brought a table back or taken one away
+  if (historico.Desfez()) actAtualizarExecute();
+}
 
 // The client, representative and payment-condition windows join the program later; each of
 // these commands then opens its window here.

@@ -38,6 +38,7 @@ class TfrmTbPrCabList : public TJanelaBasePrincipal {
   QAction* actClientes;
   QAction* actRepresentantes;
   QAction* actIndicePreco;
+  QAction* actHistorico;
 
   QDockWidget* dpMensagens;
   QTextEdit* reMensagens;
@@ -56,6 +57,7 @@ class TfrmTbPrCabList : public TJanelaBasePrincipal {
   void actClientesExecute();
   void actRepresentantesExecute();
   void actIndicePrecoExecute();
+  void actHistoricoExecute();
 
  protected:
   void FormActivate() override;
