@@ -16,6 +16,7 @@
 #include "uConsultaProduto.h"
 #include "uControllers.h"
 #include "uEditorNumero.h"
+#include "uJanelaHistoricoPreco.h"
 #include "uJanelas.h"
 #include "uRegrasItem.h"
 #include "uTratadorErros.h"
@@ -34,6 +35,11 @@ TJanelaItemBase::TJanelaItemBase(QSize tamanho, bool comValorBase, const QString
   LigaCampos();
   LigaSaidas();
   edCodigo_do_Item->installEventFilter(this);
+  // Ctrl+H alone is a line editor's backspace
+  AoExecutar(CriaAcao(QStringLiteral("actHistoricoPreco"), QStringLiteral("Histórico de preços"),
+                      QStringLiteral("Histórico de preços do item|Ctrl+Shift+H"),
+                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H)),
+             [this] { AbreHistoricoPreco(); });
   DefineChave(edCodigo_do_Item, colunasChave);
   DefinePrimeiroAposChave(cbEm_Promocao);
 }
@@ -122,6 +128,19 @@ void TJanelaItemBase::LigaSaidas() {
   connect(edTaxa_Ultimo_Reajuste, &QLineEdit::editingFinished, this, ajusta(TRegrasItem::TRamo::Taxa));
 }
 
+void TJanelaItemBase::AbreHistoricoPreco() {
+  TDadosMemoria* itens = Dados();
+  if (!FRegras || !itens || itens->Vazio() || itens->Estado() == TEstadoDados::Insercao) return;
+  QStringList chave;
+  for (const QString& campo : FRegras->Tabela().CamposChave())
+    chave << itens->CampoPorNome(campo).ComoTexto();
+  // while the code is being changed, the history is the stored item's
+  if (itens->Estado() == TEstadoDados::Edicao && !FCodigo_do_Item.isEmpty()) chave.back() = FCodigo_do_Item;
+  TJanelaHistoricoPreco historico(chave.front(), chave.back(), FRegras->Tabela().Tabela,
+                                  chave.size() > 2 ? chave[1] : QString(), this);
+  historico.exec();
+}
+
 void TJanelaItemBase::FormActivate() {
   TDaoBDE* dao = DaoItens();
   if (!dao) return;
@@ -188,9 +207,11 @@ bool TJanelaItemBase::ValidaRegras(TValida& valida) {
 // either write that fails leaves the row in edit with what was typed.
 bool TJanelaItemBase::GravaRegistro(bool inserindo) {
   if (!FRegras || !Dados() || !Dados()->Editando()) return false;
-  if (inserindo) return FRegras->Grava(FCodigo_do_Item);
-  FRegras->MarcaReajuste();
-  return TJanelaBaseDetalhe::GravaRegistro(false);
+  return FRegras->GravaComJornal(FCodigo_do_Item, [&] {
+    if (inserindo) return FRegras->Grava(FCodigo_do_Item);
+    FRegras->MarcaReajuste();
+    return TJanelaBaseDetalhe::GravaRegistro(false);
+  });
 }
 
 void TJanelaItemBase::AposSalvar() { FCodigo_do_Item.clear(); }

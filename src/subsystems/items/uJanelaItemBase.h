@@ -37,6 +37,8 @@ class TJanelaItemBase : public TJanelaBaseDetalhe {
   TValida* ValidaCodigo() const { return FValida.get(); }  // the marks of the last code check
   // The F1 of the code field: the product lookup, and the pick copied into the row.
   void AbreConsultaProduto();
+  // Ctrl+Shift+H: the price history of the row's item (not of a row being added).
+  void AbreHistoricoPreco();
 
  protected:
   // The key columns go to DefineChave; with `comValorBase` the "Valor Base" field stands between

@@ -171,13 +171,17 @@ bool TRegrasItem::Grava(const QString& codigoOriginal) {
   TDadosMemoria& itens = Itens();
   if (!itens.Editando()) return false;
   MarcaReajuste();
-  const bool inserindo = itens.Estado() == TEstadoDados::Insercao;
-  // the item's row (under its old and its new code) in the journal, with the write
+  return itens.Estado() == TEstadoDados::Insercao
+             ? FDaoItens.Inserir()
+             : FDaoItens.Atualizar(FTabela.ColunasChave, ValoresChave(&codigoOriginal));
+}
+
+bool TRegrasItem::GravaComJornal(const QString& codigoOriginal, const std::function<bool()>& grava) {
+  const bool inserindo = Itens().Estado() == TEstadoDados::Insercao;
+  // the item's row (under its old and its new code) in the journal, in the write's transaction
   TTransacao transacao;
   TRegistroExecucao jornal(DescricaoEdicao(inserindo), AlcanceEdicao(codigoOriginal));
-  const bool gravou = inserindo ? FDaoItens.Inserir()
-                                : FDaoItens.Atualizar(FTabela.ColunasChave, ValoresChave(&codigoOriginal));
-  if (!gravou) return false;
+  if (!grava()) return false;
   jornal.Conclui();
   transacao.Confirma();
   return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,10 @@ class TDadosMemoria;
 // items-with-index window has them (and only a price table's items have a base value).
 class TRegrasItem {
  public:
+  const TTabelaItens& Tabela() const { return FTabela; }
+  // Runs `grava` (the write of the row in edit) with the row's images in the journal of changes, in
+  // one transaction: false, nothing kept, when it returns false.
+  bool GravaComJornal(const QString& codigoOriginal, const std::function<bool()>& grava);
   enum class TRamo { Preco, Taxa };
 
   static inline const QString MsgJaInformado = QStringLiteral("Item já informado");

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include "uBaseItens.h"
@@ -15,7 +16,9 @@
 #include "uControllers.h"
 #include "uEditorNumero.h"
 #include "uGrade.h"
+#include "uGraficoPreco.h"
 #include "uItensTabela.h"
+#include "uJanelaHistoricoPreco.h"
 #include "uMarcasCampos.h"
 #include "uRegrasItem.h"
 #include "uTbPrIteDetalhe.h"
@@ -333,6 +336,44 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
                                   "where \"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
                        .arg(codigo)),
       "2.75/10");
+}
+
+// A price saved in the detail is in the journal: Ctrl+Shift+H shows it as the item's price history.
+TEST_F(JanelasItens, HistoricoDePrecoMostraOPrecoSalvoNoDetalhe) {
+  const QString codigo = ItemAtivo("00001");
+  Base().Executa(
+      QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
+                     "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+          .arg(codigo));
+  CarregaItens("00001");
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
+  TfrmTbPrIteDetalhe detalhe;
+  teste::EsperaAtivar(detalhe);
+  detalhe.Alterar();
+  Digita(detalhe.edPreco_Unitario, "2.75");
+  ASSERT_TRUE(detalhe.Salvar());
+
+  QStringList linha;
+  int pontos = -1;
+  teste::QuandoModalAparecer([&](QWidget* modal) {
+    auto* janela = qobject_cast<TJanelaHistoricoPreco*>(modal);
+    ASSERT_NE(janela, nullptr);
+    const auto* precos = janela->findChild<QTableWidget*>("grdPrecos");
+    ASSERT_EQ(precos->rowCount(), 1);
+    for (int c = 0; c < precos->columnCount(); ++c) linha << precos->item(0, c)->text();
+    pontos = static_cast<int>(janela->findChild<TGraficoPreco*>()->Pontos().size());
+    QApplication::setActiveWindow(janela);
+    ASSERT_TRUE(QTest::qWaitFor([janela] { return janela->isAncestorOf(QApplication::focusWidget()); }));
+    teste::Tecla(Qt::Key_Escape);
+  });
+  QApplication::setActiveWindow(&detalhe);
+  teste::Tecla(Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_EQ(linha.size(), 5);
+  EXPECT_EQ(linha[1], "2,50");
+  EXPECT_EQ(linha[2], "2,75");
+  EXPECT_EQ(linha[3], "10,00");
+  EXPECT_TRUE(linha[4].contains("Item " + codigo + " alterado na tabela 00001")) << linha[4].toStdString();
+  EXPECT_EQ(pontos, 1);
 }
 
 // Another program puts the item on promotion after the detail showed it: saving the price keeps
