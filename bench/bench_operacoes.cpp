@@ -9,16 +9,22 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "uBaseDados.h"
 #include "uBrutoPg.h"
 #include "uColunas.h"
+#include "uConsulta.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uCriaBase.h"
+#include "uDesfazExecucao.h"
+#include "uInterfacePersistencia.h"
 #include "uReajusteTabela.h"
+#include "uRegistroExecucao.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -30,6 +36,10 @@ TBaseDados& Base() {
   static TBaseDados* base = [] {
     auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
                              TBaseDados::DiretorioDeBenchmark(QStringLiteral("ops_%1").arg(QuantidadeItens)));
+    // each run adds its rows to the journal: every program starts from an empty one, so that the
+    // runs measure the same work however often the tree was used
+    for (const char* tabela : {"JOR_TBPRITE", "JOR_TBPRCAB", "JOR_EXECUCOES"})
+      b->Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)), QStringLiteral("TABPRECOS"));
     b->Abre();
     b->CarregaPrincipal(Tabela);
     return b;
@@ -77,6 +87,56 @@ void ReajusteComFiltro(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * itens);
 }
 BENCHMARK(ReajusteComFiltro)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What its journal costs a run: every price of the table changed by one statement in one
+// transaction, with (MudancaComJornal) and without (MudancaSemJornal) the run's journal entry
+// around it; the difference is the journal's work for 20,000 changed rows, to set beside Reajuste.
+void MudaPrecos(bool comJornal, benchmark::State& state) {
+  Base();
+  int centavo = 1;
+  for (auto _ : state) {
+    TTransacao transacao;
+    std::optional<TRegistroExecucao> jornal;
+    if (comJornal)
+      jornal.emplace(TDescricaoExecucao{QStringLiteral("Reajuste"), QStringLiteral("medida"), Tabela},
+                     std::vector<TAlcanceJornal>{{ttbVEN_TBPRITE, {Tabela}}});
+    TConsulta muda(&SessaoPersistencia());
+    muda.SQL << QStringLiteral(
+        "update \":N_VENDAS:TBPRITE\" set \"Preco Unitario\" = \"Preco Unitario\" + :pDelta "
+        "where \"Codigo da Tabela\" = :pTabela");
+    muda.ParamByName(QStringLiteral("pDelta")).DefineMoeda(TMoeda::DeBruto(centavo * TMoeda::Escala / 100));
+    muda.ParamByName(QStringLiteral("pTabela")).DefineTexto(Tabela);
+    muda.ExecSQL();
+    centavo = -centavo;
+    if (jornal) state.counters["linhas"] = jornal->Conclui();
+    transacao.Confirma();
+  }
+}
+void MudancaComJornal(benchmark::State& state) { MudaPrecos(true, state); }
+void MudancaSemJornal(benchmark::State& state) { MudaPrecos(false, state); }
+BENCHMARK(MudancaComJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// "Desfazer execução" of an adjustment of the whole table: the check that no row changed since, and
+// every row put back, in one transaction (the adjustment itself is made outside the measure).
+void DesfazReajuste(benchmark::State& state) {
+  Base();
+  int linhas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TOpcoesReajuste opcoes;
+    opcoes.Percentual = TMoeda::DeInteiro(10);
+    opcoes.Data = TDataHora::Agora();
+    TReajusteTabela reajuste(Tabela, opcoes);
+    if (!reajuste.Executa()) state.SkipWithError("reajuste falhou");
+    linhas = reajuste.Reajustados();
+    const int execucao = TRegistroExecucao::ProximoNumero() - 1;
+    state.ResumeTiming();
+    TDesfazExecucao(execucao).Executa();
+  }
+  state.counters["linhas"] = linhas;
+}
+BENCHMARK(DesfazReajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MudancaSemJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void Copia(benchmark::State& state) {
   Base();

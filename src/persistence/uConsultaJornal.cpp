@@ -1,5 +1,7 @@
 #include "uConsultaJornal.h"
 
+#include <algorithm>
+
 #include "uColunas.h"
 #include "uConsulta.h"
 #include "uInterfacePersistencia.h"
@@ -21,6 +23,15 @@ int Inteiro(const TConsulta& consulta, int coluna) {
 
 bool TemPreco(TTabelas tabela) {
   return tabela == ttbVEN_TBPRITE || tabela == ttbVEN_TBPRCIT || tabela == ttbVEN_TBPRRIT;
+}
+
+// The price of one image of the row `j` (its count, then its price): two columns of a statement.
+QString ColunasDaImagem(TTabelas t, char imagem, const QString& preco) {
+  const QString onde =
+      QStringLiteral("from %1 i where i.\"Execucao\" = j.\"Execucao\" and i.\"Imagem\" = %2 and %3")
+          .arg(TJornal::Imagens(t), Letra(imagem),
+               TJornal::MesmaChave(t, QStringLiteral("i"), QStringLiteral("j")));
+  return QStringLiteral("(select count(*) %1), (select i.%2 %1)").arg(onde, preco);
 }
 
 }  // namespace
@@ -51,27 +62,24 @@ std::vector<TLinhaJornal> TConsultaJornal::Linhas(int execucao, int limite) {
     for (const QString& c : chave) colunas << QStringLiteral("j.\"%1\"").arg(c);
     // a table without prices reads a column that is always there in its place, and ignores it
     const QString preco = TemPreco(t) ? QStringLiteral("\"Preco Unitario\"") : QStringLiteral("\"Execucao\"");
+    const QString ordem = colunas.join(QStringLiteral(", "));
+    // each key once (its image before, or its only image), with its price in each image the run left
     TConsulta consulta(&SessaoPersistencia());
-    // each key once, with its price in each image the run left
     consulta.SQL
+        << QStringLiteral("select %1, %2, %3")
+               .arg(ordem, ColunasDaImagem(t, TJornal::Antes, preco),
+                    ColunasDaImagem(t, TJornal::Depois, preco))
         << QStringLiteral(
-               "select %1, (select count(*) from %2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" "
-               "= %3 "
-               "and %4), (select a.%5 from %2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %3 "
-               "and "
-               "%4), (select count(*) from %2 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %6 "
-               "and "
-               "%7), (select d.%5 from %2 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %6 and "
-               "%7) "
-               "from %2 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %3 or not exists (select 1 "
-               "from "
-               "%2 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %3 and %4)) order by %1")
-               .arg(colunas.join(QStringLiteral(", ")), TJornal::Imagens(t), Letra(TJornal::Antes),
-                    TJornal::MesmaChave(t, QStringLiteral("a"), QStringLiteral("j")), preco,
-                    Letra(TJornal::Depois), TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("j")));
+               "from %1 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %2 or not exists "
+               "(select 1 from %1 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %2 and %3))")
+               .arg(TJornal::Imagens(t), Letra(TJornal::Antes),
+                    TJornal::MesmaChave(t, QStringLiteral("a"), QStringLiteral("j")))
+        << QStringLiteral("order by %1 limit %2")
+               .arg(ordem)
+               .arg(std::max(0, limite - static_cast<int>(linhas.size())));
     consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(execucao);
     const int n = static_cast<int>(chave.size());
-    for (consulta.Open(); !consulta.Eof() && static_cast<int>(linhas.size()) < limite; consulta.Next()) {
+    for (consulta.Open(); !consulta.Eof(); consulta.Next()) {
       TLinhaJornal linha{t, {}, std::nullopt, std::nullopt};
       for (int i = 0; i < n; ++i) linha.Chave << consulta.Texto(i);
       if (TemPreco(t)) {

@@ -69,6 +69,14 @@ void TRegistroExecucao::GravaExecucao(int numero, const TDescricaoExecucao& desc
   consulta.ExecSQL();
 }
 
+void TRegistroExecucao::Descarta() const {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << QStringLiteral("delete from ") + TJornal::Execucoes() +
+                      QStringLiteral(" where \"Numero\" = :pNumero");
+  consulta.ParamByName(QStringLiteral("pNumero")).DefineInteiro(FNumero);
+  consulta.ExecSQL();
+}
+
 void TRegistroExecucao::GravaLinhas(int numero, int linhas) {
   TConsulta consulta(&SessaoPersistencia());
   consulta.SQL << QStringLiteral("update ") + TJornal::Execucoes() +
@@ -146,6 +154,10 @@ int TRegistroExecucao::Conclui() {
   }
   int linhas = 0;
   for (TTabelas t : tabelas) linhas += Conta(t);
-  GravaLinhas(FNumero, linhas);
+  // a run that changed nothing leaves no entry: the history lists what changed
+  if (linhas == 0)
+    Descarta();
+  else
+    GravaLinhas(FNumero, linhas);
   return linhas;
 }

@@ -32,7 +32,7 @@ class TRegistroExecucao {
   TRegistroExecucao(TDescricaoExecucao descricao, std::vector<TAlcanceJornal> alcance);
 
   // Before the run's transaction is confirmed: the run's rows in the journal; how many rows the
-  // run changed, inserted or deleted.
+  // run changed, inserted or deleted. A run that changed none leaves no entry.
   int Conclui();
   int Numero() const { return FNumero; }
 
@@ -46,6 +46,7 @@ class TRegistroExecucao {
   void GuardaAntes(const TAlcanceJornal& alcance) const;
   void GuardaDepois(const TAlcanceJornal& alcance) const;
   int Conta(TTabelas tabela) const;
+  void Descarta() const;  // the entry of a run that changed nothing (its images are none)
 
   TDescricaoExecucao FDescricao;
   std::vector<TAlcanceJornal> FAlcance;

@@ -197,7 +197,16 @@ bool TItensComIndice::RecalculaItens() {
   bool ok = true;
   try {
     TTransacao transacao;
-    RecalculaLinhas(TabelaAtual());
+    const TTabela tabela = TabelaAtual();
+    TRegistroExecucao jornal(
+        {QStringLiteral("Recálculo"),
+         QStringLiteral("Preços da tabela %1 recalculados pelos índices").arg(tabela.Codigo),
+         tabela.Codigo,
+         {},
+         {}},
+        {{ttbVEN_TBPRITE, {tabela.Codigo}}});
+    RecalculaLinhas(tabela);
+    jornal.Conclui();
     transacao.Confirma();
   } catch (const std::exception& erro) {
     FDados.Cancela();
@@ -423,11 +432,21 @@ bool TItensComIndice::ReplicaPrecos() {
     TTransacao::ComReinicio(
         [&] {
           TTransacao transacao;
+          std::vector<TAlcanceJornal> alcance;
+          for (int i = 1; i <= 5; ++i) alcance.push_back({ttbVEN_TBPRITE, {TabelaDoIndice(i), item}});
+          TRegistroExecucao jornal(
+              {QStringLiteral("Replicação"),
+               QStringLiteral("Preços do item %1 replicados nas tabelas 00002 a 00005").arg(item),
+               TabelaMestra,
+               {},
+               {}},
+              std::move(alcance));
           if (!RecalculaItens()) throw EFalhaGravacao("");
           if (!item.isEmpty() && FDados.Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), item) &&
               Texto(FDados, Col::TBPRITE::Codigo_da_Tabela.Propriedade) == TabelaMestra &&
               Moeda(FDados, Col::TBPRITE::Valor_Base.Propriedade) > TMoeda())
             PropagaPorObjeto();
+          jornal.Conclui();
           transacao.Confirma();
         },
         [&] { Desfaz(); });
