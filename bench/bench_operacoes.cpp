@@ -36,11 +36,11 @@ TBaseDados& Base() {
   static TBaseDados* base = [] {
     auto* b = new TBaseDados(TOpcoesCriaBase{.Itens = QuantidadeItens},
                              TBaseDados::DiretorioDeBenchmark(QStringLiteral("ops_%1").arg(QuantidadeItens)));
+    b->Abre();
     // each run adds its rows to the journal: every program starts from an empty one, so that the
     // runs measure the same work however often the tree was used
     for (const char* tabela : {"JOR_TBPRITE", "JOR_TBPRCAB", "JOR_EXECUCOES"})
       b->Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)), QStringLiteral("TABPRECOS"));
-    b->Abre();
     b->CarregaPrincipal(Tabela);
     return b;
   }();

@@ -102,7 +102,7 @@ void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
 
 void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
   const TTabelas t = alcance.Tabela;
-  // the rows as the run left them, where they differ from (or were not) before it...
+  // the rows as the run left them, where they differ from (or were not) before it
   TConsulta depois(&SessaoPersistencia());
   depois.SQL
       << QStringLiteral(
@@ -116,15 +116,21 @@ void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
   depois.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   LigaValores(depois, alcance);
   depois.ExecSQL();
-  // ...and the images before of the rows it left as they were dropped
+}
+
+void TRegistroExecucao::DescartaIguais(TTabelas t) const {
+  // the images before of the rows the run left as they were: those with no image after whose row is
+  // still there (a row the run deleted keeps its image before alone)
   TConsulta iguais(&SessaoPersistencia());
-  const QString imagens = TJornal::Imagens(t);
-  iguais.SQL << QStringLiteral(
-                    "delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2 and exists (select 1 "
-                    "from %3 t "
-                    "where %4)")
-                    .arg(imagens, Letra(TJornal::Antes), ReferenciaTabela(t),
-                         TJornal::MesmaLinha(t, QStringLiteral("JOR_") + NomeBase(t), QStringLiteral("t")));
+  const QString imagens = TJornal::Imagens(t), correlacao = QStringLiteral("JOR_") + NomeBase(t);
+  iguais.SQL
+      << QStringLiteral(
+             "delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2 and not exists (select 1 "
+             "from %1 d where d.\"Execucao\" = :pExecucao and d.\"Imagem\" = %3 and %4) and exists (select 1 "
+             "from %5 t where %6)")
+             .arg(imagens, Letra(TJornal::Antes), Letra(TJornal::Depois),
+                  TJornal::MesmaChave(t, QStringLiteral("d"), correlacao), ReferenciaTabela(t),
+                  TJornal::MesmaChave(t, QStringLiteral("t"), correlacao));
   iguais.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   iguais.ExecSQL();
 }
@@ -152,8 +158,12 @@ int TRegistroExecucao::Conclui() {
     GuardaDepois(a);
     tabelas.insert(a.Tabela);
   }
+  // after every reach's images after: a table reached twice has them all by then
   int linhas = 0;
-  for (TTabelas t : tabelas) linhas += Conta(t);
+  for (TTabelas t : tabelas) {
+    DescartaIguais(t);
+    linhas += Conta(t);
+  }
   // a run that changed nothing leaves no entry: the history lists what changed
   if (linhas == 0)
     Descarta();

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "uBasePrecos.h"
+#include "uConsulta.h"
 #include "uConsultaJornal.h"
 #include "uDesfazExecucao.h"
 #include "uExclusaoTabela.h"
+#include "uInterfacePersistencia.h"
 #include "uPreviaExecucao.h"
 #include "uReajusteTabela.h"
+#include "uRegistroExecucao.h"
+#include "uTransacao.h"
 
 namespace {
 
@@ -136,6 +140,31 @@ TEST_F(Jornal, HistoricoDoPrecoDeUmItemELinhasDeUmaExecucao) {
   EXPECT_EQ(linhas[2].Chave, QStringList({"90000", "T000000005"}));  // 1, 4, 5 and 6 in key order
   EXPECT_EQ(linhas[2].Antes, M("8"));
   EXPECT_EQ(linhas[2].Depois, M("8.8"));
+}
+
+// A run over two lists of one table (as "Aplicar Todos" writes five price tables) keeps the rows it
+// changed in each, whichever list comes first.
+TEST_F(Jornal, ExecucaoSobreDuasListasDaMesmaTabela) {
+  const auto muda = [](const char* tabela, const char* item) {
+    TConsulta consulta(&SessaoPersistencia());
+    consulta.SQL << QStringLiteral(
+        "update \":N_VENDAS:TBPRITE\" set \"Preco Unitario\" = 99 where \"Codigo da "
+        "Tabela\" = :pTabela and \"Codigo do Item\" = :pItem");
+    consulta.ParamByName("pTabela").DefineTexto(QString::fromLatin1(tabela));
+    consulta.ParamByName("pItem").DefineTexto(QString::fromLatin1(item));
+    ASSERT_EQ(consulta.ExecSQL(), 1);
+  };
+  const QString item00001 =
+      Base().Valor("SELECT min(\"Codigo do Item\") FROM TBPRITE WHERE \"Codigo da Tabela\" = '00001'");
+  TTransacao transacao;
+  TRegistroExecucao jornal(
+      {QStringLiteral("Teste"), QStringLiteral("duas listas"), QStringLiteral("90000")},
+      {{ttbVEN_TBPRITE, {QStringLiteral("90000")}}, {ttbVEN_TBPRITE, {QStringLiteral("00001")}}});
+  muda("90000", "T000000004");
+  muda("00001", item00001.toLatin1().constData());
+  EXPECT_EQ(jornal.Conclui(), 2);
+  transacao.Confirma();
+  EXPECT_EQ(Imagens(jornal.Numero()), "2/2");
 }
 
 TEST_F(Jornal, PodaTiraAsExecucoesMaisVelhasQueOPrazo) {
