@@ -18,7 +18,7 @@ void LeChaves(const QString& sql, int numero, TTabelas tabela, QStringList& linh
   for (consulta.Open(); !consulta.Eof(); consulta.Next()) {
     QStringList chave;
     for (int i = 0; i < consulta.FieldCount(); ++i) chave << consulta.Texto(i);
-    linhas << NomeBase(tabela) + u' ' + chave.join(QStringLiteral(" / "));
+    linhas << TJornal::NomeDasLinhas(tabela) + QStringLiteral(" ") + chave.join(QStringLiteral(" / "));
   }
   consulta.Close();
 }

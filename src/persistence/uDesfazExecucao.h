@@ -10,7 +10,7 @@ class EConflitoDesfazer : public ETabPrecos {
  public:
   EConflitoDesfazer(const QString& mensagem, QStringList linhas)
       : ETabPrecos(mensagem), FLinhas(std::move(linhas)) {}
-  const QStringList& Linhas() const { return FLinhas; }  // "TBPRITE 00001 / 0000000014"
+  const QStringList& Linhas() const { return FLinhas; }  // "Item da tabela 00001 / 0000000014"
 
  private:
   QStringList FLinhas;

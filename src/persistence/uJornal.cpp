@@ -18,6 +18,27 @@ QString Prefixado(const QString& correlacao, const QString& coluna) {
 
 }  // namespace
 
+QString TJornal::NomeDasLinhas(TTabelas tabela) {
+  switch (tabela) {
+    case ttbVEN_TBPRCAB:
+      return QStringLiteral("Tabela de preço");
+    case ttbVEN_TBPRITE:
+      return QStringLiteral("Item da tabela");
+    case ttbVEN_TBPRCLI:
+      return QStringLiteral("Cliente da tabela");
+    case ttbVEN_TBPRCIT:
+      return QStringLiteral("Item do cliente");
+    case ttbVEN_TBPRREP:
+      return QStringLiteral("Representante da tabela");
+    case ttbVEN_TBPRRIT:
+      return QStringLiteral("Item do representante");
+    case ttbVEN_TBPRCPG:
+      return QStringLiteral("Condição de pagamento");
+    default:
+      return NomeBase(tabela);
+  }
+}
+
 const std::vector<TTabelas>& TJornal::Tabelas() {
   // headers before their lists, so that a restored list finds its header again
   static const std::vector<TTabelas> tabelas{ttbVEN_TBPRCAB, ttbVEN_TBPRITE, ttbVEN_TBPRCLI, ttbVEN_TBPRCIT,

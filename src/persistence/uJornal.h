@@ -20,6 +20,8 @@ class TJornal {
   static const std::vector<TTabelas>& Tabelas();
   // The key columns of a journaled table, in key order.
   static const QStringList& Chave(TTabelas tabela);
+  // What the rows of a journaled table are, for a person: "Item da tabela", "Cliente da tabela"...
+  static QString NomeDasLinhas(TTabelas tabela);
   // Every column of a journaled table, as its images hold them (read once from the journal).
   static const QStringList& Colunas(TTabelas tabela);
 

@@ -15,6 +15,7 @@
 #include "uEBancoDados.h"
 #include "uFormatoNumero.h"
 #include "uGrade.h"
+#include "uJornal.h"
 #include "uLog.h"
 #include "uMensagensTalmo.h"
 #include "uTexto.h"
@@ -38,7 +39,7 @@ QStandardItem* Celula(const QString& texto, bool numero = false) {
 TJanelaHistorico::TJanelaHistorico(QWidget* pai) : QDialog(pai) {
   setObjectName(QStringLiteral("frmHistorico"));
   setWindowTitle(QStringLiteral("Histórico"));
-  resize(1000, 620);
+  resize(1180, 640);
   auto* camadas = new QVBoxLayout(this);
 
   FModelo = new QStandardItemModel(0, Colunas, this);
@@ -60,6 +61,8 @@ TJanelaHistorico::TJanelaHistorico(QWidget* pai) : QDialog(pai) {
   FLinhas->setSelectionBehavior(QAbstractItemView::SelectRows);
   FLinhas->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
   FLinhas->verticalHeader()->hide();
+  FLinhas->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  FLinhas->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   camadas->addWidget(FLinhas, 2);
 
   auto* botoes = new QHBoxLayout;
@@ -112,7 +115,7 @@ void TJanelaHistorico::Recarrega() {
                         Celula(QString::number(e.Linhas), true), Celula(e.Usuario), Celula(e.Maquina),
                         Celula(Situacao(e))});
   }
-  const QList<int> larguras = {50, 140, 90, 380, 60, 140, 60, 90, 110, 130};
+  const QList<int> larguras = {40, 130, 80, 290, 50, 120, 50, 80, 100, 120};
   for (int c = 0; c < Colunas; ++c) FGrade->AjustaLarguraColuna(c, larguras[c]);
   if (!FExecucoes.empty()) FGrade->DefineLinhaAtual(0);
   MostraLinhas();
@@ -155,7 +158,7 @@ void TJanelaHistorico::MostraLinhas() {
   for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
     const TLinhaJornal& l = linhas[static_cast<std::size_t>(i)];
     const bool antes = l.Antes.has_value(), depois = l.Depois.has_value();
-    FLinhas->setItem(i, 0, new QTableWidgetItem(NomeBase(l.Tabela)));
+    FLinhas->setItem(i, 0, new QTableWidgetItem(TJornal::NomeDasLinhas(l.Tabela)));
     FLinhas->setItem(i, 1, new QTableWidgetItem(l.Chave.join(QStringLiteral(" / "))));
     FLinhas->setItem(i, 2, new QTableWidgetItem(TextoPreco(l.Antes, antes)));
     FLinhas->setItem(i, 3, new QTableWidgetItem(TextoPreco(l.Depois, depois)));

@@ -104,7 +104,7 @@ TEST_F(JanelaHistorico, ConflitoListaAsLinhasENaoDesfaz) {
   ASSERT_TRUE(QTest::qWaitFor([&aviso] { return !aviso.isEmpty(); }, 5000));
   EsperaSemModal();
   EXPECT_TRUE(aviso.contains("1 linha(s) foram alteradas depois dela")) << aviso.toStdString();
-  EXPECT_TRUE(aviso.contains("TBPRITE 90000 / T000000005")) << aviso.toStdString();
+  EXPECT_TRUE(aviso.contains("Item da tabela 90000 / T000000005")) << aviso.toStdString();
   EXPECT_EQ(Conteudo("90000"), editado);
   EXPECT_FALSE(FJanela->Desfez());
 }

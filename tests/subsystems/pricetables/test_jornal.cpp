@@ -79,7 +79,7 @@ TEST_F(Jornal, UmaLinhaMudadaDepoisRecusaODesfazerENadaERestaurado) {
     TDesfazExecucao(execucao).Executa();
     FAIL() << "undo over a changed row";
   } catch (const EConflitoDesfazer& e) {
-    EXPECT_EQ(e.Linhas(), QStringList{"TBPRITE 90000 / T000000004"});
+    EXPECT_EQ(e.Linhas(), QStringList{"Item da tabela 90000 / T000000004"});
     EXPECT_TRUE(e.Mensagem().contains("1 linha(s)")) << e.Mensagem().toStdString();
   }
   EXPECT_EQ(Conteudo("90000"), editado);
