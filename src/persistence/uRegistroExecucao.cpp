@@ -1,6 +1,10 @@
 #include "uRegistroExecucao.h"
 
 #include <QSysInfo>
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 #include <set>
 
 #include "uConsulta.h"
@@ -26,9 +30,16 @@ void LigaValores(TConsulta& consulta, const TAlcanceJornal& alcance) {
     consulta.ParamByName(QStringLiteral("pV%1").arg(i)).DefineTexto(alcance.Valores[i]);
 }
 
+// The user of the operating system: its session's name, else (a service, a container) the account's.
 QString Usuario() {
-  const QString usuario = qEnvironmentVariable("USER");
-  return usuario.isEmpty() ? qEnvironmentVariable("USERNAME") : usuario;
+  for (const char* variavel : {"USER", "USERNAME", "LOGNAME"}) {
+    const QString usuario = qEnvironmentVariable(variavel);
+    if (!usuario.isEmpty()) return usuario;
+  }
+#ifdef Q_OS_UNIX
+  if (const passwd* conta = getpwuid(getuid())) return QString::fromLocal8Bit(conta->pw_name);
+#endif
+  return {};
 }
 
 }  // namespace

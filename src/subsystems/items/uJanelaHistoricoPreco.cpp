@@ -41,6 +41,7 @@ TJanelaHistoricoPreco::TJanelaHistoricoPreco(const QString& tabela, const QStrin
   FTabela->setSelectionBehavior(QAbstractItemView::SelectRows);
   FTabela->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
   FTabela->verticalHeader()->hide();
+  FTabela->setWordWrap(false);
   camadas->addWidget(FTabela, 1);
   FGrafico = new TGraficoPreco(this);
   camadas->addWidget(FGrafico, 1);
@@ -72,6 +73,8 @@ void TJanelaHistoricoPreco::Mostra() {
       if (c >= 1 && c <= 3) celula->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
       FTabela->setItem(i, c, celula);
     }
+    // the price before the first change, from a day before it, so that the chart shows the change
+    if (i == 0 && m.Antes) pontos.emplace_back(TDataHora(m.DataHora.Dias() - 1), *m.Antes);
     if (m.Depois) pontos.emplace_back(m.DataHora, *m.Depois);
   }
   FTabela->resizeColumnsToContents();

@@ -184,7 +184,7 @@ void TJanelaHistorico::Desfaz() {
     FDesfez = true;
     if (LogMensagens)
       LogMensagens->Texto().Ok(
-          QStringLiteral("Execução %1 desfeita (execução %2 do histórico).").arg(numero).arg(desfazer));
+          QStringLiteral("Execução %1 desfeita (execução %2 do histórico)").arg(numero).arg(desfazer));
   } catch (const EConflitoDesfazer& e) {
     QString lista = e.Linhas().join(u'\n');
     TMensagens::MSG_Atencao(e.Mensagem() + QStringLiteral("\n\n") + lista);

@@ -260,8 +260,12 @@ void TfrmTbPrCabList::actIndicePrecoExecute() { AbreModal<TfrmTbIndPrList>(); }
 void TfrmTbPrCabList::actHistoricoExecute() {
   TJanelaHistorico historico(this);
   historico.exec();
-  // an undo may have brought a table back or taken one away
-  if (historico.Desfez()) actAtualizarExecute();
+  if (!historico.Desfez()) return;
+  // an undo may have brought a table back or taken one away: the list again, on the same table
+  const QString atual = TComandosListaPrecos::TabelaCorrente();
+  actAtualizarExecute();
+  if (TDadosMemoria* dados = DadosTabelas(); dados && !atual.isEmpty())
+    dados->Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, atual);
 }
 
 // The client, representative and payment-condition windows join the program later; each of

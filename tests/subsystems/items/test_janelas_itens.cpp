@@ -373,7 +373,7 @@ TEST_F(JanelasItens, HistoricoDePrecoMostraOPrecoSalvoNoDetalhe) {
   EXPECT_EQ(linha[2], "2,75");
   EXPECT_EQ(linha[3], "10,00");
   EXPECT_TRUE(linha[4].contains("Item " + codigo + " alterado na tabela 00001")) << linha[4].toStdString();
-  EXPECT_EQ(pontos, 1);
+  EXPECT_EQ(pontos, 2);  // the price before the change, and after it
 }
 
 // Another program puts the item on promotion after the detail showed it: saving the price keeps
