@@ -384,6 +384,12 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   return ok;
 }
 
+void TItensComIndice::DesfazEmMemoria() {
+  FDados.SuspendeControles();
+  Desfaz();
+  FDados.RetomaControles();
+}
+
 // --- ReplicaPrecos -------------------------------------------------------------------------------
 
 void TItensComIndice::PropagaPorObjeto() {
