@@ -30,19 +30,26 @@ std::vector<TLinhaPrevia> MaioresVariacoes(const std::vector<TLinhaPrevia>& muda
 
 TPreviaExecucao::TPreviaExecucao(TTabelas tabelaItens, QString codigoTabela, QString colunaParceiro,
                                  QString parceiro)
-    : FListas{{tabelaItens, std::move(codigoTabela), std::move(colunaParceiro), std::move(parceiro)}} {}
+    : FListas{{tabelaItens, std::move(codigoTabela), std::move(colunaParceiro), std::move(parceiro), {}}} {}
 
 TPreviaExecucao::TPreviaExecucao(std::vector<TListaPrevia> listas) : FListas(std::move(listas)) {}
 
 TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << QStringLiteral("select \"Codigo do Item\", \"Preco Unitario\" from ") +
-                      ReferenciaTabela(lista.TabelaItens)
-               << QStringLiteral(" where \"Codigo da Tabela\" = :pTabela");
+  const QString tabela = ReferenciaTabela(lista.TabelaItens);
+  consulta.SQL << "select Lista.\"Codigo do Item\", Lista.\"Preco Unitario\" from " + tabela + " Lista";
+  const bool soComuns = !lista.ItensDaTabela.isEmpty() && lista.ItensDaTabela != lista.CodigoTabela;
+  if (soComuns) consulta.SQL << ", " + tabela + " Outra";
+  consulta.SQL << QStringLiteral(" where (Lista.\"Codigo da Tabela\" = :pTabela)");
   const bool deParceiro = !lista.ColunaParceiro.isEmpty();
-  if (deParceiro) consulta.SQL << " and \"" + lista.ColunaParceiro + "\" = :pParceiro";
+  if (deParceiro) consulta.SQL << " and (Lista.\"" + lista.ColunaParceiro + "\" = :pParceiro)";
+  if (soComuns)
+    consulta.SQL << QStringLiteral(
+        " and (Outra.\"Codigo da Tabela\" = :pOutra) and (Outra.\"Codigo do Item\" = "
+        "Lista.\"Codigo do Item\")");
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(lista.CodigoTabela);
   if (deParceiro) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(lista.Parceiro);
+  if (soComuns) consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(lista.ItensDaTabela);
   TPrecos precos;
   for (consulta.Open(); !consulta.Eof(); consulta.Next())
     precos.emplace_back(consulta.Texto(0), consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));

@@ -35,12 +35,15 @@ struct TResumoPrevia {
 };
 
 // One price list: the rows of an items table (a price table's, a client's or a representative's) of
-// one price table, and of one partner when `ColunaParceiro` is given.
+// one price table, and of one partner when `ColunaParceiro` is given; only the items that the price
+// table `ItensDaTabela` holds as well when it is given (a run that carries one table's items into
+// others touches nothing else there, and their other rows need not be read twice).
 struct TListaPrevia {
   TTabelas TabelaItens;
   QString CodigoTabela;
   QString ColunaParceiro{};
   QString Parceiro{};
+  QString ItensDaTabela{};
 };
 
 // A run done for its effect alone: inside a transaction that is undone whatever the run does, the

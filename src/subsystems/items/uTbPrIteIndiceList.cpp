@@ -146,12 +146,13 @@ void TfrmTbPrIteIndiceList::RecalculaItens() {
 
 void TfrmTbPrIteIndiceList::actAtualizarExecute() { Recarrega(true); }
 
-// Table "00001" writes its own items and those of "00002".."00005"; another table nothing.
+// Table "00001" writes its own items and those same items in "00002".."00005"; another table nothing.
 bool TfrmTbPrIteIndiceList::ConfirmaPrevia() {
-  std::vector<TListaPrevia> listas{{ttbVEN_TBPRITE, Codigo_da_Tabela, {}, {}}};
+  std::vector<TListaPrevia> listas{{ttbVEN_TBPRITE, Codigo_da_Tabela, {}, {}, {}}};
   if (Codigo_da_Tabela == TItensComIndice::TabelaMestra)
     for (int n = 2; n <= 5; ++n)
-      listas.push_back({ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}});
+      listas.push_back(
+          {ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}, TItensComIndice::TabelaMestra});
   TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
   const TMarcador atual = dados.Marcador();
   const bool confirmada = TDialogoPrevia::Confirma(

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include "uBasePrecos.h"
 #include "uColunas.h"
@@ -44,6 +45,9 @@ struct TCasoPrevia {
   std::function<void(Previa&)> Desfaz{};
 };
 
+// A case is named by its name in the failures of the test.
+void PrintTo(const TCasoPrevia& caso, std::ostream* saida) { *saida << caso.Nome; }
+
 class Previa : public BasePrecos, public ::testing::WithParamInterface<TCasoPrevia> {
  protected:
   void TearDown() override {
@@ -60,6 +64,11 @@ class Previa : public BasePrecos, public ::testing::WithParamInterface<TCasoPrev
       QString filtro = QStringLiteral("\"Codigo da Tabela\" = '%1'").arg(l.CodigoTabela);
       if (!l.ColunaParceiro.isEmpty())
         filtro += QStringLiteral(" AND \"%1\" = '%2'").arg(l.ColunaParceiro, l.Parceiro);
+      if (!l.ItensDaTabela.isEmpty())
+        filtro += QStringLiteral(
+                      " AND \"Codigo do Item\" IN (SELECT \"Codigo do Item\" FROM %1 WHERE "
+                      "\"Codigo da Tabela\" = '%2')")
+                      .arg(NomeBase(l.TabelaItens), l.ItensDaTabela);
       TPrecosLidos precos;
       for (const QString& linha : vendas->Coluna(
                QStringLiteral("SELECT \"Codigo do Item\" || '=' || coalesce(\"Preco Unitario\", 0) "
@@ -102,12 +111,15 @@ TOpcoesReajuste Reajuste(int percentual) {
 }
 
 TListaPrevia ListaDo(const TTipoParceiro& tipo, const QString& parceiro) {
-  return {&tipo == &TTipoParceiro::Cliente() ? ttbVEN_TBPRCIT : ttbVEN_TBPRRIT, QStringLiteral("00002"),
-          tipo.ChaveItens.value(1), parceiro};
+  return {&tipo == &TTipoParceiro::Cliente() ? ttbVEN_TBPRCIT : ttbVEN_TBPRRIT,
+          QStringLiteral("00002"),
+          tipo.ChaveItens.value(1),
+          parceiro,
+          {}};
 }
 
 // The items of one price table.
-std::vector<TListaPrevia> ItensDe(const char* tabela) { return {{ttbVEN_TBPRITE, tabela, {}, {}}}; }
+std::vector<TListaPrevia> ItensDe(const char* tabela) { return {{ttbVEN_TBPRITE, tabela, {}, {}, {}}}; }
 
 const TCasoPrevia Casos[] = {
     {"Reajuste",
@@ -155,7 +167,8 @@ const TCasoPrevia Casos[] = {
      [] {
        std::vector<TListaPrevia> listas;
        for (int n = 1; n <= 5; ++n)
-         listas.push_back({ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}});
+         listas.push_back(
+             {ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}, TItensComIndice::TabelaMestra});
        return listas;
      },
      [](Previa& p) { return p.Itens->AplicarTodos(); }, AbreItensComIndice,
