@@ -1,7 +1,8 @@
 // Speed of the items-with-index work on a table "00001" of N items (10,000 and 20,000) among 100,000
 // stock items: opening the window (indices, items, stock columns, RecalculaItens writing every own
 // price, which each run changes by moving Porc1 of every index) and Aplicar Todos (N x 4 look-ups
-// and writes into tables "00002".."00005"), both without the window's pauses. The two sizes show
+// and writes into tables "00002".."00005"), both without the window's pauses, and the preview of
+// Aplicar Todos (the same run undone, the five tables read before and after it). The two sizes show
 // how the cost grows. Beside each, a plain sqlite3 loop on the same tree: the same reads and the
 // same per-row checked updates for the opening, a prepared per-row UPDATE for Aplicar Todos; the
 // ratio of CPU times is the program's overhead. Data trees are made once under $TABPRECOS_BENCH_DIR
@@ -20,6 +21,7 @@
 #include "uControllers.h"
 #include "uItensComIndice.h"
 #include "uItensTabela.h"
+#include "uPreviaExecucao.h"
 
 namespace {
 
@@ -100,6 +102,27 @@ void BM_AplicarTodos(benchmark::State& estado) {
     if (!itens->AplicarTodos()) estado.SkipWithError("Aplicar Todos falhou");
   }
   estado.counters["itens_visiveis"] = ControllerTBPRITE->daoTBPRITE->cdsTabela->QuantidadeRegistros();
+}
+
+// The preview of Aplicar Todos as its window makes it: the same run inside a transaction that is
+// undone, the five tables' prices read before and after it, the window's rows put back in memory.
+void BM_PreviaAplicarTodos(benchmark::State& estado) {
+  TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  auto itens = c.Abre();
+  itens->AplicarTodos();  // as BM_AplicarTodos: the other tables hold every item
+  std::vector<TListaPrevia> listas;
+  for (int n = 1; n <= 5; ++n)
+    listas.push_back(
+        {ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}, TItensComIndice::TabelaMestra});
+  TResumoPrevia resumo;
+  for (auto _ : estado) {
+    resumo = TPreviaExecucao(listas).Calcula([&] {
+      const bool ok = itens->AplicarTodos();
+      if (ok) itens->DesfazEmMemoria();
+      return ok;
+    });
+  }
+  estado.counters["linhas"] = resumo.Alteradas + resumo.Inalteradas + resumo.Incluidas;
 }
 
 // --- Plain sqlite3 loops ---------------------------------------------------------------------------
@@ -350,6 +373,7 @@ BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kM
                   "BM_AberturaItensComIndice_Pg", BM_AberturaItensComIndice_Pg) -> Arg(10000) -> Arg(20000)
         -> Unit(benchmark::kMillisecond) -> Iterations(3);
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PreviaAplicarTodos)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 [[maybe_unused]] const auto* const RegistroAplicar =
     RegistraBruto("BM_AplicarTodos_Sqlite", BM_AplicarTodos_Sqlite, "BM_AplicarTodos_Pg", BM_AplicarTodos_Pg)
         -> Arg(10000) -> Arg(20000) -> Unit(benchmark::kMillisecond) -> Iterations(3);

@@ -4,11 +4,15 @@
 // prepared statement inside one transaction (on a server, $TABPRECOS_TESTE_PG, the plain libpq loop
 // doing the same). The ratio bruto/reajuste is the throughput of the adjustment relative to the
 // plain loop.
+// The preview of the adjustment (PreviaReajuste) is the same run inside a transaction that is undone,
+// the table's prices read before and after it, and the preview dialog shown with the summary: what
+// a person waits for between Ok and the preview on the screen.
 // The data tree is made once, as $TABPRECOS_BENCH_DIR (default /tmp)/tabprecos_bench_ops_25160 (on a
 // server, the kept database tabprecos_bench_ops_25160).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +25,9 @@
 #include "uCopiaTabela.h"
 #include "uCriaBase.h"
 #include "uDesfazExecucao.h"
+#include "uDialogoPrevia.h"
 #include "uInterfacePersistencia.h"
+#include "uPreviaExecucao.h"
 #include "uReajusteTabela.h"
 #include "uRegistroExecucao.h"
 #include "uTransacao.h"
@@ -64,6 +70,27 @@ void Reajuste(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * itens);
 }
 BENCHMARK(Reajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void PreviaReajuste(benchmark::State& state) {
+  Base();
+  TResumoPrevia resumo;
+  for (auto _ : state) {
+    TOpcoesReajuste opcoes;
+    opcoes.Percentual = TMoeda::DeInteiro(10);
+    opcoes.Data = TDataHora::Agora();
+    resumo = TPreviaExecucao(ttbVEN_TBPRITE, Tabela).Calcula([&] {
+      return TReajusteTabela(Tabela, opcoes).Executa();
+    });
+    TDialogoPrevia dialogo(QStringLiteral("Reajuste Itens/Tabela"), Tabela, resumo);
+    dialogo.show();
+    QApplication::processEvents();
+    dialogo.hide();
+  }
+  state.counters["itens"] = resumo.Alteradas + resumo.Inalteradas;
+  state.counters["alterados"] = resumo.Alteradas;
+  state.SetItemsProcessed(state.iterations() * (resumo.Alteradas + resumo.Inalteradas));
+}
+BENCHMARK(PreviaReajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReajusteComFiltro(benchmark::State& state) {
   Base();
@@ -279,4 +306,13 @@ void PgBruto(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The preview's dialog is a widget: an application object, offscreen when there is no display.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplicacao(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

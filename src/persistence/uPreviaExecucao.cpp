@@ -10,17 +10,18 @@
 
 namespace {
 
-using TPrecos = std::vector<std::pair<QString, TMoeda>>;
-
 // The `quantos` rows with the largest rises (or falls), the largest first.
-std::vector<TLinhaPrevia> MaioresVariacoes(std::vector<TLinhaPrevia> linhas, bool altas,
+std::vector<TLinhaPrevia> MaioresVariacoes(const std::vector<TLinhaPrevia>& mudadas, bool altas,
                                            std::size_t quantos) {
-  std::erase_if(linhas, [altas](const TLinhaPrevia& l) {
-    return altas ? l.Variacao() <= TMoeda() : l.Variacao() >= TMoeda();
+  std::vector<TLinhaPrevia> linhas;
+  std::copy_if(mudadas.begin(), mudadas.end(), std::back_inserter(linhas), [altas](const TLinhaPrevia& l) {
+    return altas ? l.Variacao() > TMoeda() : l.Variacao() < TMoeda();
   });
-  std::stable_sort(linhas.begin(), linhas.end(), [altas](const TLinhaPrevia& a, const TLinhaPrevia& b) {
+  const auto maior = [altas](const TLinhaPrevia& a, const TLinhaPrevia& b) {
     return altas ? a.Variacao() > b.Variacao() : a.Variacao() < b.Variacao();
-  });
+  };
+  // equal variations keep list and item order
+  std::stable_sort(linhas.begin(), linhas.end(), maior);
   if (linhas.size() > quantos) linhas.resize(quantos);
   return linhas;
 }
@@ -29,63 +30,77 @@ std::vector<TLinhaPrevia> MaioresVariacoes(std::vector<TLinhaPrevia> linhas, boo
 
 TPreviaExecucao::TPreviaExecucao(TTabelas tabelaItens, QString codigoTabela, QString colunaParceiro,
                                  QString parceiro)
-    : FTabelaItens(tabelaItens),
-      FCodigoTabela(std::move(codigoTabela)),
-      FColunaParceiro(std::move(colunaParceiro)),
-      FParceiro(std::move(parceiro)) {}
+    : FListas{{tabelaItens, std::move(codigoTabela), std::move(colunaParceiro), std::move(parceiro), {}}} {}
 
-TPrecos TPreviaExecucao::Le() const {
+TPreviaExecucao::TPreviaExecucao(std::vector<TListaPrevia> listas) : FListas(std::move(listas)) {}
+
+TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << QStringLiteral("select \"Codigo do Item\", \"Preco Unitario\" from ") +
-                      ReferenciaTabela(FTabelaItens)
-               << QStringLiteral(" where \"Codigo da Tabela\" = :pTabela");
-  if (!FColunaParceiro.isEmpty()) consulta.SQL << " and \"" + FColunaParceiro + "\" = :pParceiro";
-  consulta.SQL << QStringLiteral(" order by \"Codigo do Item\"");
-  consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(FCodigoTabela);
-  if (!FColunaParceiro.isEmpty()) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(FParceiro);
+  const QString tabela = ReferenciaTabela(lista.TabelaItens);
+  consulta.SQL << "select Lista.\"Codigo do Item\", Lista.\"Preco Unitario\" from " + tabela + " Lista";
+  const bool soComuns = !lista.ItensDaTabela.isEmpty() && lista.ItensDaTabela != lista.CodigoTabela;
+  if (soComuns) consulta.SQL << ", " + tabela + " Outra";
+  consulta.SQL << QStringLiteral(" where (Lista.\"Codigo da Tabela\" = :pTabela)");
+  const bool deParceiro = !lista.ColunaParceiro.isEmpty();
+  if (deParceiro) consulta.SQL << " and (Lista.\"" + lista.ColunaParceiro + "\" = :pParceiro)";
+  if (soComuns)
+    consulta.SQL << QStringLiteral(
+        " and (Outra.\"Codigo da Tabela\" = :pOutra) and (Outra.\"Codigo do Item\" = "
+        "Lista.\"Codigo do Item\")");
+  consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(lista.CodigoTabela);
+  if (deParceiro) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(lista.Parceiro);
+  if (soComuns) consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(lista.ItensDaTabela);
   TPrecos precos;
   for (consulta.Open(); !consulta.Eof(); consulta.Next())
     precos.emplace_back(consulta.Texto(0), consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
   consulta.Close();
+  // ordered here, not by the store: a server's collation may order codes otherwise than the walk
+  // that pairs the two readings compares them
+  std::sort(precos.begin(), precos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return precos;
 }
 
 TResumoPrevia TPreviaExecucao::Calcula(const std::function<bool()>& execucao) const {
-  TPrecos antes, depois;
+  std::vector<TPrecos> antes, depois;
   {
     TTransacao transacao;  // never confirmed: the run inside it is undone with it
-    antes = Le();
+    for (const TListaPrevia& lista : FListas) antes.push_back(Le(lista));
     if (!execucao()) throw ETabPrecos(QStringLiteral("A execução falhou; nada foi alterado."));
-    depois = Le();
+    for (const TListaPrevia& lista : FListas) depois.push_back(Le(lista));
     transacao.Desfaz();
   }
   TResumoPrevia resumo;
+  resumo.Listas = static_cast<int>(FListas.size());
   std::vector<TLinhaPrevia> mudadas;
-  // both lists in item order: one walk pairs them
-  auto a = antes.cbegin(), d = depois.cbegin();
-  while (a != antes.cend() || d != depois.cend()) {
-    TLinhaPrevia linha;
-    if (d == depois.cend() || (a != antes.cend() && a->first < d->first)) {
-      linha = {a->first, a->second, std::nullopt};
-      ++resumo.Excluidas;
-      ++a;
-    } else if (a == antes.cend() || d->first < a->first) {
-      linha = {d->first, std::nullopt, d->second};
-      ++resumo.Incluidas;
-      ++d;
-    } else {
-      linha = {a->first, a->second, d->second};
-      ++(a->second == d->second ? resumo.Inalteradas : resumo.Alteradas);
-      ++a, ++d;
+  for (std::size_t n = 0; n < FListas.size(); ++n) {
+    const QString& codigo = FListas[n].CodigoTabela;
+    // both readings in item order: one walk pairs them
+    auto a = antes[n].cbegin(), d = depois[n].cbegin();
+    const auto fimA = antes[n].cend(), fimD = depois[n].cend();
+    while (a != fimA || d != fimD) {
+      TLinhaPrevia linha;
+      if (d == fimD || (a != fimA && a->first < d->first)) {
+        linha = {a->first, a->second, std::nullopt, codigo};
+        ++resumo.Excluidas;
+        ++a;
+      } else if (a == fimA || d->first < a->first) {
+        linha = {d->first, std::nullopt, d->second, codigo};
+        ++resumo.Incluidas;
+        ++d;
+      } else {
+        linha = {a->first, a->second, d->second, codigo};
+        ++(a->second == d->second ? resumo.Inalteradas : resumo.Alteradas);
+        ++a, ++d;
+      }
+      resumo.SomaAntes += linha.Antes.value_or(TMoeda());
+      resumo.SomaDepois += linha.Depois.value_or(TMoeda());
+      if (linha.Antes != linha.Depois) mudadas.push_back(std::move(linha));
     }
-    resumo.SomaAntes += linha.Antes.value_or(TMoeda());
-    resumo.SomaDepois += linha.Depois.value_or(TMoeda());
-    if (linha.Antes != linha.Depois) mudadas.push_back(std::move(linha));
   }
   const auto quantos = static_cast<std::size_t>(Destaques);
   resumo.Primeiras.assign(mudadas.begin(),
                           mudadas.begin() + static_cast<std::ptrdiff_t>(std::min(quantos, mudadas.size())));
   resumo.MaioresAltas = MaioresVariacoes(mudadas, true, quantos);
-  resumo.MaioresBaixas = MaioresVariacoes(std::move(mudadas), false, quantos);
+  resumo.MaioresBaixas = MaioresVariacoes(mudadas, false, quantos);
   return resumo;
 }

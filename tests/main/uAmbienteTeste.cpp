@@ -36,6 +36,20 @@ void QuandoModalAparecer(std::function<void(QWidget*)> acao, int esperaMaximaMs)
   QTimer::singleShot(0, *tentativa);
 }
 
+void RespondeComTecla(int tecla, Qt::KeyboardModifiers modificadores, std::function<void(QWidget*)> olha) {
+  QuandoModalAparecer([tecla, modificadores, olha](QWidget* modal) {
+    modal->activateWindow();
+    // keys typed before one of its widgets has the focus would reach the window under it
+    const auto focada = [modal] {
+      const QWidget* w = QApplication::focusWidget();
+      return w && w->window() == modal;
+    };
+    if (!QTest::qWaitFor(focada, 2000)) ADD_FAILURE() << "the modal window did not take the focus";
+    if (olha) olha(modal);
+    Tecla(tecla, modificadores);
+  });
+}
+
 QWidget* Focado() {
   if (QWidget* w = QApplication::focusWidget()) return w;
   if (QWidget* w = QApplication::activeModalWidget()) return w;

@@ -25,6 +25,11 @@ class TDiretorioTemporario {
 // single-shot timer polls for QApplication::activeModalWidget() other than the one active now.
 void QuandoModalAparecer(std::function<void(class QWidget*)> acao, int esperaMaximaMs = 5000);
 
+// Answers the next modal window as a person does: once it has the focus, `olha` sees it and one key
+// (with its modifiers) is typed where its focus is: Enter on its focused button, Esc, Alt+letter.
+void RespondeComTecla(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                      std::function<void(class QWidget*)> olha = {});
+
 // A person at the keyboard: every key goes to the widget that has the focus at that moment
 // (QApplication::focusWidget(), or the active window when nothing has it), so focus order,
 // shortcuts and parsing take part. Events are processed after each key.

@@ -405,6 +405,12 @@ bool TItensComIndice::AplicarTodos(TBarraProgresso* progresso) {
   return ok;
 }
 
+void TItensComIndice::DesfazEmMemoria() {
+  FDados.SuspendeControles();
+  Desfaz();
+  FDados.RetomaControles();
+}
+
 // --- ReplicaPrecos -------------------------------------------------------------------------------
 
 void TItensComIndice::PropagaPorObjeto() {

@@ -64,6 +64,9 @@ class TItensComIndice {
   // inserted when the item is missing there; then its own price and index prices (percentages
   // above 0 count). False when a write failed (all undone).
   bool AplicarTodos(TBarraProgresso* progresso = nullptr);
+  // The rows the last AplicarTodos changed in memory get back what they held: after a run that was
+  // undone in the store around it (a preview), memory is as the store.
+  void DesfazEmMemoria();
 
   // RecalculaItens, then the current item of table "00001" (with a base value above 0) carries
   // its index prices 2..5 into tables "00002".."00005". False when a write failed (all undone).

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QThread>
 
@@ -10,6 +11,7 @@
 #include "uColunasGrade.h"
 #include "uComandosListaPrecos.h"
 #include "uCursorEspera.h"
+#include "uDialogoPrevia.h"
 #include "uFaixaTabela.h"
 #include "uGrade.h"
 #include "uItensComIndice.h"
@@ -144,7 +146,29 @@ void TfrmTbPrIteIndiceList::RecalculaItens() {
 
 void TfrmTbPrIteIndiceList::actAtualizarExecute() { Recarrega(true); }
 
+// Table "00001" writes its own items and those same items in "00002".."00005"; another table nothing.
+bool TfrmTbPrIteIndiceList::ConfirmaPrevia() {
+  std::vector<TListaPrevia> listas{{ttbVEN_TBPRITE, Codigo_da_Tabela, {}, {}, {}}};
+  if (Codigo_da_Tabela == TItensComIndice::TabelaMestra)
+    for (int n = 2; n <= 5; ++n)
+      listas.push_back(
+          {ttbVEN_TBPRITE, TItensComIndice::TabelaDoIndice(n), {}, {}, TItensComIndice::TabelaMestra});
+  TDadosMemoria& dados = *ControllerTBPRITE->daoTBPRITE->cdsTabela;
+  const TMarcador atual = dados.Marcador();
+  const bool confirmada = TDialogoPrevia::Confirma(
+      *this, {QStringLiteral("Aplicar Todos"),
+              QStringLiteral("Tabela: ") + Codigo_da_Tabela + " - " + FFaixa->Descricao()->text(),
+              TPreviaExecucao(std::move(listas)),
+              [this](TBarraProgresso* progresso) { return FItens->AplicarTodos(progresso); },
+              [this] { FItens->DesfazEmMemoria(); },
+              {},
+              1});
+  dados.VaiParaMarcador(atual);
+  return confirmada;
+}
+
 void TfrmTbPrIteIndiceList::actAlteraIndiceTodosExecute() {
+  if (!ConfirmaPrevia()) return;
   const TCursorEspera espera;  // until the closing pause has passed
   DefineTextoPainel(1, QStringLiteral("Aguarde atualizando registros...."));
   BarraProgresso()->setValue(0);

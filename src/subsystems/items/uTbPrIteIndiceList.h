@@ -48,6 +48,8 @@ class TfrmTbPrIteIndiceList : public TJanelaBaseLista {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  // What Aplicar Todos will write, shown before it runs; true when the person confirmed it.
+  bool ConfirmaPrevia();
   void Recarrega(bool pedida);
   void RecalculaItens();
   void MontaColunas();

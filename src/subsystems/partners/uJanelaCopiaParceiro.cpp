@@ -1,5 +1,7 @@
 #include "uJanelaCopiaParceiro.h"
 
+#include <QPushButton>
+
 #include "uCopiaParceiro.h"
 #include "uMensagensTalmo.h"
 #include "uProgressoJanela.h"
@@ -15,6 +17,16 @@ void TJanelaCopiaParceiro::Confirma() {
   if (CodigoParceiro().isEmpty()) return;
   AtivaActions(false);
   const bool sobrescreve = TMensagens::MSG_Conf_Geral(Tipo().PerguntaCopia, 0);
+  const bool confirmada = ConfirmaPrevia(
+      [&](TBarraProgresso* progresso) {
+        return TCopiaParceiro(Tipo(), Codigo_da_Tabela(), CodigoParceiro(), sobrescreve).Executa(progresso);
+      },
+      {});
+  if (!confirmada) {
+    AtivaActions(true);
+    BotaoOk()->setFocus(Qt::OtherFocusReason);  // where the person pressed it
+    return;
+  }
   TProgressoJanela progresso(*this);
   TCopiaParceiro copia(Tipo(), Codigo_da_Tabela(), CodigoParceiro(), sobrescreve);
   bool copiada = false;

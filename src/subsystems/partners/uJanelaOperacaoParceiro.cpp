@@ -6,6 +6,7 @@
 
 #include "uColunas.h"
 #include "uDaoBDE.h"
+#include "uDialogoPrevia.h"
 #include "uETabPrecos.h"
 #include "uTipoParceiro.h"
 
@@ -40,4 +41,18 @@ void TJanelaOperacaoParceiro::FormActivate() {
   const TDadosMemoria& dados = *lista->cdsTabela;
   DefineCodigo_da_Tabela(dados.CampoPorNome(Col::TBPRCLI::Codigo_da_Tabela.Campo()).ComoTexto());
   DefineCodigoParceiro(dados.CampoPorNome(FTipo.CampoCodigo).ComoTexto());
+}
+
+bool TJanelaOperacaoParceiro::ConfirmaPrevia(const std::function<bool(TBarraProgresso*)>& execucao,
+                                             const std::function<void(bool)>& habilita) {
+  const TTabelas itens = &FTipo == &TTipoParceiro::Cliente() ? ttbVEN_TBPRCIT : ttbVEN_TBPRRIT;
+  return TDialogoPrevia::Confirma(
+      *this,
+      {windowTitle(),
+       RotuloTabela()->text() + FCodigo_da_Tabela + "   " + FRotuloParceiro->text() + " " + FCodigoParceiro,
+       TPreviaExecucao(itens, FCodigo_da_Tabela, FTipo.ChaveItens.value(1), FCodigoParceiro),
+       execucao,
+       {},
+       habilita,
+       0});
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 #include "uJanelaBaseOperacao.h"
 
 class QLabel;
+class TBarraProgresso;
 struct TTipoParceiro;
 
 // What the copy and adjustment dialogs of a partner's price list share: the bold "Tabela
@@ -25,6 +27,10 @@ class TJanelaOperacaoParceiro : public TJanelaBaseOperacao {
 
  protected:
   void FormActivate() override;
+  // What `execucao` will write to the partner's list, shown before it runs (the window's fields
+  // switched by `habilita` meanwhile); true when the person confirmed it.
+  bool ConfirmaPrevia(const std::function<bool(TBarraProgresso*)>& execucao,
+                      const std::function<void(bool)>& habilita);
 
  private:
   const TTipoParceiro& FTipo;

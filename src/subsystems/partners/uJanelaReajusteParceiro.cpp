@@ -41,7 +41,14 @@ void TJanelaReajusteParceiro::Confirma() {
   if (CodigoParceiro().isEmpty()) return;
   // the person finds this choice again next time, whatever becomes of the run
   TPreferencias::GravaArredondamento(edtArredondamento->Politica());
-  Reajusta();
+  const bool confirmada = ConfirmaPrevia(
+      [this](TBarraProgresso* progresso) {
+        return TReajusteParceiro(Tipo(), Codigo_da_Tabela(), CodigoParceiro(), *edtPercentual->Valor(),
+                                 TDataHora::Agora(), edtArredondamento->Politica())
+            .Executa(progresso);
+      },
+      [this](bool ativa) { HabilitaControles(ativa); });
+  if (confirmada) Reajusta();
 }
 
 void TJanelaReajusteParceiro::HabilitaControles(bool ativa) {

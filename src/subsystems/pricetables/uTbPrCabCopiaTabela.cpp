@@ -1,12 +1,14 @@
 #include "uTbPrCabCopiaTabela.h"
 
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "uClassesUtil.h"
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
+#include "uDialogoPrevia.h"
 #include "uInterfacePersistencia.h"
 #include "uProgressoJanela.h"
 
@@ -25,6 +27,16 @@ QLineEdit* CampoMaiusculo(int tamanho, int largura, QWidget* pai) {
 }
 
 TDadosMemoria& ListaTabelas() { return *ControllerTBPRCAB->daoTBPRCAB->cdsTabela; }
+
+// The header a copy appended to the main list, taken away again, the list on the row it was on.
+void TiraDaLista(const QString& codigo) {
+  TDadosMemoria& lista = ListaTabelas();
+  const TMarcador atual = lista.Marcador();
+  lista.SuspendeControles();
+  if (lista.Localiza(Col::TBPRCAB::Codigo_da_Tabela.Campo(), codigo)) lista.Exclui();
+  lista.VaiParaMarcador(atual);
+  lista.RetomaControles();
+}
 
 }  // namespace
 
@@ -82,7 +94,7 @@ void TfrmTbPrCabCopiaTabela::HabilitaCampos(bool ativa) {
 void TfrmTbPrCabCopiaTabela::Confirma() {
   FValida = std::make_unique<TValida>();
   FCodigo_da_Tabela = ListaTabelas().CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
-  if (!Verifica()) return;
+  if (!Verifica() || !ConfirmaPrevia()) return;
   HabilitaCampos(false);
   TProgressoJanela progresso(*this);
   TCopiaTabela copia(FCodigo_da_Tabela, edtTabela->text(), edtDescricao->text());
@@ -94,4 +106,15 @@ void TfrmTbPrCabCopiaTabela::Confirma() {
   DefineTextoPainel(0, copiada ? QStringLiteral("Tabela copiada...") : QString());
   HabilitaCampos(true);
   if (copiada) FechaOk();
+}
+
+bool TfrmTbPrCabCopiaTabela::ConfirmaPrevia() {
+  const QString novo = edtTabela->text();
+  return TDialogoPrevia::Confirma(
+      *this,
+      {windowTitle(), RotuloTabela()->text() + TextoTabela()->text(), TPreviaExecucao(ttbVEN_TBPRITE, novo),
+       [this, novo](TBarraProgresso* progresso) {
+         return TCopiaTabela(FCodigo_da_Tabela, novo, edtDescricao->text()).Executa(progresso);
+       },
+       [novo] { TiraDaLista(novo); }, [this](bool ativa) { HabilitaCampos(ativa); }, 0});
 }

@@ -26,6 +26,8 @@ class TfrmTbPrCabCopiaTabela : public TJanelaBaseOperacao {
 
  private:
   bool Verifica();
+  // What the copy will write, shown before it runs; true when the person confirmed it.
+  bool ConfirmaPrevia();
   void Marca(QWidget* campo, const QString& mensagem);
   void HabilitaCampos(bool ativa);
 

@@ -15,6 +15,7 @@
 #include "uComandosListaPrecos.h"
 #include "uControllers.h"
 #include "uDaoBDE.h"
+#include "uDialogoPrevia.h"
 #include "uExclusaoTabela.h"
 #include "uGrade.h"
 #include "uJanelaHistorico.h"
@@ -209,6 +210,18 @@ void TfrmTbPrCabList::actExcluirExecute() {
   const QString codigo = dados->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   const QString descricao = dados->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + descricao)) return;
+  const bool confirmada =
+      TDialogoPrevia::Confirma(*this, {QStringLiteral("Excluir tabela"),
+                                       QStringLiteral("Tabela: ") + codigo + " - " + descricao,
+                                       TPreviaExecucao(ttbVEN_TBPRITE, codigo),
+                                       [&codigo](TBarraProgresso* progresso) {
+                                         TExclusaoTabela::Executa(codigo, progresso);
+                                         return true;
+                                       },
+                                       {},
+                                       {},
+                                       0});
+  if (!confirmada) return;
 
   IniciaEspera(QStringLiteral("Aguarde excluindo tabela..."), 70, 0);
   TProgressoJanela progresso(*this);
@@ -229,7 +242,21 @@ void TfrmTbPrCabList::actExcluirExecute() {
 void TfrmTbPrCabList::actNovosItensExecute() {
   if (!DadosTabelas() || DadosTabelas()->Vazio() || !actNovosItens->isEnabled()) return;
   if (!TMensagens::MSG_Conf_Geral(QStringLiteral("Inclui Novos Itens ?"))) return;
-  IncluiNovosItens();
+  const QString codigo = DadosTabelas()->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
+  const QString descricao =
+      DadosTabelas()->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
+  const bool confirmada =
+      TDialogoPrevia::Confirma(*this, {QStringLiteral("Novos Itens"),
+                                       QStringLiteral("Tabela: ") + codigo + " - " + descricao,
+                                       TPreviaExecucao(ttbVEN_TBPRITE, codigo),
+                                       [&codigo](TBarraProgresso* progresso) {
+                                         TNovosItens::Executa(codigo, progresso);
+                                         return true;
+                                       },
+                                       {},
+                                       {},
+                                       1});
+  if (confirmada) IncluiNovosItens();
 }
 
 void TfrmTbPrCabList::IncluiNovosItens() {

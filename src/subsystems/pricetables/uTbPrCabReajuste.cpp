@@ -1,10 +1,12 @@
 #include "uTbPrCabReajuste.h"
 
 #include <QFormLayout>
+#include <QLabel>
 
 #include "uClassesUtil.h"
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uDialogoPrevia.h"
 #include "uEditorNumero.h"
 #include "uEscolhaArredondamento.h"
 #include "uPreferencias.h"
@@ -57,7 +59,20 @@ void TfrmTbPrCabReajuste::Confirma() {
           .ComoTexto();
   // the person finds this choice again next time, whatever becomes of the run
   TPreferencias::GravaArredondamento(edtArredondamento->Politica());
-  ReajustaTabela();
+  if (ConfirmaPrevia()) ReajustaTabela();
+}
+
+bool TfrmTbPrCabReajuste::ConfirmaPrevia() {
+  return TDialogoPrevia::Confirma(*this,
+                                  {windowTitle(),
+                                   RotuloTabela()->text() + TextoTabela()->text(),
+                                   TPreviaExecucao(ttbVEN_TBPRITE, FCodigo_da_Tabela),
+                                   [this](TBarraProgresso* progresso) {
+                                     return TReajusteTabela(FCodigo_da_Tabela, Opcoes()).Executa(progresso);
+                                   },
+                                   {},
+                                   [this](bool ativa) { HabilitaControles(ativa); },
+                                   0});
 }
 
 void TfrmTbPrCabReajuste::ReajustaTabela() {

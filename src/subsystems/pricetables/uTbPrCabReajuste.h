@@ -35,6 +35,8 @@ class TfrmTbPrCabReajuste : public TJanelaBaseOperacao {
   virtual void AoTerminar() {}
 
  private:
+  // What the run will write, shown before it runs; true when the person confirmed it.
+  bool ConfirmaPrevia();
   void ReajustaTabela();
 
   QString FCodigo_da_Tabela;

@@ -15,6 +15,7 @@
 #include "uClassesUtil.h"
 #include "uColunas.h"
 #include "uControllers.h"
+#include "uDialogoPrevia.h"
 #include "uEditorNumero.h"
 #include "uGrade.h"
 #include "uIndicesPreco.h"
@@ -154,10 +155,48 @@ TEST_F(JanelasIndices, AplicarTodosPelaTeclaF2) {
   Carrega("00001");
   TfrmTbPrIteIndiceList janela;
   Ativa(janela);
+  teste::RespondeComTecla(Qt::Key_Return);  // the preview: "Confirmar"
   janela.actAlteraIndiceTodos->trigger();
   EXPECT_EQ(janela.TextoPainel(1), QStringLiteral("Operação concluída"));
   EXPECT_FALSE(janela.BarraProgresso()->isVisible());
   EXPECT_EQ(Preco("00002", "T000000001"), "100.00");
+  EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
+}
+
+// Esc on the preview of Aplicar Todos leaves the five tables, the window's rows and its current row
+// as they were; Enter on it then applies.
+TEST_F(JanelasIndices, AplicarTodosVoltandoDaPreviaNaoGravaNada) {
+  CriaIndice("10", "-5", "0", "20", "0");
+  CriaItem("T000000001", "100", "110");
+  Carrega("00001");
+  TfrmTbPrIteIndiceList janela;
+  Ativa(janela);
+  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Campo(), "T000000001"));
+  const auto precos = [this] {
+    QStringList p;
+    for (const char* c : {Col::TBPRITE::Preco_Unitario.Propriedade, "Preco1", "Preco2", "Preco4"})
+      p << Itens().CampoPorNome(c).ComoTexto();
+    return Itens().CampoPorNome(Col::TBPRITE::Codigo_do_Item.Propriedade).ComoTexto() + ":" + p.join('/');
+  };
+  const QString emMemoria = precos();
+  const QString retrato = Retrato("'00001','00002','00003','00004','00005'");
+  QStringList primeiras;
+  teste::RespondeComTecla(Qt::Key_Escape, Qt::NoModifier, [&primeiras](QWidget* modal) {
+    if (auto* previa = qobject_cast<TDialogoPrevia*>(modal)) primeiras = previa->Linhas("Primeiras");
+  });
+  teste::Tecla(Qt::Key_F2);
+  ASSERT_FALSE(primeiras.isEmpty());
+  EXPECT_TRUE(primeiras.front().startsWith("0000")) << "each row names its table";
+  EXPECT_EQ(Retrato("'00001','00002','00003','00004','00005'"), retrato);
+  EXPECT_EQ(precos(), emMemoria);
+  EXPECT_NE(janela.TextoPainel(1), QStringLiteral("Operação concluída"));
+
+  // the window on the desktop is active again once the preview has gone
+  janela.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  teste::RespondeComTecla(Qt::Key_Return);
+  teste::Tecla(Qt::Key_F2);
+  EXPECT_EQ(janela.TextoPainel(1), QStringLiteral("Operação concluída"));
   EXPECT_EQ(Preco("00004", "T000000001"), "120.00");
 }
 

@@ -10,6 +10,7 @@
 #include "uBaseParceiros.h"
 #include "uClassesUtil.h"
 #include "uControllers.h"
+#include "uDialogoPrevia.h"
 #include "uEditorNumero.h"
 #include "uEscolhaArredondamento.h"
 #include "uJanelaCopiaParceiro.h"
@@ -34,7 +35,8 @@ bool Abre(const std::function<std::unique_ptr<TJanelaBase>()>& cria, const std::
   return AbreModalCriada<TJanelaBase>(cria).Ok();
 }
 
-// Answers with `tecla` the question that the dialog will raise over itself.
+// Answers with `tecla` the question that the dialog will raise over itself, and confirms the run's
+// preview that comes after it.
 void RespondePergunta(QWidget* dialogo, Qt::Key tecla, QString* pergunta) {
   auto tentativa = std::make_shared<std::function<void()>>();
   *tentativa = [=]() {
@@ -42,6 +44,7 @@ void RespondePergunta(QWidget* dialogo, Qt::Key tecla, QString* pergunta) {
     if (modal && modal != dialogo) {
       if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) *pergunta = texto->text();
       QTest::keyClick(modal->focusWidget() ? modal->focusWidget() : modal, tecla);
+      teste::RespondeComTecla(Qt::Key_Return);  // then the run's preview: "Confirmar"
       *tentativa = nullptr;
       return;
     }
@@ -83,6 +86,7 @@ TEST_F(JanelasOperacaoParceiro, ReajusteRecusaZeroEDepoisReajusta) {
       ASSERT_EQ(teste::Focado(), d.edtArredondamento->cbModo);  // "Centavos (padrão)" left as it is
       teste::Tecla(Qt::Key_Tab);
       ASSERT_EQ(teste::Focado(), d.BotaoOk());
+      teste::RespondeComTecla(Qt::Key_Return);  // the preview: "Confirmar"
       teste::Tecla(Qt::Key_Return);
       EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
     }));
@@ -128,5 +132,41 @@ TEST_F(JanelasOperacaoParceiro, CopiaPerguntaESobrescreveOuMantem) {
       EXPECT_EQ(p.Tipo.Itens.Dao(), nullptr);
       p.Tipo.Vinculos.Libera();
     }
+  }
+}
+
+// Esc on the preview of a partner's run goes back with the typed percentage kept and the list as it
+// was; Alt+C then adjusts it.
+TEST_F(JanelasOperacaoParceiro, PreviaVoltarNaoGravaConfirmarGrava) {
+  for (const TParceiroTeste& p : ParceirosTeste()) {
+    SCOPED_TRACE(p.Tabela);
+    CarregaLista(p);
+    const QString lista = Lista(p);
+    EXPECT_TRUE(Abre<TJanelaReajusteParceiro>(p.Tipo.NovoReajuste, [&](TJanelaReajusteParceiro& d) {
+      ASSERT_EQ(teste::Focado(), d.edtPercentual);
+      teste::Digita("50");
+      VaiParaOk(d);
+      const QString digitado = d.edtPercentual->text();
+      QStringList linhas, totais;
+      teste::RespondeComTecla(Qt::Key_Escape, Qt::NoModifier, [&](QWidget* modal) {
+        auto* previa = qobject_cast<TDialogoPrevia*>(modal);
+        ASSERT_NE(previa, nullptr);
+        linhas = previa->Linhas("Primeiras");
+        totais = previa->Totais();
+      });
+      teste::Tecla(Qt::Key_Return);
+      EXPECT_EQ(linhas, QStringList({"I1|9,00 → 13,50|+4,50", "OLD|5,00 → 7,50|+2,50"}));
+      EXPECT_TRUE(totais.contains("Soma dos preços: 14,00 → 21,00")) << totais.join('\n').toStdString();
+      EXPECT_EQ(Lista(p), lista);
+      EXPECT_TRUE(d.isVisible());
+      EXPECT_EQ(d.edtPercentual->text(), digitado);
+      EXPECT_EQ(d.focusWidget(), d.BotaoOk());
+      teste::RespondeComTecla(Qt::Key_C, Qt::AltModifier);
+      teste::Tecla(Qt::Key_Return);
+      EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
+    }));
+    EXPECT_NE(Lista(p), lista);
+    EXPECT_EQ(p.Tipo.Itens.Dao(), nullptr);
+    p.Tipo.Vinculos.Libera();
   }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "uBasePrecos.h"
@@ -15,6 +16,7 @@
 #include "uColunas.h"
 #include "uControllers.h"
 #include "uDM_Style.h"
+#include "uDialogoPrevia.h"
 #include "uGrade.h"
 #include "uLog.h"
 #include "uMarcasCampos.h"
@@ -24,16 +26,23 @@
 
 namespace {
 
-// Answers the next question dialog with the button of that name ("Sim", "Nao"), keeping its text.
-void Responde(const char* botao, QString* pergunta = nullptr) {
+// Answers the next question dialog with the button of that name ("Sim", "Nao"), keeping its text;
+// `depois` then waits for what comes after the answer (the run's preview).
+void Responde(const char* botao, QString* pergunta = nullptr, std::function<void()> depois = {}) {
   // The previous question's dialog must be gone first, or it would get this answer.
   EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000))
       << "a question dialog is still open";
-  teste::QuandoModalAparecer([botao, pergunta](QWidget* modal) {
+  teste::QuandoModalAparecer([botao, pergunta, depois](QWidget* modal) {
     if (pergunta)
       if (auto* texto = modal->findChild<QLabel*>("lbl_Texto_Mensagem")) *pergunta = texto->text();
     if (auto* b = modal->findChild<QPushButton*>(botao)) b->click();
+    if (depois) depois();
   });
+}
+
+// "Sim" to the question, then the run's preview answered with Enter ("Confirmar" has the focus).
+void SimEConfirma() {
+  Responde("Sim", nullptr, [] { teste::RespondeComTecla(Qt::Key_Return); });
 }
 
 }  // namespace
@@ -122,7 +131,7 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
   EXPECT_EQ(LinhasDaTabela("TBPRCAB", "00002"), 1);
   EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
 
-  Responde("Sim");
+  SimEConfirma();
   Tecla(Qt::Key_Delete, Qt::ControlModifier);
   for (const char* t : {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCPG", "TBPRCAB"})
     EXPECT_EQ(LinhasDaTabela(t, "00002"), 0) << t;
@@ -130,6 +139,32 @@ TEST_F(JanelaPrincipal, ExcluirPerguntaEApagaDasSeteTabelas) {
   EXPECT_FALSE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00002"));
   EXPECT_EQ(FJanela->TextoPainel(0), "");
   EXPECT_EQ(FJanela->TextoPainel(1), FJanela->DirTrab);
+  EXPECT_TRUE(FJanela->actExcluir->isEnabled());
+}
+
+// Voltar on the preview of a delete keeps the table whole, its row current, and says nothing done.
+TEST_F(JanelaPrincipal, ExcluirVoltandoDaPreviaNaoApagaNada) {
+  Abre();
+  ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00002"));
+  const int itens = LinhasDaTabela("TBPRITE", "00002");
+  const QStringList log = LinhasLog();
+  QStringList totais;
+  Responde("Sim", nullptr, [&totais] {
+    teste::RespondeComTecla(Qt::Key_V, Qt::AltModifier, [&totais](QWidget* modal) {
+      if (auto* previa = qobject_cast<TDialogoPrevia*>(modal)) totais = previa->Totais();
+    });
+  });
+  Tecla(Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_TRUE(totais.contains(QStringLiteral("Itens excluídos: %1").arg(itens)))
+      << totais.join('\n').toStdString();
+  EXPECT_TRUE(totais.contains(QStringLiteral("Preços alterados: 0")));
+  for (const char* t : {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCAB"})
+    EXPECT_GT(LinhasDaTabela(t, "00002"), 0) << t;
+  EXPECT_EQ(LinhasDaTabela("TBPRITE", "00002"), itens);
+  EXPECT_EQ(Tabelas().QuantidadeRegistros(), 5);
+  EXPECT_EQ(Tabelas().CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto(), "00002");
+  EXPECT_EQ(LinhasLog(), log);
+  EXPECT_NE(FJanela->TextoPainel(0), "Tabela excluida...");
   EXPECT_TRUE(FJanela->actExcluir->isEnabled());
 }
 
@@ -162,7 +197,7 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
   EXPECT_EQ(pergunta, "Inclui Novos Itens ?");
   EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), 0);
 
-  Responde("Sim");
+  SimEConfirma();
   Tecla(Qt::Key_F3);
   const int incluidos = LinhasDaTabela("TBPRITE", "00003");
   EXPECT_EQ(incluidos,
@@ -171,7 +206,7 @@ TEST_F(JanelaPrincipal, NovosItensSoNoSimESegundaVezNada) {
                        "AND coalesce(\"Inativo\",'')<>'S'",
                        "ESTOQUE")
                 .toInt());
-  Responde("Sim");
+  SimEConfirma();  // the preview says that nothing changes
   Tecla(Qt::Key_F3);
   EXPECT_EQ(LinhasDaTabela("TBPRITE", "00003"), incluidos);
   EXPECT_EQ(FJanela->TextoPainel(1), "");

@@ -56,6 +56,7 @@ TEST_F(JanelasOperacao, CopiaRecusaCodigoExistenteEDepoisCopia) {
     EXPECT_TRUE(d.isVisible());
     d.edtTabela->setText("90009");
     d.edtDescricao->setText("NOVA");
+    teste::RespondeComTecla(Qt::Key_Return);  // the preview: "Confirmar"
     d.BotaoOk()->click();
   }));
   EXPECT_EQ(Conteudo("90009"), origem);
@@ -72,6 +73,7 @@ TEST_F(JanelasOperacao, ReajusteRecusaZeroEDepoisReajusta) {
               "O percentual de reajuste não pode ser 0(Zero)");
     EXPECT_TRUE(d.isVisible());
     teste::DigitaNoCampo(d.edtPercentual, "10");
+    teste::RespondeComTecla(Qt::Key_Return);
     d.BotaoOk()->click();
     EXPECT_EQ(d.TextoPainel(0), "Tabela reajustada...");
   }));
@@ -101,6 +103,7 @@ TEST_F(JanelasOperacao, PercentualDigitadoEmFormaBrasileira) {
       for (int i = 0; i < 10 && teste::Focado() != d.edtPercentual; ++i) teste::Tecla(Qt::Key_Tab);
       ASSERT_EQ(teste::Focado(), d.edtPercentual);
       teste::Digita(QString::fromUtf8(c.digitado));
+      if (c.item) teste::RespondeComTecla(Qt::Key_Return);  // a number: its preview comes
       QTest::mouseClick(d.BotaoOk(), Qt::LeftButton);
       marca = d.edtPercentual->Marca();
       mostrado = d.edtPercentual->text();
@@ -128,6 +131,7 @@ TEST_F(JanelasOperacao, ReajusteComFiltroDeFamiliaNaDataEscolhida) {
     d.edtData->setDate(QDate(2026, 3, 1));
     EXPECT_EQ(d.edtData->text(), "01/03/2026");
     teste::DigitaNoCampo(d.edtPercentual, "10");
+    teste::RespondeComTecla(Qt::Key_Return);
     d.BotaoOk()->click();
   }));
   // family F1 only: items 1 to 3 (the zero price stays), at midnight of the chosen day
@@ -155,6 +159,7 @@ TEST_F(JanelasOperacao, ArredondamentoEscolhidoPeloTecladoELembrado) {
     teste::Tecla(Qt::Key_Down);  // "mais próximo" -> "para cima"
     teste::Tecla(Qt::Key_Tab);
     ASSERT_EQ(teste::Focado(), d.BotaoOk());
+    teste::RespondeComTecla(Qt::Key_Return);
     teste::Tecla(Qt::Key_Return);
   });
   EXPECT_TRUE(ok);

@@ -79,6 +79,7 @@ TEST_F(Teclado, CopiaInteiraSoComTeclasLogoAoAbrir) {
     teste::Digita("90009");
     teste::Tecla(Qt::Key_Tab);
     teste::Digita("copia pelo teclado");
+    teste::RespondeComTecla(Qt::Key_Return);  // the preview, "Confirmar" focused
     teste::Tecla(Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 10000));
   }));
@@ -89,6 +90,7 @@ TEST_F(Teclado, CopiaInteiraSoComTeclasLogoAoAbrir) {
 TEST_F(Teclado, ReajusteInteiroSoComTeclasLogoAoAbrir) {
   EXPECT_TRUE(Abre<TfrmTbPrCabReajuste>([](TfrmTbPrCabReajuste& d) {
     teste::Digita("10");
+    teste::RespondeComTecla(Qt::Key_C, Qt::AltModifier);  // the preview: "&Confirmar"
     teste::Tecla(Qt::Key_O, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&d] { return !d.isVisible(); }, 10000));
   }));
