@@ -100,19 +100,20 @@ std::vector<TMudancaPreco> TConsultaJornal::HistoricoPreco(const QString& tabela
       QStringLiteral("d.\"%1\" = :pTabela and d.\"%2\" = :pItem").arg(chave.front(), chave.back());
   if (chave.size() > 2) filtro += QStringLiteral(" and d.\"%1\" = :pParceiro").arg(chave[1]);
   TConsulta consulta(&SessaoPersistencia());
+  // from each run kept, one look-up of the item's images by the run's key (never a scan of the images)
   consulta.SQL
+      << QStringLiteral("select e.\"Numero\", e.\"Data Hora\", e.\"Descricao\", a.\"Preco Unitario\",")
+      << QStringLiteral("d.\"Preco Unitario\", d.\"Taxa Ultimo Reajuste\", a.\"Execucao\"")
+      << QStringLiteral("from %1 e cross join %2 d").arg(TJornal::Execucoes(), TJornal::Imagens(tabelaItens))
+      << QStringLiteral("left join %1 a on a.\"Execucao\" = d.\"Execucao\" and a.\"Imagem\" = %2 and %3")
+             .arg(TJornal::Imagens(tabelaItens), Letra(TJornal::Antes),
+                  TJornal::MesmaChave(tabelaItens, QStringLiteral("a"), QStringLiteral("d")))
+      << QStringLiteral("where d.\"Execucao\" = e.\"Numero\" and d.\"Imagem\" = %1 and %2")
+             .arg(Letra(TJornal::Depois), filtro)
+      // a change of its price only: an edit of its other columns, or an undo of one, is not
+      << QStringLiteral("and (a.\"Execucao\" is null or not (a.\"Preco Unitario\" = d.\"Preco Unitario\" or")
       << QStringLiteral(
-             "select e.\"Numero\", e.\"Data Hora\", e.\"Descricao\", a.\"Preco Unitario\", d.\"Preco "
-             "Unitario\", "
-             "d.\"Taxa Ultimo Reajuste\", a.\"Execucao\" from %1 d join %2 e on e.\"Numero\" = "
-             "d.\"Execucao\" "
-             "left join %1 a on a.\"Execucao\" = d.\"Execucao\" and a.\"Imagem\" = %3 and %4 where "
-             "d.\"Imagem\" = "
-             "%5 and %6 and (a.\"Execucao\" is null or not (a.\"Preco Unitario\" = d.\"Preco Unitario\" or "
-             "(a.\"Preco Unitario\" is null and d.\"Preco Unitario\" is null))) order by e.\"Numero\"")
-             .arg(TJornal::Imagens(tabelaItens), TJornal::Execucoes(), Letra(TJornal::Antes),
-                  TJornal::MesmaChave(tabelaItens, QStringLiteral("a"), QStringLiteral("d")),
-                  Letra(TJornal::Depois), filtro);
+             "(a.\"Preco Unitario\" is null and d.\"Preco Unitario\" is null))) order by e.\"Numero\"");
   consulta.ParamByName(QStringLiteral("pTabela")).DefineTexto(tabela);
   consulta.ParamByName(QStringLiteral("pItem")).DefineTexto(item);
   if (chave.size() > 2) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(parceiro);

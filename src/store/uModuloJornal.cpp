@@ -72,18 +72,13 @@ const std::vector<TTabelaBase>& TModuloJornal::Tabelas() {
 QStringList TModuloJornal::ComandosCriacao(TDialetoSql dialeto) {
   QStringList comandos;
   for (const TTabelaBase& tabela : Tabelas()) comandos << TEsquemaBase::ComandoCriacao(tabela, dialeto);
-  // a run's rows are read by run (the key); an item's price history by table and item, the runs
-  // to prune by date
-  const auto nome = [dialeto](const char* base) {
-    return dialeto == TDialetoSql::Postgresql
-               ? TTradutorSql::NomeTabela(Alias(), QLatin1String(base), dialeto)
-               : TTradutorSql::Identificador(QLatin1String(base));
-  };
-  comandos << QStringLiteral(
-                  "CREATE INDEX \"JOR_TBPRITE_ITEM\" ON %1 (\"Codigo da Tabela\", \"Codigo do Item\")")
-                  .arg(nome("JOR_TBPRITE"))
-           << QStringLiteral("CREATE INDEX \"JOR_EXECUCOES_DATA\" ON %1 (\"Data Hora\")")
-                  .arg(nome("JOR_EXECUCOES"));
+  // A run's rows are read by run, its key. So is an item's price history: one look-up of the key per
+  // run kept, never an index by item, which every run would have to update all over (its cost would
+  // grow with the history). The runs to prune are found by date.
+  const QString execucoes = dialeto == TDialetoSql::Postgresql
+                                ? TTradutorSql::NomeTabela(Alias(), QStringLiteral("JOR_EXECUCOES"), dialeto)
+                                : TTradutorSql::Identificador(QStringLiteral("JOR_EXECUCOES"));
+  comandos << QStringLiteral("CREATE INDEX \"JOR_EXECUCOES_DATA\" ON %1 (\"Data Hora\")").arg(execucoes);
   return comandos;
 }
 
