@@ -80,6 +80,7 @@ TContexto& Contexto(int itens) {
 
 void BM_AberturaItensComIndice(benchmark::State& estado) {
   TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  const TJornalLigado semJornal(false);
   int sinal = 1;
   int escritos = 0;
   for (auto _ : estado) {
@@ -94,8 +95,11 @@ void BM_AberturaItensComIndice(benchmark::State& estado) {
   estado.counters["itens_visiveis"] = escritos;
 }
 
-void BM_AplicarTodos(benchmark::State& estado) {
+// "Aplicar Todos" on its own (beside the plain loop) and with its journal entry, as the program runs
+// it by default (BM_AplicarTodosComJornal: the five tables' rows kept before it, the changed ones after).
+void AplicaTodos(benchmark::State& estado, bool comJornal) {
   TContexto& c = Contexto(static_cast<int>(estado.range(0)));
+  const TJornalLigado jornal(comJornal);
   auto itens = c.Abre();
   itens->AplicarTodos();  // the first run also inserts the items the other tables lack
   for (auto _ : estado) {
@@ -372,7 +376,10 @@ BENCHMARK(BM_AberturaItensComIndice)->Arg(10000)->Arg(20000)->Unit(benchmark::kM
     RegistraBruto("BM_AberturaItensComIndice_Sqlite", BM_AberturaItensComIndice_Sqlite,
                   "BM_AberturaItensComIndice_Pg", BM_AberturaItensComIndice_Pg) -> Arg(10000) -> Arg(20000)
         -> Unit(benchmark::kMillisecond) -> Iterations(3);
+void BM_AplicarTodos(benchmark::State& estado) { AplicaTodos(estado, false); }
+void BM_AplicarTodosComJornal(benchmark::State& estado) { AplicaTodos(estado, true); }
 BENCHMARK(BM_AplicarTodos)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AplicarTodosComJornal)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_PreviaAplicarTodos)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 [[maybe_unused]] const auto* const RegistroAplicar =
     RegistraBruto("BM_AplicarTodos_Sqlite", BM_AplicarTodos_Sqlite, "BM_AplicarTodos_Pg", BM_AplicarTodos_Pg)

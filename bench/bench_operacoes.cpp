@@ -13,7 +13,6 @@
 #include <sqlite3.h>
 
 #include <QApplication>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +52,12 @@ TBaseDados& Base() {
   return *base;
 }
 
-void Reajuste(benchmark::State& state) {
+// The adjustment's own work (Reajuste, without the journal of runs, beside the plain loop) and with
+// its journal entry (ReajusteComJornal, as the program runs it by default): the difference is what
+// the journal costs an adjustment of the whole table.
+void Reajusta(benchmark::State& state, bool comJornal) {
   Base();
+  const TJornalLigado jornal(comJornal);
   int itens = 0;
   bool sobe = true;
   for (auto _ : state) {
@@ -69,7 +72,10 @@ void Reajuste(benchmark::State& state) {
   state.counters["itens"] = itens;
   state.SetItemsProcessed(state.iterations() * itens);
 }
+void Reajuste(benchmark::State& state) { Reajusta(state, false); }
+void ReajusteComJornal(benchmark::State& state) { Reajusta(state, true); }
 BENCHMARK(Reajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReajusteComJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void PreviaReajuste(benchmark::State& state) {
   Base();
@@ -94,6 +100,7 @@ BENCHMARK(PreviaReajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void ReajusteComFiltro(benchmark::State& state) {
   Base();
+  const TJornalLigado semJornal(false);
   TDadosMemoria& estoque = *ControllerITENS->daoITENS->cdsTabela;
   estoque.Primeiro();
   const QString familia = estoque.CampoPorNome(Col::ITENS::Codigo_da_Familia.Propriedade).ComoTexto();
@@ -115,58 +122,9 @@ void ReajusteComFiltro(benchmark::State& state) {
 }
 BENCHMARK(ReajusteComFiltro)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// What its journal costs a run: every price of the table changed by one statement in one
-// transaction, with (MudancaComJornal) and without (MudancaSemJornal) the run's journal entry
-// around it; the difference is the journal's work for 20,000 changed rows, to set beside Reajuste.
-void MudaPrecos(bool comJornal, benchmark::State& state) {
-  Base();
-  int centavo = 1;
-  for (auto _ : state) {
-    TTransacao transacao;
-    std::optional<TRegistroExecucao> jornal;
-    if (comJornal)
-      jornal.emplace(TDescricaoExecucao{QStringLiteral("Reajuste"), QStringLiteral("medida"), Tabela},
-                     std::vector<TAlcanceJornal>{{ttbVEN_TBPRITE, {Tabela}}});
-    TConsulta muda(&SessaoPersistencia());
-    muda.SQL << QStringLiteral(
-        "update \":N_VENDAS:TBPRITE\" set \"Preco Unitario\" = \"Preco Unitario\" + :pDelta "
-        "where \"Codigo da Tabela\" = :pTabela");
-    muda.ParamByName(QStringLiteral("pDelta")).DefineMoeda(TMoeda::DeBruto(centavo * TMoeda::Escala / 100));
-    muda.ParamByName(QStringLiteral("pTabela")).DefineTexto(Tabela);
-    muda.ExecSQL();
-    centavo = -centavo;
-    if (jornal) state.counters["linhas"] = jornal->Conclui();
-    transacao.Confirma();
-  }
-}
-void MudancaComJornal(benchmark::State& state) { MudaPrecos(true, state); }
-void MudancaSemJornal(benchmark::State& state) { MudaPrecos(false, state); }
-BENCHMARK(MudancaComJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// "Desfazer execução" of an adjustment of the whole table: the check that no row changed since, and
-// every row put back, in one transaction (the adjustment itself is made outside the measure).
-void DesfazReajuste(benchmark::State& state) {
-  Base();
-  int linhas = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    TOpcoesReajuste opcoes;
-    opcoes.Percentual = TMoeda::DeInteiro(10);
-    opcoes.Data = TDataHora::Agora();
-    TReajusteTabela reajuste(Tabela, opcoes);
-    if (!reajuste.Executa()) state.SkipWithError("reajuste falhou");
-    linhas = reajuste.Reajustados();
-    const int execucao = TRegistroExecucao::ProximoNumero() - 1;
-    state.ResumeTiming();
-    TDesfazExecucao(execucao).Executa();
-  }
-  state.counters["linhas"] = linhas;
-}
-BENCHMARK(DesfazReajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(MudancaSemJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 void Copia(benchmark::State& state) {
   Base();
+  const TJornalLigado semJornal(false);
   int numero = 0, itens = 0;
   for (auto _ : state) {
     const QString codigo = QStringLiteral("C%1").arg(++numero, 4, 10, QLatin1Char('0'));

@@ -86,6 +86,7 @@ std::string Texto(sqlite3_stmt* c, int coluna) {
 }
 
 void Copia(benchmark::State& state, bool sobrescreve) {
+  const TJornalLigado semJornal(false);  // the run's own work, beside the plain loop
   Base();
   int itens = 0;
   for (auto _ : state) {
@@ -251,6 +252,7 @@ BENCHMARK(CopiaMantendo)->Unit(benchmark::kMillisecond)->Iterations(5);
         -> Unit(benchmark::kMillisecond) -> Iterations(5);
 
 void Reajuste(benchmark::State& state) {
+  const TJornalLigado semJornal(false);  // the run's own work, beside the plain loop
   Base();
   PreparaLista(TLista::Cheia);
   int itens = 0;

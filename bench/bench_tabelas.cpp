@@ -96,8 +96,11 @@ void BM_CargaPrincipal_Pg(benchmark::State& estado) {
     RegistraBruto("BM_CargaPrincipal_Sqlite", BM_CargaPrincipal_Sqlite, "BM_CargaPrincipal_Pg",
                   BM_CargaPrincipal_Pg) -> Unit(benchmark::kMillisecond) -> Iterations(3);
 
-void BM_NovosItens(benchmark::State& estado) {
+// "Novos Itens" on its own (beside the plain loops) and with its journal entry, as the program runs
+// it by default (BM_NovosItensComJornal: every row it adds is kept as an image after the run).
+void NovosItens(benchmark::State& estado, bool comJornal) {
   Base();
+  const TJornalLigado jornal(comJornal);
   TCargaTabelas::CriaControllers();
   TCargaTabelas::Recarrega();
   int incluidos = 0;
@@ -111,7 +114,10 @@ void BM_NovosItens(benchmark::State& estado) {
   EsvaziaTabela();
   TCargaTabelas::LiberaControllers();
 }
+void BM_NovosItens(benchmark::State& estado) { NovosItens(estado, false); }
+void BM_NovosItensComJornal(benchmark::State& estado) { NovosItens(estado, true); }
 BENCHMARK(BM_NovosItens)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NovosItensComJornal)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Plain sqlite3: the same rows in one set-based insert (the lower bound of any per-row run).
 void BM_NovosItens_Sqlite(benchmark::State& estado) {

@@ -18,6 +18,7 @@
 #include "uEBancoDados.h"
 #include "uEsquemaBase.h"
 #include "uInterfacePersistencia.h"
+#include "uJornal.h"
 #include "uMensagensTalmo.h"
 #include "uModuloJornal.h"
 #include "uRegistroTecnico.h"
@@ -291,6 +292,12 @@ int TInicializacao::DiasDoJornal() const {
   return numero && dias >= 0 ? dias : UmAno;
 }
 
+bool TInicializacao::JornalAtivo() const {
+  const QString ativo =
+      TArquivoIni(ArquivoIni()).Valor(QStringLiteral("JORNAL"), QStringLiteral("Ativo")).trimmed().toUpper();
+  return !(ativo == u"N" || ativo == u"NAO" || ativo == u"NÃO" || ativo == u"0");
+}
+
 void TInicializacao::AgendaPodaDoJornal() const {
   const int dias = DiasDoJornal();
   if (dias == 0) return;
@@ -326,6 +333,7 @@ void TInicializacao::ConfiguraSessao() {
     FSessao.Abre();
   }
   for (const QString& senha : SenhasDe(ini)) FSessao.AdicionaSenha(senha);
+  TJornal::DefineAtivo(JornalAtivo());
 }
 
 QStringList TInicializacao::SenhasDoIni(const QString& diretorioPrograma) {

@@ -51,6 +51,8 @@ class TInicializacao {
   // The days the journal of runs keeps a run: the INI's [JORNAL] DiasGuardados, a year when absent
   // or not a number; 0 keeps every run.
   int DiasDoJornal() const;
+  // [JORNAL] Ativo: runs are journaled unless it says N (or 0).
+  bool JornalAtivo() const;
   // Removes the runs older than that once the event loop is idle, after the main window is up: a
   // start never waits for it. A failure goes to the technical log; the journal then keeps them.
   void AgendaPodaDoJornal() const;

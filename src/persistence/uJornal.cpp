@@ -18,6 +18,13 @@ QString Prefixado(const QString& correlacao, const QString& coluna) {
 
 }  // namespace
 
+namespace {
+bool JornalAtivo = true;
+}  // namespace
+
+bool TJornal::Ativo() { return JornalAtivo; }
+void TJornal::DefineAtivo(bool ativo) { JornalAtivo = ativo; }
+
 QString TJornal::NomeDasLinhas(TTabelas tabela) {
   switch (tabela) {
     case ttbVEN_TBPRCAB:

@@ -13,6 +13,10 @@
 class TJornal {
  public:
   static QString Alias() { return QStringLiteral("N_TABPRECOS"); }
+  // Whether runs are journaled (the INI's [JORNAL] Ativo; on unless turned off). Off, runs write
+  // only their own rows: nothing to see in the history, nothing to undo.
+  static bool Ativo();
+  static void DefineAtivo(bool ativo);
   static constexpr char Antes = 'A';
   static constexpr char Depois = 'D';
 

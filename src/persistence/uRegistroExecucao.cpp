@@ -46,6 +46,7 @@ QString Usuario() {
 
 TRegistroExecucao::TRegistroExecucao(TDescricaoExecucao descricao, std::vector<TAlcanceJornal> alcance)
     : FDescricao(std::move(descricao)), FAlcance(std::move(alcance)) {
+  if (!TJornal::Ativo()) return;
   FNumero = ProximoNumero();
   GravaExecucao(FNumero, FDescricao);
   for (const TAlcanceJornal& a : FAlcance) GuardaAntes(a);
@@ -164,6 +165,7 @@ int TRegistroExecucao::Conta(TTabelas t) const {
 }
 
 int TRegistroExecucao::Conclui() {
+  if (FNumero == 0) return 0;  // the journal is off
   std::set<TTabelas> tabelas;
   for (const TAlcanceJornal& a : FAlcance) {
     GuardaDepois(a);

@@ -34,7 +34,7 @@ class TRegistroExecucao {
   // Before the run's transaction is confirmed: the run's rows in the journal; how many rows the
   // run changed, inserted or deleted. A run that changed none leaves no entry.
   int Conclui();
-  int Numero() const { return FNumero; }
+  int Numero() const { return FNumero; }  // 0 while the journal is off
 
   // The number the next run gets (runs of the journal are never renumbered).
   static int ProximoNumero();

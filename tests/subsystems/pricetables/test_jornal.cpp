@@ -111,6 +111,17 @@ TEST_F(Jornal, ExecucaoDesfeitaComSuaTransacaoNaoDeixaEntrada) {
   TPreviaExecucao(ttbVEN_TBPRITE, "90000").Calcula([this] { return Reajusta("10"); });
   EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_EXECUCOES"), antes);
   EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_TBPRITE"), "0");
+  EXPECT_TRUE(TJornal::Ativo());  // the preview turns the journal off for its run only
+}
+
+TEST_F(Jornal, DesligadoAExecucaoGravaSoSuasLinhas) {
+  const QString antes = Conteudo("90000");
+  {
+    const TJornalLigado desligado(false);
+    ASSERT_TRUE(Reajusta("10"));
+  }
+  EXPECT_NE(Conteudo("90000"), antes);
+  EXPECT_EQ(Jornal_("SELECT count(*) FROM JOR_EXECUCOES"), "0");
 }
 
 TEST_F(Jornal, HistoricoDoPrecoDeUmItemELinhasDeUmaExecucao) {
