@@ -19,17 +19,14 @@
 #include "uBaseDados.h"
 #include "uBrutoPg.h"
 #include "uColunas.h"
-#include "uConsulta.h"
 #include "uControllers.h"
 #include "uCopiaTabela.h"
 #include "uCriaBase.h"
 #include "uDesfazExecucao.h"
 #include "uDialogoPrevia.h"
-#include "uInterfacePersistencia.h"
 #include "uPreviaExecucao.h"
 #include "uReajusteTabela.h"
 #include "uRegistroExecucao.h"
-#include "uTransacao.h"
 
 namespace {
 
@@ -76,6 +73,28 @@ void Reajuste(benchmark::State& state) { Reajusta(state, false); }
 void ReajusteComJornal(benchmark::State& state) { Reajusta(state, true); }
 BENCHMARK(Reajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ReajusteComJornal)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// "Desfazer execução" of an adjustment of the whole table: the check that no row changed since, and
+// every row put back, in one transaction (the adjustment itself is made outside the measure).
+void DesfazReajuste(benchmark::State& state) {
+  Base();
+  const TJornalLigado jornal(true);
+  int linhas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    TOpcoesReajuste opcoes;
+    opcoes.Percentual = TMoeda::DeInteiro(10);
+    opcoes.Data = TDataHora::Agora();
+    TReajusteTabela reajuste(Tabela, opcoes);
+    if (!reajuste.Executa()) state.SkipWithError("reajuste falhou");
+    linhas = reajuste.Reajustados();
+    const int execucao = TRegistroExecucao::ProximoNumero() - 1;
+    state.ResumeTiming();
+    TDesfazExecucao(execucao).Executa();
+  }
+  state.counters["linhas"] = linhas;
+}
+BENCHMARK(DesfazReajuste)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void PreviaReajuste(benchmark::State& state) {
   Base();
