@@ -38,6 +38,15 @@ class JanelasItens : public BaseItens {
     TItensTabela::ComplementaItens(*ControllerTBPRITE->daoTBPRITE, *ControllerITENS->daoITENS->cdsTabela);
   }
   static void Digita(QWidget* editor, const QString& texto) { teste::DigitaNoCampo(editor, texto); }
+  // The items of "00001" loaded with `codigo` at 2.50 and rate 0, the current row.
+  void CarregaComPreco25(const QString& codigo) {
+    Base().Executa(
+        QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
+                       "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
+            .arg(codigo));
+    CarregaItens("00001");
+    ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
+  }
 };
 
 TEST_F(JanelasItens, ListaMostraItensAtivosDaTabelaCorrente) {
@@ -314,12 +323,7 @@ TEST_F(JanelasItens, ValorQueNaoENumeroFicaMarcadoSemRecalcular) {
 
 TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
   const QString codigo = ItemAtivo("00001");
-  Base().Executa(
-      QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
-                     "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
-          .arg(codigo));
-  CarregaItens("00001");
-  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
+  ASSERT_NO_FATAL_FAILURE(CarregaComPreco25(codigo));
   TfrmTbPrIteDetalhe detalhe;
   teste::EsperaAtivar(detalhe);
   detalhe.Alterar();
@@ -341,12 +345,7 @@ TEST_F(JanelasItens, PrecoETaxaSeguemUmAOutro) {
 // A price saved in the detail is in the journal: Ctrl+Shift+H shows it as the item's price history.
 TEST_F(JanelasItens, HistoricoDePrecoMostraOPrecoSalvoNoDetalhe) {
   const QString codigo = ItemAtivo("00001");
-  Base().Executa(
-      QStringLiteral("update TBPRITE set \"Preco Unitario\" = 2.5, \"Taxa Ultimo Reajuste\" = 0 where "
-                     "\"Codigo da Tabela\" = '00001' and \"Codigo do Item\" = '%1'")
-          .arg(codigo));
-  CarregaItens("00001");
-  ASSERT_TRUE(Itens().Localiza(Col::TBPRITE::Codigo_do_Item.Propriedade, codigo));
+  ASSERT_NO_FATAL_FAILURE(CarregaComPreco25(codigo));
   TfrmTbPrIteDetalhe detalhe;
   teste::EsperaAtivar(detalhe);
   detalhe.Alterar();

@@ -9,7 +9,6 @@
 #include "uDesfazExecucao.h"
 #include "uGrade.h"
 #include "uJanelaHistorico.h"
-#include "uReajusteTabela.h"
 
 namespace {
 
@@ -19,12 +18,7 @@ using teste::Tecla;
 // The history window over runs on table "90000", used by keys.
 class JanelaHistorico : public BasePrecos {
  protected:
-  void Reajusta(const char* percentual) {
-    TOpcoesReajuste o;
-    o.Percentual = *TMoeda::DeTexto(QString::fromLatin1(percentual));
-    o.Data = TDataHora::DeQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)));
-    ASSERT_TRUE(TReajusteTabela("90000", o).Executa());
-  }
+  static void Reajusta(const char* percentual) { ASSERT_TRUE(Reajusta90000(percentual)); }
   void Abre() {
     FJanela = std::make_unique<TJanelaHistorico>();
     FJanela->show();

@@ -17,12 +17,7 @@ namespace {
 // entries in the journal and their undo.
 class Jornal : public BasePrecos {
  protected:
-  bool Reajusta(const char* percentual) {
-    TOpcoesReajuste o;
-    o.Percentual = *TMoeda::DeTexto(QString::fromLatin1(percentual));
-    o.Data = TDataHora::DeQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)));
-    return TReajusteTabela("90000", o).Executa();
-  }
+  static bool Reajusta(const char* percentual) { return Reajusta90000(percentual); }
   QString Jornal_(const QString& sql) const { return Base().Valor(sql, QStringLiteral("TABPRECOS")); }
   int UltimaExecucao() const { return Jornal_("SELECT max(\"Numero\") FROM JOR_EXECUCOES").toInt(); }
   // "images before / after" of a run in a table of the journal.

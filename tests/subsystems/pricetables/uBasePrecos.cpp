@@ -1,5 +1,7 @@
 #include "uBasePrecos.h"
 
+#include "uReajusteTabela.h"
+
 namespace {
 
 // Items of table 90000: code, type, price, base value. Their stock items (all but the last)
@@ -84,4 +86,11 @@ int BaseTabelas::LinhasDaTabela(const char* tabela, const QString& codigo) {
       .Valor(QStringLiteral("SELECT count(*) FROM %1 WHERE \"Codigo da Tabela\"='%2'")
                  .arg(QString::fromLatin1(tabela), codigo))
       .toInt();
+}
+
+bool BasePrecos::Reajusta90000(const char* percentual) {
+  TOpcoesReajuste opcoes;
+  opcoes.Percentual = *TMoeda::DeTexto(QString::fromLatin1(percentual));
+  opcoes.Data = TDataHora::DeQDateTime(QDateTime(QDate(2026, 3, 1), QTime(10, 11, 12)));
+  return TReajusteTabela(QStringLiteral("90000"), opcoes).Executa();
 }

@@ -28,4 +28,6 @@ class BasePrecos : public BaseTabelas {
   QString Conteudo(const QString& tabela) const;
   void Posiciona(const QString& tabela) { Base().Posiciona(tabela); }
   void RestauraItens();  // the items of "90000" as they were made
+  // A plain adjustment of "90000" by a percentage ("10", "-3"), dated 01/03/2026 10:11:12.
+  static bool Reajusta90000(const char* percentual);
 };
