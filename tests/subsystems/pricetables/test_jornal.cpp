@@ -7,7 +7,6 @@
 #include "uExclusaoTabela.h"
 #include "uInterfacePersistencia.h"
 #include "uPreviaExecucao.h"
-#include "uReajusteTabela.h"
 #include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
