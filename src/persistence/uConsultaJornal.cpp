@@ -43,7 +43,8 @@ std::vector<TExecucaoJornal> TConsultaJornal::Execucoes(int limite) {
              "select \"Numero\", \"Tipo\", \"Descricao\", \"Codigo da Tabela\", \"Parceiro\", "
              "\"Parametros\", "
              "\"Data Hora\", \"Usuario\", \"Maquina\", \"Linhas\", \"Desfaz\", \"Desfeita Por\" from ") +
-             TJornal::Execucoes() + QStringLiteral(" order by \"Numero\" desc");
+             TJornal::Execucoes() +
+             QStringLiteral(" order by \"Numero\" desc limit %1").arg(std::max(0, limite));
   std::vector<TExecucaoJornal> execucoes;
   for (consulta.Open(); !consulta.Eof() && static_cast<int>(execucoes.size()) < limite; consulta.Next())
     execucoes.push_back({Inteiro(consulta, 0), consulta.Texto(1), consulta.Texto(2), consulta.Texto(3),
