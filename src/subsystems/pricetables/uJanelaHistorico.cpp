@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "uCursorEspera.h"
 #include "uDesfazExecucao.h"
@@ -22,10 +23,10 @@
 
 namespace {
 
-enum Coluna { Numero, Data, Tipo, Descricao, Tabela, Parceiro, Linhas, Usuario, Maquina, Situacao_, Colunas };
-
-const char* const Titulos[] = {"Nº",       "Data",   "Tipo",    "Descrição", "Tabela",
-                               "Parceiro", "Linhas", "Usuário", "Máquina",   "Situação"};
+// The runs' columns, in the grid's order.
+constexpr const char* Titulos[] = {"Nº",       "Data",   "Tipo",    "Descrição", "Tabela",
+                                   "Parceiro", "Linhas", "Usuário", "Máquina",   "Situação"};
+constexpr int Colunas = static_cast<int>(std::size(Titulos));
 
 QStandardItem* Celula(const QString& texto, bool numero = false) {
   auto* item = new QStandardItem(texto);
