@@ -10,8 +10,6 @@
 
 namespace {
 
-QString Letra(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
-
 std::optional<TMoeda> Preco(const TConsulta& consulta, int coluna, bool existe) {
   if (!existe) return std::nullopt;
   return consulta.Nulo(coluna) ? TMoeda() : TMoeda::DeDouble(consulta.Float(coluna));
@@ -29,7 +27,7 @@ bool TemPreco(TTabelas tabela) {
 QString ColunasDaImagem(TTabelas t, char imagem, const QString& preco) {
   const QString onde =
       QStringLiteral("from %1 i where i.\"Execucao\" = j.\"Execucao\" and i.\"Imagem\" = %2 and %3")
-          .arg(TJornal::Imagens(t), Letra(imagem),
+          .arg(TJornal::Imagens(t), TJornal::Imagem(imagem),
                TJornal::MesmaChave(t, QStringLiteral("i"), QStringLiteral("j")));
   return QStringLiteral("(select count(*) %1), (select i.%2 %1)").arg(onde, preco);
 }
@@ -73,7 +71,7 @@ std::vector<TLinhaJornal> TConsultaJornal::Linhas(int execucao, int limite) {
         << QStringLiteral(
                "from %1 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %2 or not exists "
                "(select 1 from %1 a where a.\"Execucao\" = j.\"Execucao\" and a.\"Imagem\" = %2 and %3))")
-               .arg(TJornal::Imagens(t), Letra(TJornal::Antes),
+               .arg(TJornal::Imagens(t), TJornal::Imagem(TJornal::Antes),
                     TJornal::MesmaChave(t, QStringLiteral("a"), QStringLiteral("j")))
         << QStringLiteral("order by %1 limit %2")
                .arg(ordem)
@@ -107,10 +105,10 @@ std::vector<TMudancaPreco> TConsultaJornal::HistoricoPreco(const QString& tabela
       << QStringLiteral("d.\"Preco Unitario\", d.\"Taxa Ultimo Reajuste\", a.\"Execucao\"")
       << QStringLiteral("from %1 e cross join %2 d").arg(TJornal::Execucoes(), TJornal::Imagens(tabelaItens))
       << QStringLiteral("left join %1 a on a.\"Execucao\" = d.\"Execucao\" and a.\"Imagem\" = %2 and %3")
-             .arg(TJornal::Imagens(tabelaItens), Letra(TJornal::Antes),
+             .arg(TJornal::Imagens(tabelaItens), TJornal::Imagem(TJornal::Antes),
                   TJornal::MesmaChave(tabelaItens, QStringLiteral("a"), QStringLiteral("d")))
       << QStringLiteral("where d.\"Execucao\" = e.\"Numero\" and d.\"Imagem\" = %1 and %2")
-             .arg(Letra(TJornal::Depois), filtro)
+             .arg(TJornal::Imagem(TJornal::Depois), filtro)
       // a change of its price only: an edit of its other columns, or an undo of one, is not
       << QStringLiteral("and (a.\"Execucao\" is null or not (a.\"Preco Unitario\" = d.\"Preco Unitario\" or")
       << QStringLiteral(

@@ -8,8 +8,6 @@
 
 namespace {
 
-QString Letra(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
-
 // The key of each row found by `sql` (its columns are the table's key), as a person reads it.
 void LeChaves(const QString& sql, int numero, TTabelas tabela, QStringList& linhas) {
   TConsulta consulta(&SessaoPersistencia());
@@ -27,14 +25,6 @@ QString ColunasChave(TTabelas tabela, const QString& correlacao) {
   QStringList partes;
   for (const QString& coluna : TJornal::Chave(tabela)) partes << correlacao + ".\"" + coluna + '"';
   return partes.join(QStringLiteral(", "));
-}
-
-void ExecutaComando(const QString& sql, int numero, int outro = 0) {
-  TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << sql;
-  consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(numero);
-  if (outro) consulta.ParamByName(QStringLiteral("pOutra")).DefineInteiro(outro);
-  consulta.ExecSQL();
 }
 
 }  // namespace
@@ -63,19 +53,19 @@ QStringList TDesfazExecucao::Conflitos() const {
     LeChaves(
         QStringLiteral("select %1 from %2 d where d.\"Execucao\" = :pExecucao and d.\"Imagem\" = %3 and not "
                        "exists (select 1 from %4 t where %5) order by %1")
-            .arg(ColunasChave(t, QStringLiteral("d")), imagens, Letra(TJornal::Depois), ReferenciaTabela(t),
-                 TJornal::MesmaLinha(t, QStringLiteral("t"), QStringLiteral("d"))),
+            .arg(ColunasChave(t, QStringLiteral("d")), imagens, TJornal::Imagem(TJornal::Depois),
+                 ReferenciaTabela(t), TJornal::MesmaLinha(t, QStringLiteral("t"), QStringLiteral("d"))),
         FNumero, t, linhas);
     // what the run deleted and is there again
-    LeChaves(
-        QStringLiteral(
-            "select %1 from %2 a where a.\"Execucao\" = :pExecucao and a.\"Imagem\" = %3 and not "
-            "exists (select 1 from %2 d where d.\"Execucao\" = a.\"Execucao\" and d.\"Imagem\" = %4 "
-            "and %5) and exists (select 1 from %6 t where %7) order by %1")
-            .arg(ColunasChave(t, QStringLiteral("a")), imagens, Letra(TJornal::Antes), Letra(TJornal::Depois),
-                 TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("a")), ReferenciaTabela(t),
-                 TJornal::MesmaChave(t, QStringLiteral("t"), QStringLiteral("a"))),
-        FNumero, t, linhas);
+    LeChaves(QStringLiteral(
+                 "select %1 from %2 a where a.\"Execucao\" = :pExecucao and a.\"Imagem\" = %3 and not "
+                 "exists (select 1 from %2 d where d.\"Execucao\" = a.\"Execucao\" and d.\"Imagem\" = %4 "
+                 "and %5) and exists (select 1 from %6 t where %7) order by %1")
+                 .arg(ColunasChave(t, QStringLiteral("a")), imagens, TJornal::Imagem(TJornal::Antes),
+                      TJornal::Imagem(TJornal::Depois),
+                      TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("a")), ReferenciaTabela(t),
+                      TJornal::MesmaChave(t, QStringLiteral("t"), QStringLiteral("a"))),
+             FNumero, t, linhas);
   }
   return linhas;
 }
@@ -84,24 +74,24 @@ void TDesfazExecucao::Restaura(int desfazer) const {
   for (TTabelas t : TJornal::Tabelas()) {
     const QString imagens = TJornal::Imagens(t), colunas = TJornal::ListaColunas(t);
     // the undo's own images: the run's, swapped
-    ExecutaComando(
+    TJornal::Executa(
         QStringLiteral(
             "insert into %1 (\"Execucao\", \"Imagem\", %2) select :pOutra, case when \"Imagem\" = %3 "
             "then %4 else %3 end, %2 from %1 where \"Execucao\" = :pExecucao")
-            .arg(imagens, colunas, Letra(TJornal::Antes), Letra(TJornal::Depois)),
-        FNumero, desfazer);
-    ExecutaComando(
+            .arg(imagens, colunas, TJornal::Imagem(TJornal::Antes), TJornal::Imagem(TJornal::Depois)),
+        {{"pExecucao", FNumero}, {"pOutra", desfazer}});
+    TJornal::Executa(
         QStringLiteral(
             "delete from %1 where exists (select 1 from %2 d where d.\"Execucao\" = :pExecucao and "
             "d.\"Imagem\" = %3 and %4)")
-            .arg(ReferenciaTabela(t), imagens, Letra(TJornal::Depois),
+            .arg(ReferenciaTabela(t), imagens, TJornal::Imagem(TJornal::Depois),
                  TJornal::MesmaChave(t, QStringLiteral("d"), NomeBase(t))),
-        FNumero);
-    ExecutaComando(
+        {{"pExecucao", FNumero}});
+    TJornal::Executa(
         QStringLiteral(
             "insert into %1 (%2) select %2 from %3 where \"Execucao\" = :pExecucao and \"Imagem\" = %4")
-            .arg(ReferenciaTabela(t), colunas, imagens, Letra(TJornal::Antes)),
-        FNumero);
+            .arg(ReferenciaTabela(t), colunas, imagens, TJornal::Imagem(TJornal::Antes)),
+        {{"pExecucao", FNumero}});
   }
 }
 
@@ -128,20 +118,17 @@ int TDesfazExecucao::Executa() {
       {QStringLiteral("Desfazer"), QStringLiteral("Desfeita a execução %1: %2").arg(FNumero).arg(descricao),
        tabela, parceiro, QStringLiteral("execução %1").arg(FNumero)});
   Restaura(numero);
-  TConsulta marca(&SessaoPersistencia());
-  marca.SQL << QStringLiteral("update ") + TJornal::Execucoes() +
-                   QStringLiteral(" set \"Desfeita Por\" = :pOutra where \"Numero\" = :pExecucao");
-  marca.ParamByName(QStringLiteral("pOutra")).DefineInteiro(numero);
-  marca.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
-  marca.ExecSQL();
-  TConsulta desfaz(&SessaoPersistencia());
-  desfaz.SQL << QStringLiteral("update ") + TJornal::Execucoes() +
-                    QStringLiteral(" set \"Desfaz\" = :pExecucao, \"Linhas\" = (select \"Linhas\" from ") +
-                    TJornal::Execucoes() +
-                    QStringLiteral(" r where r.\"Numero\" = :pExecucao) where \"Numero\" = :pOutra");
-  desfaz.ParamByName(QStringLiteral("pOutra")).DefineInteiro(numero);
-  desfaz.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
-  desfaz.ExecSQL();
+  // the run marked as undone by this one, and this one as its undo, of as many rows
+  const std::initializer_list<std::pair<const char*, int>> numeros{{"pExecucao", FNumero},
+                                                                   {"pOutra", numero}};
+  TJornal::Executa(QStringLiteral("update %1 set \"Desfeita Por\" = :pOutra where \"Numero\" = :pExecucao")
+                       .arg(TJornal::Execucoes()),
+                   numeros);
+  TJornal::Executa(
+      QStringLiteral("update %1 set \"Desfaz\" = :pExecucao, \"Linhas\" = (select \"Linhas\" from %1 r "
+                     "where r.\"Numero\" = :pExecucao) where \"Numero\" = :pOutra")
+          .arg(TJornal::Execucoes()),
+      numeros);
   transacao.Confirma();
   return numero;
 }

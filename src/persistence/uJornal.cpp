@@ -90,6 +90,16 @@ const QStringList& TJornal::Colunas(TTabelas tabela) {
   return *lidas.insert(tabela, colunas);
 }
 
+QString TJornal::Imagem(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
+
+std::int64_t TJornal::Executa(const QString& sql,
+                              std::initializer_list<std::pair<const char*, int>> inteiros) {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << sql;
+  for (const auto& [nome, valor] : inteiros) consulta.ParamByName(QLatin1String(nome)).DefineInteiro(valor);
+  return consulta.ExecSQL();
+}
+
 QString TJornal::Execucoes() { return Aspas(QStringLiteral(":%1:JOR_EXECUCOES").arg(Alias())); }
 
 QString TJornal::Imagens(TTabelas tabela) {

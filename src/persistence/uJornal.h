@@ -1,6 +1,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "uTabelas.h"
@@ -28,6 +31,12 @@ class TJornal {
   static QString NomeDasLinhas(TTabelas tabela);
   // Every column of a journaled table, as its images hold them (read once from the journal).
   static const QStringList& Colunas(TTabelas tabela);
+
+  static QString Imagem(char imagem);  // 'A' or 'D' as a statement writes it
+  // Runs a statement of the journal whose parameters are whole numbers (":pExecucao" -> 12); rows
+  // affected.
+  static std::int64_t Executa(const QString& sql,
+                              std::initializer_list<std::pair<const char*, int>> inteiros);
 
   static QString Execucoes();               // the table of runs, for a local statement
   static QString Imagens(TTabelas tabela);  // the images of a table, for a local statement

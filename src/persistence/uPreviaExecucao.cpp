@@ -6,7 +6,7 @@
 #include "uConsulta.h"
 #include "uETabPrecos.h"
 #include "uInterfacePersistencia.h"
-#include "uJornal.h"
+#include "uJornalLigado.h"
 #include "uTransacao.h"
 
 namespace {
@@ -65,11 +65,7 @@ TResumoPrevia TPreviaExecucao::Calcula(const std::function<bool()>& execucao) co
   std::vector<TPrecos> antes, depois;
   {
     // a run that is undone has nothing to keep in the journal: it is not written for it
-    struct TSemJornal {
-      bool Antes = TJornal::Ativo();
-      TSemJornal() { TJornal::DefineAtivo(false); }
-      ~TSemJornal() { TJornal::DefineAtivo(Antes); }
-    } semJornal;
+    const TJornalLigado semJornal(false);
     TTransacao transacao;  // never confirmed: the run inside it is undone with it
     for (const TListaPrevia& lista : FListas) antes.push_back(Le(lista));
     if (!execucao()) throw ETabPrecos(QStringLiteral("A execução falhou; nada foi alterado."));

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString Letra(char imagem) { return QStringLiteral("'%1'").arg(QLatin1Char(imagem)); }
-
 // "t."c1" = :pV0 and t."c2" = :pV1" over the leading key columns the reach gives.
 QString Filtro(const TAlcanceJornal& alcance, const QString& correlacao) {
   QStringList partes;
@@ -82,20 +80,14 @@ void TRegistroExecucao::GravaExecucao(int numero, const TDescricaoExecucao& desc
 }
 
 void TRegistroExecucao::Descarta() const {
-  TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << QStringLiteral("delete from ") + TJornal::Execucoes() +
-                      QStringLiteral(" where \"Numero\" = :pNumero");
-  consulta.ParamByName(QStringLiteral("pNumero")).DefineInteiro(FNumero);
-  consulta.ExecSQL();
+  TJornal::Executa(QStringLiteral("delete from %1 where \"Numero\" = :pNumero").arg(TJornal::Execucoes()),
+                   {{"pNumero", FNumero}});
 }
 
 void TRegistroExecucao::GravaLinhas(int numero, int linhas) {
-  TConsulta consulta(&SessaoPersistencia());
-  consulta.SQL << QStringLiteral("update ") + TJornal::Execucoes() +
-                      QStringLiteral(" set \"Linhas\" = :pLinhas where \"Numero\" = :pNumero");
-  consulta.ParamByName(QStringLiteral("pLinhas")).DefineInteiro(linhas);
-  consulta.ParamByName(QStringLiteral("pNumero")).DefineInteiro(numero);
-  consulta.ExecSQL();
+  TJornal::Executa(QStringLiteral("update %1 set \"Linhas\" = :pLinhas where \"Numero\" = :pNumero")
+                       .arg(TJornal::Execucoes()),
+                   {{"pLinhas", linhas}, {"pNumero", numero}});
 }
 
 void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
@@ -104,7 +96,7 @@ void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
   consulta.SQL
       << QStringLiteral(
              "insert into %1 (\"Execucao\", \"Imagem\", %2) select :pExecucao, %3, %4 from %5 t where %6")
-             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), Letra(TJornal::Antes),
+             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), TJornal::Imagem(TJornal::Antes),
                   TJornal::ListaColunas(t, QStringLiteral("t")), ReferenciaTabela(t),
                   Filtro(alcance, QStringLiteral("t")));
   consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
@@ -121,9 +113,9 @@ void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
              "insert into %1 (\"Execucao\", \"Imagem\", %2) select :pExecucao, %3, %4 from %5 t where %6 "
              "and not exists (select 1 from %1 a where a.\"Execucao\" = :pExecucao and a.\"Imagem\" = %7 and "
              "%8)")
-             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), Letra(TJornal::Depois),
+             .arg(TJornal::Imagens(t), TJornal::ListaColunas(t), TJornal::Imagem(TJornal::Depois),
                   TJornal::ListaColunas(t, QStringLiteral("t")), ReferenciaTabela(t),
-                  Filtro(alcance, QStringLiteral("t")), Letra(TJornal::Antes),
+                  Filtro(alcance, QStringLiteral("t")), TJornal::Imagem(TJornal::Antes),
                   TJornal::MesmaLinha(t, QStringLiteral("a"), QStringLiteral("t")));
   depois.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   LigaValores(depois, alcance);
@@ -133,18 +125,16 @@ void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
 void TRegistroExecucao::DescartaIguais(TTabelas t) const {
   // the images before of the rows the run left as they were: those with no image after whose row is
   // still there (a row the run deleted keeps its image before alone)
-  TConsulta iguais(&SessaoPersistencia());
   const QString imagens = TJornal::Imagens(t), correlacao = QStringLiteral("JOR_") + NomeBase(t);
-  iguais.SQL
-      << QStringLiteral(
-             "delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2 and not exists (select 1 "
-             "from %1 d where d.\"Execucao\" = :pExecucao and d.\"Imagem\" = %3 and %4) and exists (select 1 "
-             "from %5 t where %6)")
-             .arg(imagens, Letra(TJornal::Antes), Letra(TJornal::Depois),
-                  TJornal::MesmaChave(t, QStringLiteral("d"), correlacao), ReferenciaTabela(t),
-                  TJornal::MesmaChave(t, QStringLiteral("t"), correlacao));
-  iguais.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
-  iguais.ExecSQL();
+  TJornal::Executa(
+      QStringLiteral(
+          "delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2 and not exists (select 1 "
+          "from %1 d where d.\"Execucao\" = :pExecucao and d.\"Imagem\" = %3 and %4) and exists (select 1 "
+          "from %5 t where %6)")
+          .arg(imagens, TJornal::Imagem(TJornal::Antes), TJornal::Imagem(TJornal::Depois),
+               TJornal::MesmaChave(t, QStringLiteral("d"), correlacao), ReferenciaTabela(t),
+               TJornal::MesmaChave(t, QStringLiteral("t"), correlacao)),
+      {{"pExecucao", FNumero}});
 }
 
 int TRegistroExecucao::Conta(TTabelas t) const {
@@ -155,7 +145,7 @@ int TRegistroExecucao::Conta(TTabelas t) const {
              "select count(*) from %1 j where j.\"Execucao\" = :pExecucao and (j.\"Imagem\" = %2 or not "
              "exists (select 1 from %1 d where d.\"Execucao\" = j.\"Execucao\" and d.\"Imagem\" = %2 and "
              "%3))")
-             .arg(TJornal::Imagens(t), Letra(TJornal::Depois),
+             .arg(TJornal::Imagens(t), TJornal::Imagem(TJornal::Depois),
                   TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("j")));
   consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   consulta.Open();

@@ -8,7 +8,7 @@
 
 #include "uConexaoAlheia.h"
 #include "uCriaBase.h"
-#include "uJornal.h"
+#include "uJornalLigado.h"
 #include "uSessao.h"
 
 // Another program's statements on a data tree's VENDAS store, with CADASTRO and ESTOQUE attached
@@ -89,16 +89,4 @@ class TBaseDados {
   QString FBancoServidor;  // address of the tree's own database on the server
   QString FNomeBanco;      // its name, dropped with the object unless kept (benchmarks)
   std::unique_ptr<TSessao> FSessao;
-};
-
-// The journal of runs on or off for a measure or a test, as it was again afterwards.
-class TJornalLigado {
- public:
-  explicit TJornalLigado(bool ligado) : FAntes(TJornal::Ativo()) { TJornal::DefineAtivo(ligado); }
-  ~TJornalLigado() { TJornal::DefineAtivo(FAntes); }
-  TJornalLigado(const TJornalLigado&) = delete;
-  TJornalLigado& operator=(const TJornalLigado&) = delete;
-
- private:
-  bool FAntes;
 };
