@@ -210,18 +210,10 @@ void TfrmTbPrCabList::actExcluirExecute() {
   const QString codigo = dados->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   const QString descricao = dados->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + descricao)) return;
-  const bool confirmada =
-      TDialogoPrevia::Confirma(*this, {QStringLiteral("Excluir tabela"),
-                                       QStringLiteral("Tabela: ") + codigo + " - " + descricao,
-                                       TPreviaExecucao(ttbVEN_TBPRITE, codigo),
-                                       [&codigo](TBarraProgresso* progresso) {
-                                         TExclusaoTabela::Executa(codigo, progresso);
-                                         return true;
-                                       },
-                                       {},
-                                       {},
-                                       0});
-  if (!confirmada) return;
+  if (!ConfirmaNaTabelaAtual(
+          QStringLiteral("Excluir tabela"),
+          [&codigo](TBarraProgresso* progresso) { TExclusaoTabela::Executa(codigo, progresso); }, 0))
+    return;
 
   IniciaEspera(QStringLiteral("Aguarde excluindo tabela..."), 70, 0);
   TProgressoJanela progresso(*this);
@@ -243,20 +235,28 @@ void TfrmTbPrCabList::actNovosItensExecute() {
   if (!DadosTabelas() || DadosTabelas()->Vazio() || !actNovosItens->isEnabled()) return;
   if (!TMensagens::MSG_Conf_Geral(QStringLiteral("Inclui Novos Itens ?"))) return;
   const QString codigo = DadosTabelas()->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
-  const QString descricao =
-      DadosTabelas()->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
-  const bool confirmada =
-      TDialogoPrevia::Confirma(*this, {QStringLiteral("Novos Itens"),
-                                       QStringLiteral("Tabela: ") + codigo + " - " + descricao,
-                                       TPreviaExecucao(ttbVEN_TBPRITE, codigo),
-                                       [&codigo](TBarraProgresso* progresso) {
-                                         TNovosItens::Executa(codigo, progresso);
-                                         return true;
-                                       },
-                                       {},
-                                       {},
-                                       1});
-  if (confirmada) IncluiNovosItens();
+  if (ConfirmaNaTabelaAtual(
+          QStringLiteral("Novos Itens"),
+          [&codigo](TBarraProgresso* progresso) { TNovosItens::Executa(codigo, progresso); }, 1))
+    IncluiNovosItens();
+}
+
+bool TfrmTbPrCabList::ConfirmaNaTabelaAtual(const QString& titulo,
+                                            const std::function<void(TBarraProgresso*)>& execucao,
+                                            int painel) {
+  const TDadosMemoria& dados = *DadosTabelas();
+  const QString codigo = dados.CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
+  const QString descricao = dados.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
+  return TDialogoPrevia::Confirma(*this, {titulo,
+                                          QStringLiteral("Tabela: ") + codigo + " - " + descricao,
+                                          TPreviaExecucao(ttbVEN_TBPRITE, codigo),
+                                          [&execucao](TBarraProgresso* progresso) {
+                                            execucao(progresso);
+                                            return true;
+                                          },
+                                          {},
+                                          {},
+                                          painel});
 }
 
 void TfrmTbPrCabList::IncluiNovosItens() {

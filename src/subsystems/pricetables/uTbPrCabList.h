@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "uJanelaBasePrincipal.h"
 
+class TBarraProgresso;
 class TComandoImportarPrecos;
 class TComandosListaPrecos;
 class QAction;
@@ -70,6 +72,10 @@ class TfrmTbPrCabList : public TJanelaBasePrincipal {
   void MontaMensagens();
   void ConfiguraColunas();
   void IncluiNovosItens();
+  // The preview of a run over the current table's items (its panel for the wait state); true when
+  // the user confirmed it.
+  bool ConfirmaNaTabelaAtual(const QString& titulo, const std::function<void(TBarraProgresso*)>& execucao,
+                             int painel);
   void LiberaTudo();
 
   std::unique_ptr<TLog> FLog;
