@@ -148,13 +148,13 @@ void TJanelaHistorico::MostraLinhas() {
     FResumo->setText(QStringLiteral("As linhas da execução %1 não puderam ser lidas.").arg(execucao->Numero));
     return;
   }
-  FResumo->setText(QStringLiteral("Execução %1: %2 linha(s)%3 — %4")
-                       .arg(execucao->Numero)
-                       .arg(execucao->Linhas)
-                       .arg(execucao->Linhas > Mostradas
-                                ? QStringLiteral(", as %1 primeiras abaixo").arg(Mostradas)
-                                : QString(),
-                            execucao->Parametros));
+  FResumo->setText(
+      QStringLiteral("Execução %1: %2 linha(s)%3%4")
+          .arg(execucao->Numero)
+          .arg(execucao->Linhas)
+          .arg(execucao->Linhas > Mostradas ? QStringLiteral(", as %1 primeiras abaixo").arg(Mostradas)
+                                            : QString(),
+               execucao->Parametros.isEmpty() ? QString() : QStringLiteral(" — ") + execucao->Parametros));
   FLinhas->setRowCount(static_cast<int>(linhas.size()));
   for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
     const TLinhaJornal& l = linhas[static_cast<std::size_t>(i)];
