@@ -7,6 +7,7 @@
 #include "uConsulta.h"
 #include "uETabPrecos.h"
 #include "uInterfacePersistencia.h"
+#include "uSessao.h"
 
 namespace {
 
@@ -113,11 +114,14 @@ QString TJornal::MesmaChave(TTabelas tabela, const QString& a, const QString& b)
 }
 
 QString TJornal::MesmaLinha(TTabelas tabela, const QString& a, const QString& b) {
+  // SQLite compares with NULL matching NULL in one step ("is"), which its whole-table comparisons of
+  // a run's rows feel; a server gets the portable form
+  const bool sqlite = SessaoPersistencia().Dialeto() == TDialetoSql::Sqlite;
+  const QString igual =
+      sqlite ? QStringLiteral("%1 is %2") : QStringLiteral("(%1 = %2 or (%1 is null and %2 is null))");
   QStringList partes{MesmaChave(tabela, a, b)};
   for (const QString& coluna : Colunas(tabela))
-    if (!Chave(tabela).contains(coluna))
-      partes << QStringLiteral("(%1 = %2 or (%1 is null and %2 is null))")
-                    .arg(Prefixado(a, coluna), Prefixado(b, coluna));
+    if (!Chave(tabela).contains(coluna)) partes << igual.arg(Prefixado(a, coluna), Prefixado(b, coluna));
   return partes.join(QStringLiteral(" and "));
 }
 

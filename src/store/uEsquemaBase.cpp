@@ -69,7 +69,7 @@ QString TEsquemaBase::ComandoCriacao(const TTabelaBase& tabela, TDialetoSql dial
     // SQLite keeps any length in a VARCHAR(n): the CHECK makes the size a rule of the store, so no
     // program can leave a value that the suite's programs would cut (a cut code names another row).
     // A server refuses a longer text by itself.
-    if (coluna.Tipo == T::Texto && !servidor)
+    if (coluna.Tipo == T::Texto && !servidor && tabela.ConfereTamanho)
       linha += QStringLiteral(" CHECK (length(%1) <= %2)").arg(Aspas(coluna.Nome)).arg(coluna.Tamanho);
     // A key column never holds NULL: the suite never keys a row by an empty code.
     for (const char* chave : tabela.Chave)

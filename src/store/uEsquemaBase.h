@@ -32,6 +32,9 @@ struct TTabelaBase {
   const char* NomeBase;  // physical table name: "TBPRCAB"
   std::vector<TColunaBase> Colunas;
   std::vector<const char*> Chave;  // primary key columns; empty for the one-row tables
+  // Whether SQLite checks the size of each text (off for tables that only keep copies of rows
+  // already checked, where the check would cost every copy and guard nothing).
+  bool ConfereTamanho = true;
 
   QString NomeCompleto() const;                          // prefix + base name: "VEN_TBPRCAB"
   const TColunaBase* Coluna(const QString& nome) const;  // nullptr when the table has no such column

@@ -54,6 +54,7 @@ TTabelaBase Imagens(const TTabelaBase& original) {
   for (const TColunaBase& coluna : original.Colunas) tabela.Colunas.push_back(coluna);
   for (const char* chave : original.Chave) tabela.Chave.push_back(chave);
   tabela.Chave.push_back("Imagem");
+  tabela.ConfereTamanho = false;  // its rows are copies of the suite's, checked when they were written
   return tabela;
 }
 
