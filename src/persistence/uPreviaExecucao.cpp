@@ -57,7 +57,9 @@ TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   consulta.Close();
   // ordered here, not by the store: a server's collation may order codes otherwise than the walk
   // that pairs the two readings compares them
-  std::sort(precos.begin(), precos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // (the embedded store walks its key in that order already: checking costs less than sorting)
+  const auto antes = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(precos.begin(), precos.end(), antes)) std::sort(precos.begin(), precos.end(), antes);
   return precos;
 }
 

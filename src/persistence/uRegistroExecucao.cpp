@@ -5,7 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
-#include <set>
+#include <map>
 
 #include "uConsulta.h"
 #include "uDataHora.h"
@@ -104,7 +104,18 @@ void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
   consulta.ExecSQL();
 }
 
-void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
+int TRegistroExecucao::LinhasNoAlcance(const TAlcanceJornal& alcance) const {
+  TConsulta consulta(&SessaoPersistencia());
+  consulta.SQL << QStringLiteral("select count(*) from %1 t where %2")
+                      .arg(ReferenciaTabela(alcance.Tabela), Filtro(alcance, QStringLiteral("t")));
+  LigaValores(consulta, alcance);
+  consulta.Open();
+  const int linhas = static_cast<int>(consulta.Inteiro(0));
+  consulta.Close();
+  return linhas;
+}
+
+int TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
   const TTabelas t = alcance.Tabela;
   // the rows as the run left them, where they differ from (or were not) before it
   TConsulta depois(&SessaoPersistencia());
@@ -119,7 +130,7 @@ void TRegistroExecucao::GuardaDepois(const TAlcanceJornal& alcance) const {
                   TJornal::MesmaLinha(t, QStringLiteral("a"), QStringLiteral("t")));
   depois.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   LigaValores(depois, alcance);
-  depois.ExecSQL();
+  return static_cast<int>(depois.ExecSQL());
 }
 
 void TRegistroExecucao::DescartaIguais(TTabelas t) const {
@@ -156,15 +167,15 @@ int TRegistroExecucao::Conta(TTabelas t) const {
 
 int TRegistroExecucao::Conclui() {
   if (FNumero == 0) return 0;  // the journal is off
-  std::set<TTabelas> tabelas;
-  for (const TAlcanceJornal& a : FAlcance) {
-    GuardaDepois(a);
-    tabelas.insert(a.Tabela);
-  }
-  // after every reach's images after: a table reached twice has them all by then
+  // per table, the rows in reach after the run that it left as they were: those there that got no
+  // image after
+  std::map<TTabelas, int> inalteradas;
+  for (const TAlcanceJornal& a : FAlcance) inalteradas[a.Tabela] += LinhasNoAlcance(a) - GuardaDepois(a);
+  // after every reach's images after: a table reached twice has them all by then. A run that changed
+  // every row it reached (an adjustment of a whole table) has no image before to drop.
   int linhas = 0;
-  for (TTabelas t : tabelas) {
-    DescartaIguais(t);
+  for (const auto& [t, quantas] : inalteradas) {
+    if (quantas > 0) DescartaIguais(t);
     linhas += Conta(t);
   }
   // a run that changed nothing leaves no entry: the history lists what changed

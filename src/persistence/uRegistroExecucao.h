@@ -44,7 +44,8 @@ class TRegistroExecucao {
 
  private:
   void GuardaAntes(const TAlcanceJornal& alcance) const;
-  void GuardaDepois(const TAlcanceJornal& alcance) const;
+  int GuardaDepois(const TAlcanceJornal& alcance) const;  // images after written
+  int LinhasNoAlcance(const TAlcanceJornal& alcance) const;
   void DescartaIguais(TTabelas tabela) const;
   int Conta(TTabelas tabela) const;
   void Descarta() const;  // the entry of a run that changed nothing (its images are none)
