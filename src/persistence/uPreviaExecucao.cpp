@@ -38,11 +38,14 @@ TPreviaExecucao::TPreviaExecucao(std::vector<TListaPrevia> listas) : FListas(std
 TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   TConsulta consulta(&SessaoPersistencia());
   const QString tabela = ReferenciaTabela(lista.TabelaItens);
-  consulta.SQL << "select Lista.\"Codigo do Item\", Lista.\"Preco Unitario\" from " + tabela + " Lista";
+  const bool deParceiro = !lista.Parceiro.isEmpty();
+  const bool porParceiro = !deParceiro && !lista.ColunaParceiro.isEmpty();
+  consulta.SQL << "select Lista.\"Codigo do Item\", Lista.\"Preco Unitario\"" +
+                      (porParceiro ? ", Lista.\"" + lista.ColunaParceiro + u'"' : QString()) + " from " +
+                      tabela + " Lista";
   const bool soComuns = !lista.ItensDaTabela.isEmpty() && lista.ItensDaTabela != lista.CodigoTabela;
   if (soComuns) consulta.SQL << ", " + tabela + " Outra";
   consulta.SQL << QStringLiteral(" where (Lista.\"Codigo da Tabela\" = :pTabela)");
-  const bool deParceiro = !lista.ColunaParceiro.isEmpty();
   if (deParceiro) consulta.SQL << " and (Lista.\"" + lista.ColunaParceiro + "\" = :pParceiro)";
   if (soComuns)
     consulta.SQL << QStringLiteral(
@@ -53,7 +56,9 @@ TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   if (soComuns) consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(lista.ItensDaTabela);
   TPrecos precos;
   for (consulta.Open(); !consulta.Eof(); consulta.Next())
-    precos.emplace_back(consulta.Texto(0), consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
+    precos.emplace_back(
+        porParceiro ? consulta.Texto(2) + QStringLiteral(" / ") + consulta.Texto(0) : consulta.Texto(0),
+        consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
   consulta.Close();
   // ordered here, not by the store: a server's collation may order codes otherwise than the walk
   // that pairs the two readings compares them
@@ -78,7 +83,7 @@ TResumoPrevia TPreviaExecucao::Calcula(const std::function<bool()>& execucao) co
   resumo.Listas = static_cast<int>(FListas.size());
   std::vector<TLinhaPrevia> mudadas;
   for (std::size_t n = 0; n < FListas.size(); ++n) {
-    const QString& codigo = FListas[n].CodigoTabela;
+    const QString& codigo = FListas[n].Nome.isEmpty() ? FListas[n].CodigoTabela : FListas[n].Nome;
     // both readings in item order: one walk pairs them
     auto a = antes[n].cbegin(), d = depois[n].cbegin();
     const auto fimA = antes[n].cend(), fimD = depois[n].cend();

@@ -35,15 +35,18 @@ struct TResumoPrevia {
 };
 
 // One price list: the rows of an items table (a price table's, a client's or a representative's) of
-// one price table, and of one partner when `ColunaParceiro` is given; only the items that the price
-// table `ItensDaTabela` holds as well when it is given (a run that carries one table's items into
-// others touches nothing else there, and their other rows need not be read twice).
+// one price table; of one partner when `Parceiro` is given, of every partner (each row named
+// "partner / item") when only `ColunaParceiro` is; only the items that the price table
+// `ItensDaTabela` holds as well when it is given (a run that carries one table's items into others
+// touches nothing else there, and their other rows need not be read twice). `Nome` names the list
+// beside its rows when a run works on more than one (the table's code when empty).
 struct TListaPrevia {
   TTabelas TabelaItens;
   QString CodigoTabela;
   QString ColunaParceiro{};
   QString Parceiro{};
   QString ItensDaTabela{};
+  QString Nome{};
 };
 
 // A run done for its effect alone: inside a transaction that is undone whatever the run does, the

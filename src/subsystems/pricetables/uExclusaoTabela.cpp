@@ -8,6 +8,7 @@
 #include "uEBancoDados.h"
 #include "uGuardaController.h"
 #include "uJornal.h"
+#include "uPreviaExecucao.h"
 #include "uRegistroExecucao.h"
 #include "uTransacao.h"
 
@@ -45,6 +46,17 @@ EExclusaoTabela FalhaDoBanco(const QString& codigo, const EBancoDados& erro) {
 }
 
 }  // namespace
+
+std::vector<TListaPrevia> TExclusaoTabela::ListasDaPrevia(const QString& codigoTabela) {
+  return {{ttbVEN_TBPRITE, codigoTabela},
+          {ttbVEN_TBPRCIT, codigoTabela, Col::TBPRCIT::Codigo.Coluna(), {}, {}, QStringLiteral("Clientes")},
+          {ttbVEN_TBPRRIT,
+           codigoTabela,
+           Col::TBPRRIT::Codigo_do_Representante.Coluna(),
+           {},
+           {},
+           QStringLiteral("Representantes")}};
+}
 
 void TExclusaoTabela::Executa(const QString& codigoTabela, TBarraProgresso* progresso) {
   try {

@@ -1,9 +1,11 @@
 #pragma once
 #include <QString>
+#include <vector>
 
 #include "uETabPrecos.h"
 
 class TBarraProgresso;
+struct TListaPrevia;
 
 // A price table could not be deleted; nothing of it was deleted.
 class EExclusaoTabela : public ETabPrecos {
@@ -20,6 +22,9 @@ class TExclusaoTabela {
   // Raises EExclusaoTabela (or the store's error) when a delete or the commit failed; the
   // controllers it created are freed in every case.
   static void Executa(const QString& codigoTabela, TBarraProgresso* progresso = nullptr);
+  // The price lists the delete takes with it, as its preview shows them: the table's items and
+  // every client's and representative's.
+  static std::vector<TListaPrevia> ListasDaPrevia(const QString& codigoTabela);
 
  private:
   static void ExcluiNaTransacao(const QString& codigoTabela, TBarraProgresso* progresso);

@@ -211,7 +211,7 @@ void TfrmTbPrCabList::actExcluirExecute() {
   const QString descricao = dados->CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   if (!TMensagens::MSG_Conf_Geral("Confirma excluir o registro ?\n" + codigo + " " + descricao)) return;
   if (!ConfirmaNaTabelaAtual(
-          QStringLiteral("Excluir tabela"),
+          QStringLiteral("Excluir tabela"), TPreviaExecucao(TExclusaoTabela::ListasDaPrevia(codigo)),
           [&codigo](TBarraProgresso* progresso) { TExclusaoTabela::Executa(codigo, progresso); }, 0))
     return;
 
@@ -236,12 +236,12 @@ void TfrmTbPrCabList::actNovosItensExecute() {
   if (!TMensagens::MSG_Conf_Geral(QStringLiteral("Inclui Novos Itens ?"))) return;
   const QString codigo = DadosTabelas()->CampoPorNome(Col::TBPRCAB::Codigo_da_Tabela.Propriedade).ComoTexto();
   if (ConfirmaNaTabelaAtual(
-          QStringLiteral("Novos Itens"),
+          QStringLiteral("Novos Itens"), TPreviaExecucao(ttbVEN_TBPRITE, codigo),
           [&codigo](TBarraProgresso* progresso) { TNovosItens::Executa(codigo, progresso); }, 1))
     IncluiNovosItens();
 }
 
-bool TfrmTbPrCabList::ConfirmaNaTabelaAtual(const QString& titulo,
+bool TfrmTbPrCabList::ConfirmaNaTabelaAtual(const QString& titulo, TPreviaExecucao previa,
                                             const std::function<void(TBarraProgresso*)>& execucao,
                                             int painel) {
   const TDadosMemoria& dados = *DadosTabelas();
@@ -249,7 +249,7 @@ bool TfrmTbPrCabList::ConfirmaNaTabelaAtual(const QString& titulo,
   const QString descricao = dados.CampoPorNome(Col::TBPRCAB::Descricao_da_Tabela.Propriedade).ComoTexto();
   return TDialogoPrevia::Confirma(*this, {titulo,
                                           QStringLiteral("Tabela: ") + codigo + " - " + descricao,
-                                          TPreviaExecucao(ttbVEN_TBPRITE, codigo),
+                                          std::move(previa),
                                           [&execucao](TBarraProgresso* progresso) {
                                             execucao(progresso);
                                             return true;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "uJanelaBasePrincipal.h"
+#include "uPreviaExecucao.h"
 
 class TBarraProgresso;
 class TComandoImportarPrecos;
@@ -72,10 +73,10 @@ class TfrmTbPrCabList : public TJanelaBasePrincipal {
   void MontaMensagens();
   void ConfiguraColunas();
   void IncluiNovosItens();
-  // The preview of a run over the current table's items (its panel for the wait state); true when
+  // The preview of a run over the current table's lists (its panel for the wait state); true when
   // the user confirmed it.
-  bool ConfirmaNaTabelaAtual(const QString& titulo, const std::function<void(TBarraProgresso*)>& execucao,
-                             int painel);
+  bool ConfirmaNaTabelaAtual(const QString& titulo, TPreviaExecucao previa,
+                             const std::function<void(TBarraProgresso*)>& execucao, int painel);
   void LiberaTudo();
 
   std::unique_ptr<TLog> FLog;

@@ -17,6 +17,7 @@
 #include "uControllers.h"
 #include "uDM_Style.h"
 #include "uDialogoPrevia.h"
+#include "uFormatoNumero.h"
 #include "uGrade.h"
 #include "uLog.h"
 #include "uMarcasCampos.h"
@@ -147,6 +148,9 @@ TEST_F(JanelaPrincipal, ExcluirVoltandoDaPreviaNaoApagaNada) {
   Abre();
   ASSERT_TRUE(Tabelas().Localiza(Col::TBPRCAB::Codigo_da_Tabela.Propriedade, "00002"));
   const int itens = LinhasDaTabela("TBPRITE", "00002");
+  // the clients' and representatives' lists go with the table: the preview counts their rows too
+  const int excluidos = itens + LinhasDaTabela("TBPRCIT", "00002") + LinhasDaTabela("TBPRRIT", "00002");
+  ASSERT_GT(excluidos, itens);
   const QStringList log = LinhasLog();
   QStringList totais;
   Responde("Sim", nullptr, [&totais] {
@@ -155,7 +159,8 @@ TEST_F(JanelaPrincipal, ExcluirVoltandoDaPreviaNaoApagaNada) {
     });
   });
   Tecla(Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_TRUE(totais.contains(QStringLiteral("Itens excluídos: %1").arg(itens)))
+  EXPECT_TRUE(totais.contains(
+      QStringLiteral("Itens excluídos: %1").arg(TFormatoNumero(u",0").Formata(TMoeda::DeInteiro(excluidos)))))
       << totais.join('\n').toStdString();
   EXPECT_TRUE(totais.contains(QStringLiteral("Preços alterados: 0")));
   for (const char* t : {"TBPRITE", "TBPRCLI", "TBPRCIT", "TBPRREP", "TBPRRIT", "TBPRCAB"})

@@ -62,8 +62,12 @@ class Previa : public BasePrecos, public ::testing::WithParamInterface<TCasoPrev
     auto vendas = Base().Alheia();
     for (const TListaPrevia& l : listas) {
       QString filtro = QStringLiteral("\"Codigo da Tabela\" = '%1'").arg(l.CodigoTabela);
-      if (!l.ColunaParceiro.isEmpty())
+      if (!l.Parceiro.isEmpty())
         filtro += QStringLiteral(" AND \"%1\" = '%2'").arg(l.ColunaParceiro, l.Parceiro);
+      // every partner's rows: each named "partner / item"
+      const QString item = l.Parceiro.isEmpty() && !l.ColunaParceiro.isEmpty()
+                               ? QStringLiteral("\"%1\" || ' / ' || \"Codigo do Item\"").arg(l.ColunaParceiro)
+                               : QStringLiteral("\"Codigo do Item\"");
       if (!l.ItensDaTabela.isEmpty())
         filtro += QStringLiteral(
                       " AND \"Codigo do Item\" IN (SELECT \"Codigo do Item\" FROM %1 WHERE "
@@ -71,9 +75,8 @@ class Previa : public BasePrecos, public ::testing::WithParamInterface<TCasoPrev
                       .arg(NomeBase(l.TabelaItens), l.ItensDaTabela);
       TPrecosLidos precos;
       for (const QString& linha : vendas->Coluna(
-               QStringLiteral("SELECT \"Codigo do Item\" || '=' || coalesce(\"Preco Unitario\", 0) "
-                              "FROM %1 WHERE %2")
-                   .arg(NomeBase(l.TabelaItens), filtro))) {
+               QStringLiteral("SELECT %1 || '=' || coalesce(\"Preco Unitario\", 0) FROM %2 WHERE %3")
+                   .arg(item, NomeBase(l.TabelaItens), filtro))) {
         const std::optional<TMoeda> preco = TMoeda::DeTexto(linha.section(u'=', 1));
         EXPECT_TRUE(preco.has_value()) << linha.toStdString();
         precos[linha.section(u'=', 0, 0)] = preco.value_or(TMoeda());
@@ -156,7 +159,7 @@ const TCasoPrevia Casos[] = {
      {},
      {}},
     {"ExclusaoTabela",
-     [] { return ItensDe("00002"); },
+     [] { return TExclusaoTabela::ListasDaPrevia("00002"); },
      [](Previa&) {
        TExclusaoTabela::Executa("00002");
        return true;
