@@ -59,7 +59,8 @@ int ExecutaExportar(const QStringList& argumentos) {
     Escreve(stderr, erro);
     return 2;
   }
-  TRegistroTecnico::DefineArquivo(QDir(DiretorioAplicacao()).filePath(QStringLiteral("Logs/tabprecos.log")));
+  if (const QString problema = TInicializacao::PreparaRegistroTecnico(); !problema.isEmpty())
+    Escreve(stderr, problema);
   TInicializacao inicio(TSessao::Padrao(), {});
   if (!inicio.AbreSemJanelas(erro)) {
     Escreve(stderr, erro);
