@@ -10,25 +10,26 @@ verifica=0
 if [ "${1:-}" = "--verifica" ]; then verifica=1; shift; fi
 build=${1:-$raiz/build}
 
+# What packaging needs, installed as scripts/setup.sh installs the build's packages; the checks' own
+# tools only where the archive has them.
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
-instala() {
-  local faltam=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
-  done
-  [ ${#faltam[@]} -eq 0 ] && return 0
+necessarios=(dpkg-dev fakeroot)
+opcionais=(lintian desktop-file-utils man-db)
+faltam=()
+for p in "${necessarios[@]}" "${opcionais[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltam+=("$p")
+done
+if [ ${#faltam[@]} -gt 0 ]; then
   echo "Instalando pacotes: ${faltam[*]}"
   $sudo_cmd apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${faltam[@]}" >/dev/null
-}
-instala dpkg-dev fakeroot
-# the checks' own tools, where the archive has them
-opcionais=()
-for p in lintian desktop-file-utils man-db; do
-  apt-cache show "$p" >/dev/null 2>&1 && opcionais+=("$p")
-done
-[ ${#opcionais[@]} -gt 0 ] && { instala "${opcionais[@]}" || echo "Aviso: não foi possível instalar ${opcionais[*]}."; }
+  for p in "${faltam[@]}"; do
+    if ! DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "$p" >/dev/null; then
+      [[ " ${necessarios[*]} " == *" $p "* ]] && { echo "Não foi possível instalar $p."; exit 1; }
+      echo "Aviso: $p não está disponível; a verificação segue sem ele."
+    fi
+  done
+fi
 
 "$raiz/scripts/setup.sh" "$build"
 rm -f "$build"/tabprecos_*.deb

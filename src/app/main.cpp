@@ -80,11 +80,13 @@ int main(int argc, char** argv) {
   RegistroModelos::Registra();
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);
-  // the desktop entry's name, so that a desktop groups the window under its menu entry and icon
+#ifndef Q_OS_WIN
+  // the desktop entry's name and icon, so that a Linux desktop shows the window under its menu entry
   QGuiApplication::setDesktopFileName(QStringLiteral("tabprecos"));
   QGuiApplication::setWindowIcon(
       QIcon::fromTheme(QStringLiteral("tabprecos"),
                        QIcon(TLocais::Atual().DiretorioDados() + QStringLiteral("Imagens/Logo.png"))));
+#endif
   // Qt's own dialogs (choosing a file, printing) in Portuguese too, where the translation is installed
   QTranslator traducaoQt;
   if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),

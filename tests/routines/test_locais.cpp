@@ -169,7 +169,8 @@ TEST(Locais, ImagensAoLadoDoProgramaDepoisNoShareDaInstalacao) {
        "dados/tabprecos/Imagens",
        {"XDG_DATA_DIRS=relativo:@nada:@dados"},
        "dados/tabprecos/"},
-      {"em lugar nenhum: o diretório do programa", "outro/Imagens", {}, "usr/bin/"},
+      // not the machine's own /usr/share, which may hold an installed copy
+      {"em lugar nenhum: o diretório do programa", "outro/Imagens", {"XDG_DATA_DIRS=@nada"}, "usr/bin/"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
