@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -19,7 +18,6 @@
 #include "uLigacaoPersistencia.h"
 #include "uLocais.h"
 #include "uRegistroModelos.h"
-#include "uRegistroTecnico.h"
 #include "uRotinas.h"
 #include "uSessao.h"
 #include "uTbPrCabList.h"

@@ -8,8 +8,6 @@
 #include "uExportacaoLista.h"
 #include "uFonteListaPrecos.h"
 #include "uInicializacao.h"
-#include "uRegistroTecnico.h"
-#include "uRotinas.h"
 #include "uSessao.h"
 
 namespace {
