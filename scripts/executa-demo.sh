@@ -6,14 +6,15 @@ build=$1; shift
 demo=${TABPRECOS_DEMO:-$HOME/.local/share/tabprecos-demo}
 programa="$build/tabprecos"
 
-if [ ! -f "$demo/Sistemas/VENDAS/VENDAS.sqlite3" ]; then
-  mkdir -p "$demo"
-  "$programa" --criar-base "$demo" --demo
-fi
+# The INI first: the program beside it is then a portable tree, which reads it (tabprecos --onde).
 ini="$build/tabprecos.ini"
 if ! grep -qs '^\[UNIDADES\]' "$ini"; then
   printf '[UNIDADES]\nX=%s\n' "$demo" >> "$ini"
   echo "Unidade X: aponta para $demo (em $ini)."
+fi
+if [ ! -f "$demo/Sistemas/VENDAS/VENDAS.sqlite3" ]; then
+  mkdir -p "$demo"
+  "$programa" --criar-base "$demo" --demo
 fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,12 +11,13 @@
 #include "uComandoCriarBase.h"
 #include "uComandoExportar.h"
 #include "uComandoImportarParadox.h"
+#include "uComandoOnde.h"
 #include "uDM_BDE.h"
 #include "uDM_Style.h"
 #include "uInicializacao.h"
 #include "uLigacaoPersistencia.h"
+#include "uLocais.h"
 #include "uRegistroModelos.h"
-#include "uRegistroTecnico.h"
 #include "uRotinas.h"
 #include "uSessao.h"
 #include "uTbPrCabList.h"
@@ -37,9 +38,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n%s\n", qPrintable(erro), qPrintable(TInicializacao::TextoUso()));
     return 2;
   }
+  if (argumentos.contains(QStringLiteral("--onde"))) {
+    QCoreApplication app(argc, argv);
+    return ExecutaOnde();
+  }
   if (argumentos.contains(QStringLiteral("--criar-base"))) {
     QCoreApplication app(argc, argv);
-    return ExecutaCriarBase(argumentos);
+    const int resultado = ExecutaCriarBase(argumentos);
+    if (const QString ini = IniParaABase(argumentos); resultado == 0 && !ini.isEmpty())
+      std::fprintf(stdout, "%s\n", ini.toLocal8Bit().constData());
+    return resultado;
   }
   if (argumentos.contains(QStringLiteral("--copiar-base"))) {
     QCoreApplication app(argc, argv);
@@ -70,6 +78,13 @@ int main(int argc, char** argv) {
   RegistroModelos::Registra();
   // Errors that no window catches end up as red lines of the main window's log.
   TAplicacao app(argc, argv);
+#ifndef Q_OS_WIN
+  // the desktop entry's name and icon, so that a Linux desktop shows the window under its menu entry
+  QGuiApplication::setDesktopFileName(QStringLiteral("tabprecos"));
+  QGuiApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("tabprecos"),
+                       QIcon(TLocais::Atual().DiretorioDados() + QStringLiteral("Imagens/Logo.png"))));
+#endif
   // Qt's own dialogs (choosing a file, printing) in Portuguese too, where the translation is installed
   QTranslator traducaoQt;
   if (traducaoQt.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
@@ -77,7 +92,8 @@ int main(int argc, char** argv) {
     app.installTranslator(&traducaoQt);
   LigaPersistenciaAJanelas();
   // What the store says about a failure, with the statement, goes here rather than to the users' log.
-  TRegistroTecnico::DefineArquivo(QDir(DiretorioAplicacao()).filePath(QStringLiteral("Logs/tabprecos.log")));
+  if (const QString problema = TInicializacao::PreparaRegistroTecnico(); !problema.isEmpty())
+    std::fprintf(stderr, "%s\n", problema.toLocal8Bit().constData());
   TDM_BDE dmBde;
   TDM_Style dmStyle;
   DM_Style = &dmStyle;

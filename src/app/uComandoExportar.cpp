@@ -8,8 +8,6 @@
 #include "uExportacaoLista.h"
 #include "uFonteListaPrecos.h"
 #include "uInicializacao.h"
-#include "uRegistroTecnico.h"
-#include "uRotinas.h"
 #include "uSessao.h"
 
 namespace {
@@ -59,7 +57,8 @@ int ExecutaExportar(const QStringList& argumentos) {
     Escreve(stderr, erro);
     return 2;
   }
-  TRegistroTecnico::DefineArquivo(QDir(DiretorioAplicacao()).filePath(QStringLiteral("Logs/tabprecos.log")));
+  if (const QString problema = TInicializacao::PreparaRegistroTecnico(); !problema.isEmpty())
+    Escreve(stderr, problema);
   TInicializacao inicio(TSessao::Padrao(), {});
   if (!inicio.AbreSemJanelas(erro)) {
     Escreve(stderr, erro);

@@ -103,6 +103,21 @@ void GaranteJornal(const std::function<void()>& garante) {
   }
 }
 
+// Without X: a person needs to know why the mapping did not run and, on the first start of an installed
+// program, which INI maps the drive.
+QString SemUnidadeX(const TLocais& locais, const QString& falhaMapeamento) {
+  QString mensagem = MsgSemUnidadeX;
+  if (!falhaMapeamento.isEmpty())
+    mensagem += QStringLiteral("\r\n\r\nO comando de mapeamento não foi executado. ") + falhaMapeamento;
+  if (!locais.Portatil() && !locais.IniEncontrado())
+    mensagem +=
+        QStringLiteral(
+            "\r\n\r\nNenhum arquivo de configuração foi encontrado. Crie %1 com a seção [UNIDADES] e a "
+            "linha X=diretório da base de dados (tabprecos --onde mostra onde o programa procura).")
+            .arg(QDir::toNativeSeparators(locais.ArquivoIni()));
+  return mensagem;
+}
+
 // The batch file is read by the system's own shell, which wants its own line ends.
 #ifdef Q_OS_WIN
 const QByteArray FimDeLinhaLote = "\r\n";
@@ -143,12 +158,14 @@ QString TInicializacao::TextoUso() {
       "       tabprecos --importar-paradox SUITE DESTINO [--substituir]\n"
       "       tabprecos --verificar-paradox SUITE DESTINO\n"
       "       tabprecos --exportar TABELA ARQUIVO.pdf|.xlsx|.csv [--cliente C | --representante R]\n"
+      "       tabprecos --onde\n"
       "UNIDADE: a letra da unidade de dados (X quando omitida).\n"
       "BASE, ORIGEM, DESTINO: o diretório de uma árvore de dados ou um banco de um servidor,\n"
       "  postgresql://USUARIO@SERVIDOR:PORTA/BANCO (a senha fica no arquivo .pgpass do usuário).\n"
       "SUITE: o diretório que contém Sistemas, com as tabelas Paradox da suíte.\n"
       "--exportar grava a lista de preços da tabela (ou a lista própria do cliente ou do\n"
-      "  representante) no banco configurado no arquivo INI, sem abrir janelas.");
+      "  representante) no banco configurado no arquivo INI, sem abrir janelas.\n"
+      "--onde mostra o arquivo INI lido (e onde foi procurado) e onde ficam os registros.");
 }
 
 bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
@@ -156,6 +173,8 @@ bool TInicializacao::PedeAjuda(const QStringList& argumentos) {
 }
 
 QString TInicializacao::VerificaArgumentos(const QStringList& argumentos) {
+  if (argumentos.contains(QStringLiteral("--onde")))
+    return argumentos.size() == 1 ? QString() : QStringLiteral("--onde não aceita outros argumentos.");
   for (const char* comando :
        {"--criar-base", "--copiar-base", "--importar-paradox", "--verificar-paradox", "--exportar"})
     if (argumentos.contains(QLatin1String(comando))) return QString();
@@ -174,9 +193,9 @@ TInicializacao::TInicializacao(TSessao& sessao, TOpcoes opcoes)
     FOpcoes.DiretorioPrograma += u'/';
 }
 
-QString TInicializacao::ArquivoIni() const {
-  return FOpcoes.DiretorioPrograma + QFileInfo(ArquivoIniPrograma()).fileName();
-}
+TLocais TInicializacao::Locais() const { return TLocais::Atual(FOpcoes.DiretorioPrograma); }
+
+QString TInicializacao::ArquivoIni() const { return Locais().ArquivoIni(); }
 
 std::optional<QString> TInicializacao::RaizDe(QChar letra) const {
   return Unidades::Raiz(letra, TArquivoIni(ArquivoIni()));
@@ -218,7 +237,7 @@ bool TInicializacao::AbreSemJanelas(QString& erro) {
   if (const auto raiz = RaizDe(u'X')) {
     FRaiz = *raiz;
   } else if (!MapeiaUnidadeX()) {
-    erro = MsgSemUnidadeX;
+    erro = SemUnidadeX(Locais(), FFalhaMapeamento);
     return false;
   }
   FLetra = QStringLiteral("X");
@@ -252,21 +271,26 @@ std::optional<QString> TInicializacao::DeterminaUnidade(const QString& argumento
     return QStringLiteral("X");
   }
   if (!MapeiaUnidadeX()) {
-    TMensagens::MSG_Erro(MsgSemUnidadeX);
+    TMensagens::MSG_Erro(SemUnidadeX(Locais(), FFalhaMapeamento));
     return std::nullopt;
   }
   return QStringLiteral("X");
 }
 
-// Writes the site's mapping command to "M.bat" and starts it hidden, without waiting:
-// only the second look at X: decides.
+// Writes the site's mapping command to "M.bat" (beside the program, or in the user's state directory
+// of an installed program) and starts it hidden, without waiting: only the second look at X: decides.
 bool TInicializacao::MapeiaUnidadeX() {
-  const QString comando =
-      TArquivoIni(ArquivoIni()).Valor(QStringLiteral("MAPEAMENTO"), QStringLiteral("COMANDO"), QString());
+  const TLocais locais = Locais();
+  const QString comando = TArquivoIni(locais.ArquivoIni())
+                              .Valor(QStringLiteral("MAPEAMENTO"), QStringLiteral("COMANDO"), QString());
   if (comando.isEmpty()) return false;
-  const QString lote = FOpcoes.DiretorioPrograma + QStringLiteral("M.bat");
+  const QString lote = locais.ScriptMapeamento();
+  FFalhaMapeamento = TLocais::GaranteDiretorio(locais.DiretorioEstado());
   QFile arquivo(lote);
-  if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+  if (FFalhaMapeamento.isEmpty() && !arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    FFalhaMapeamento = QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+                           .arg(QDir::toNativeSeparators(lote), arquivo.errorString());
+  if (FFalhaMapeamento.isEmpty()) {
     arquivo.write(comando.toLocal8Bit() + FimDeLinhaLote);
     arquivo.close();
 #ifdef Q_OS_WIN
@@ -337,16 +361,23 @@ void TInicializacao::ConfiguraSessao() {
 }
 
 QStringList TInicializacao::SenhasDoIni(const QString& diretorioPrograma) {
-  QString diretorio = diretorioPrograma;
-  if (!diretorio.endsWith(u'/')) diretorio += u'/';
-  return SenhasDe(TArquivoIni(diretorio + QFileInfo(ArquivoIniPrograma()).fileName()));
+  return SenhasDe(TArquivoIni(TLocais::Atual(diretorioPrograma).ArquivoIni()));
+}
+
+QString TInicializacao::PreparaRegistroTecnico() {
+  const TLocais locais = TLocais::Atual();
+  TRegistroTecnico::DefineArquivo(locais.ArquivoRegistroTecnico());
+  // the directory is made by the first line written; an unwritable place must not stop the program
+  const QString problema = TLocais::ProblemaDeGravacao(locais.DiretorioLogs());
+  return problema.isEmpty() ? problema : problema + QStringLiteral(" O registro técnico não será gravado.");
 }
 
 void TInicializacao::MostraSplash() {
   try {
-    auto splash = std::make_unique<TfrmSplash>(nullptr, FOpcoes.DiretorioPrograma);
+    const QString dados = Locais().DiretorioDados();
+    auto splash = std::make_unique<TfrmSplash>(nullptr, dados);
     splash->DefineTitulo(QStringLiteral("Talmo - Tabela de Preços"));
-    splash->DefineImagem(FOpcoes.DiretorioPrograma + QStringLiteral("Imagens/Logo.png"));
+    splash->DefineImagem(dados + QStringLiteral("Imagens/Logo.png"));
     splash->show();
     EsperaPintura(*splash);
     QThread::msleep(static_cast<unsigned long>(std::max(0, FOpcoes.EsperaSplashMs)));

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "uLocais.h"
+
 class QWidget;
 class TSessao;
 
@@ -15,20 +17,25 @@ class TSessao;
 class TInicializacao {
  public:
   struct TOpcoes {
-    QString DiretorioPrograma;      // where the INI file, "M.bat" and "Imagens" are; empty = the program's
+    // the program file's directory, from which TLocais finds the INI, "M.bat" and "Imagens"; empty = the
+    // program's own
+    QString DiretorioPrograma;
     int EsperaMapeamentoMs = 1000;  // after starting the mapping command
     int EsperaSplashMs = 5000;      // the splash window stays this long
   };
 
-  // The command line (without the program name): "tabprecos [UNIDADE]", or the store commands
-  // "--criar-base" and "--copiar-base", which check their own arguments. Empty when accepted; otherwise
-  // what is wrong.
+  // The command line (without the program name): "tabprecos [UNIDADE]", "--onde" alone, or the store
+  // commands "--criar-base" and "--copiar-base", which check their own arguments. Empty when accepted;
+  // otherwise what is wrong.
   static QString VerificaArgumentos(const QStringList& argumentos);
   static QString TextoUso();                             // the usage lines, for the terminal
   static bool PedeAjuda(const QStringList& argumentos);  // "--help" or "-h"
-  // The suite's two table passwords of the INI beside the program (SENHAS: SENHA1, SENHA2), the suite's
+  // The suite's two table passwords of the INI the program reads (SENHAS: SENHA1, SENHA2), the suite's
   // own when the INI does not set them.
   static QStringList SenhasDoIni(const QString& diretorioPrograma);
+  // Points the technical log at the program's log directory (TLocais), made when missing. Empty when it
+  // can be written; otherwise why not, for the terminal (the program goes on without it).
+  static QString PreparaRegistroTecnico();
 
   // The nine module aliases, in the order they are created, and their directories below Sistemas.
   static const QStringList& Aliases();
@@ -62,6 +69,7 @@ class TInicializacao {
   bool MapeiaUnidadeX();
   void ConfiguraSessao();
   void MostraSplash();
+  TLocais Locais() const;
   QString ArquivoIni() const;
   std::optional<QString> RaizDe(QChar letra) const;
 
@@ -69,4 +77,5 @@ class TInicializacao {
   TOpcoes FOpcoes;
   QString FLetra;
   QString FRaiz;
+  QString FFalhaMapeamento;  // why "M.bat" could not be written, for the message about X:
 };

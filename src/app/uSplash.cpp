@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "uLocais.h"
 #include "uRotinas.h"
 
 namespace {
@@ -54,7 +55,8 @@ void Realce(QLabel* l, int pixels, bool italico) {
 
 TfrmSplash::TfrmSplash(QWidget* pai, const QString& diretorioPrograma)
     : QWidget(pai, Qt::SplashScreen | Qt::FramelessWindowHint),
-      FDiretorioPrograma(diretorioPrograma.isEmpty() ? DiretorioAplicacao() : diretorioPrograma) {
+      FDiretorioPrograma(diretorioPrograma.isEmpty() ? TLocais::Atual().DiretorioDados()
+                                                     : diretorioPrograma) {
   setObjectName("frmSplash");
   setFixedSize(494, 273);
   setFont(QFont("Tahoma", 8));

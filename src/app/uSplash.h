@@ -8,7 +8,8 @@ class QLabel;
 class TfrmSplash : public QWidget {
   Q_OBJECT
  public:
-  // `diretorioPrograma` is where "Imagens" lies; empty means the program's own directory.
+  // `diretorioPrograma` is where "Imagens" lies; empty means the program's (TLocais::DiretorioDados:
+  // beside the program file, else the installation's share/tabprecos).
   explicit TfrmSplash(QWidget* pai = nullptr, const QString& diretorioPrograma = QString());
 
   QString Titulo() const { return FTitulo; }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "uArquivoIni.h"
+#include "uLocais.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ QString ArquivoIniPrograma() {
 }
 
 QString LeIni(const QString& secao, const QString& chave, const QString& padrao) {
-  return TArquivoIni(ArquivoIniPrograma()).Valor(secao, chave, padrao);
+  return TArquivoIni(TLocais::Atual().ArquivoIni()).Valor(secao, chave, padrao);
 }
 
 QString VersaoPrograma() {
@@ -115,7 +116,7 @@ QString VersaoPrograma() {
       .arg(TABPRECOS_VERSAO_COMPILACAO);
 }
 
-void LimpaTemporarios() { LimpaTemporarios(DiretorioAplicacao()); }
+void LimpaTemporarios() { LimpaTemporarios(TLocais::Atual().DiretorioTemporario()); }
 
 void LimpaTemporarios(const QString& diretorio) {
   // One listing instead of 20,000 existence checks; the names are the engine's own spelling.

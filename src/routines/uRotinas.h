@@ -24,17 +24,19 @@ QString DiretorioAplicacao();
 // text of three characters or fewer ("C:\") is a drive root and is left as it is.
 QString IncluiSeparadorFinal(const QString& diretorio, QChar separador);
 
-// The program's INI file: the program file's name with ".ini", beside it.
+// The program's INI file beside it: the program file's name with ".ini" (TLocais says which INI is read).
 QString ArquivoIniPrograma();
 
-// Value of a key of the program's INI file; `padrao` when the file, section or key is missing.
+// Value of a key of the INI the program reads (TLocais::ArquivoIni); `padrao` when the file, section or
+// key is missing.
 QString LeIni(const QString& secao, const QString& chave, const QString& padrao);
 
 // "major.minor.release.build" of this build.
 QString VersaoPrograma();
 
 // Deletes the temporary query files "_QSQ<n>.DB" and "_QSQ<n>.MB" (n = 1..10000) that the
-// query engine leaves in the program directory; files it cannot delete are skipped.
+// query engine leaves in the program's temporary directory (TLocais::DiretorioTemporario: the program
+// directory of a portable tree); files it cannot delete are skipped.
 void LimpaTemporarios();
 void LimpaTemporarios(const QString& diretorio);
 

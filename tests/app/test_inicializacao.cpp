@@ -122,6 +122,63 @@ TEST_F(Inicializacao, MapeiaXComOComandoDoIniPorMBat) {
   EXPECT_EQ(lote.readAll().trimmed(), comando);
 }
 
+// An installed program (no INI beside it) keeps the mapping script in the user's state directory; when
+// that place cannot be made, or no INI is found anywhere, the message about X: says so and where.
+TEST_F(Inicializacao, InstaladoMapeiaPeloDiretorioDoUsuarioOuDizPorQueNao) {
+  struct Caso {
+    const char* nome;
+    const char* estado;  // XDG_STATE_HOME, inside the temporary directory
+    bool comIni;         // the user's INI, with the mapping command
+    bool mapeia;
+    QStringList mensagens;
+  };
+  const Caso casos[] = {
+      {"mapeia por ~/.local/state", "estado", true, true, {}},
+      {"estado sob um arquivo",
+       "arquivo/estado",
+       true,
+       false,
+       {"Não foi encontrado o diretório X:\\", "O comando de mapeamento não foi executado",
+        "não é um diretório"}},
+      {"nenhum INI",
+       "outro-estado",
+       false,
+       false,
+       {"Não foi encontrado o diretório X:\\", "Nenhum arquivo de configuração foi encontrado. Crie " +
+                                                   FDir.Arquivo("cfg/tabprecos/tabprecos.ini")}},
+  };
+  QFile arquivo(FDir.Arquivo("arquivo"));
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  const QByteArray configuracao = qgetenv("XDG_CONFIG_HOME"), estado = qgetenv("XDG_STATE_HOME");
+  qputenv("XDG_CONFIG_HOME", FDir.Arquivo("cfg").toUtf8());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    FMensagens.clear();
+    const QString raizX = FDir.Arquivo(QStringLiteral("x-%1").arg(c.estado).replace(u'/', u'-'));
+    qputenv("XDG_STATE_HOME", FDir.Arquivo(c.estado).toUtf8());
+    QFile::remove(FDir.Arquivo("cfg/tabprecos/tabprecos.ini"));
+    if (c.comIni) {
+      QDir().mkpath(FDir.Arquivo("cfg/tabprecos"));
+      QFile ini(FDir.Arquivo("cfg/tabprecos/tabprecos.ini"));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write("[UNIDADES]\nX=" + raizX.toUtf8() + "\n[MAPEAMENTO]\nCOMANDO=mkdir -p '" + raizX.toUtf8() +
+                "'\n");
+    }
+    TSessao sessao;
+    auto janela = std::make_unique<QWidget>();
+    if (!c.mapeia) RespondeMensagens();
+    TInicializacao inicio(sessao, {FPrograma, c.mapeia ? 2000 : 0, 0});
+    EXPECT_EQ(inicio.Executa(QString(), janela), c.mapeia);
+    EXPECT_EQ(QFile::exists(FDir.Arquivo(c.estado) + "/tabprecos/M.bat"), c.mapeia);
+    EXPECT_FALSE(QFile::exists(FPrograma + "M.bat"));
+    ASSERT_EQ(FMensagens.size(), c.mapeia ? 0 : 1);
+    for (const QString& m : c.mensagens)
+      EXPECT_TRUE(FMensagens[0].contains(m)) << FMensagens[0].toStdString();
+  }
+  qputenv("XDG_CONFIG_HOME", configuracao);
+  qputenv("XDG_STATE_HOME", estado);
+}
+
 TEST_F(Inicializacao, SessaoQueNaoAbreMostraAFalhaDeConexao) {
   EscreveIni("[UNIDADES]\nX=" + Raiz("x").toUtf8() + "\n");
   TSessao sessao([]() -> std::unique_ptr<TConexaoBanco> { throw EBancoDados("rede fora"); });

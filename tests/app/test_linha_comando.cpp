@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,6 +25,8 @@ TEST(LinhaComando, AceitaUnidadeECriarBaseERecusaOResto) {
       {{"-x"}, false},
       {{"D", "E"}, false},
       {{"D", "--demo"}, false},
+      {{"--onde"}, true},
+      {{"--onde", "D"}, false},
   };
   for (const Caso& c : casos) {
     const QString erro = TInicializacao::VerificaArgumentos(c.argumentos);
@@ -135,6 +138,56 @@ TEST_F(ProgramaInstalado, ExportacaoRecusadaDizPorQue) {
     EXPECT_TRUE(Erro.contains(c.mensagem)) << Erro.toStdString();
   }
   EXPECT_FALSE(QFile::exists(Arquivo("x.csv")));
+}
+
+}  // namespace
+
+namespace {
+
+// The program as a package installs it: a directory without an INI, the user's configuration and state
+// in directories of their own (XDG_CONFIG_HOME, XDG_STATE_HOME).
+TEST(ProgramaNoSistema, OndeECriarBaseLevamOUsuarioAoIniDaSuaConfiguracao) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = dir.filePath("usr/bin"), programa = bin + "/tabprecos";
+  const QString ini = dir.filePath("cfg/tabprecos/tabprecos.ini"), base = dir.filePath("demo");
+  QDir().mkpath(bin);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(PROGRAMA_TABPRECOS), programa));
+  QFile(programa).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QString saida;
+  const auto executa = [&](const QStringList& argumentos) {
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* variavel : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(variavel);
+    ambiente.insert("XDG_CONFIG_HOME", dir.filePath("cfg"));
+    ambiente.insert("XDG_STATE_HOME", dir.filePath("estado"));
+    processo.setProcessEnvironment(ambiente);
+    processo.start(programa, argumentos);
+    EXPECT_TRUE(processo.waitForFinished(60000));
+    saida = QString::fromLocal8Bit(processo.readAllStandardOutput() + processo.readAllStandardError());
+    return processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+  };
+
+  ASSERT_EQ(executa({"--onde"}), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("Arquivo INI: nenhum encontrado")) << saida.toStdString();
+  for (const QString& esperado : {bin + "/tabprecos.ini", ini, QStringLiteral("/etc/tabprecos/tabprecos.ini"),
+                                  "Registros (logs): " + dir.filePath("estado/tabprecos/Logs/")})
+    EXPECT_TRUE(saida.contains(esperado)) << esperado.toStdString() << "\n" << saida.toStdString();
+
+  ASSERT_EQ(executa({"--criar-base", base, "--demo"}), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("o arquivo INI " + ini + " precisa ter as linhas\n  [UNIDADES]\n  X=" + base))
+      << saida.toStdString();
+  // the command it shows, run as a user would paste it
+  const QString comando = saida.section(QStringLiteral("Por exemplo:\n"), 1).trimmed();
+  ASSERT_EQ(QProcess::execute("/bin/sh", {"-c", comando}), 0) << comando.toStdString();
+
+  ASSERT_EQ(executa({"--onde"}), 0);
+  EXPECT_TRUE(saida.contains("Arquivo INI lido: " + ini)) << saida.toStdString();
+  ASSERT_EQ(executa({"--exportar", "00001", dir.filePath("lista.csv")}), 0) << saida.toStdString();
+  ASSERT_EQ(executa({"--criar-base", dir.filePath("outra")}), 0) << saida.toStdString();
+  EXPECT_TRUE(saida.contains("ponha na seção [UNIDADES] do arquivo INI " + ini +
+                             " a linha\n  X=" + dir.filePath("outra")))
+      << saida.toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 // One main for every test program: GUI tests need a QApplication, and
@@ -10,6 +11,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // what the program keeps per user goes to a test place, never to the real home
   QStandardPaths::setTestModeEnabled(true);
+  // and so do the INI and the logs an installed program keeps in the user's directories (TLocais), for
+  // these tests and the programs they start
+  const QString pessoal = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  qputenv("XDG_CONFIG_HOME", pessoal.toUtf8());
+  qputenv("XDG_STATE_HOME", QDir::cleanPath(pessoal + QStringLiteral("/../state")).toUtf8());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -9,13 +9,14 @@
 #include <stdexcept>
 
 #include "uCodigo1252.h"
-#include "uRotinas.h"
+#include "uLocais.h"
 
 TLog* LogMensagens = nullptr;
 
 TLog::TLog(QTextEdit* RichEdit, const QString& diretorioPrograma)
     : FRichEdit(RichEdit),
-      FDiretorioPrograma(diretorioPrograma.isEmpty() ? DiretorioAplicacao() : diretorioPrograma) {
+      FDiretorioPrograma(diretorioPrograma.isEmpty() ? TLocais::Atual().DiretorioEstado()
+                                                     : diretorioPrograma) {
   QFont fonte("Courier New");
   fonte.setStyleHint(QFont::TypeWriter);
   fonte.setBold(true);

@@ -13,7 +13,8 @@ class QTextEdit;
 // Every line also goes to a plain-text mirror, which is what a saved log file holds.
 class TLog {
  public:
-  // `diretorioPrograma` is where "Logs" lies; empty means the program's own directory.
+  // `diretorioPrograma` is where "Logs" lies; empty means the program's (TLocais::DiretorioEstado: beside
+  // the program file in a portable tree, the user's state directory when installed).
   explicit TLog(QTextEdit* RichEdit, const QString& diretorioPrograma = QString());
   ~TLog();
   TLog(const TLog&) = delete;
