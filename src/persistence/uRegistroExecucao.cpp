@@ -5,7 +5,6 @@
 #include <pwd.h>
 #include <unistd.h>
 #endif
-#include <map>
 
 #include "uConsulta.h"
 #include "uDataHora.h"
@@ -47,7 +46,7 @@ TRegistroExecucao::TRegistroExecucao(TDescricaoExecucao descricao, std::vector<T
   if (!TJornal::Ativo()) return;
   FNumero = ProximoNumero();
   GravaExecucao(FNumero, FDescricao);
-  for (const TAlcanceJornal& a : FAlcance) GuardaAntes(a);
+  for (const TAlcanceJornal& a : FAlcance) FContagem[a.Tabela].Antes += GuardaAntes(a);
 }
 
 int TRegistroExecucao::ProximoNumero() {
@@ -90,7 +89,7 @@ void TRegistroExecucao::GravaLinhas(int numero, int linhas) {
                    {{"pLinhas", linhas}, {"pNumero", numero}});
 }
 
-void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
+int TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
   const TTabelas t = alcance.Tabela;
   TConsulta consulta(&SessaoPersistencia());
   consulta.SQL
@@ -101,7 +100,7 @@ void TRegistroExecucao::GuardaAntes(const TAlcanceJornal& alcance) const {
                   Filtro(alcance, QStringLiteral("t")));
   consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(FNumero);
   LigaValores(consulta, alcance);
-  consulta.ExecSQL();
+  return static_cast<int>(consulta.ExecSQL());
 }
 
 int TRegistroExecucao::LinhasNoAlcance(const TAlcanceJornal& alcance) const {
@@ -165,17 +164,33 @@ int TRegistroExecucao::Conta(TTabelas t) const {
   return linhas;
 }
 
+void TRegistroExecucao::DescartaTodasAntes(TTabelas t) const {
+  TJornal::Executa(QStringLiteral("delete from %1 where \"Execucao\" = :pExecucao and \"Imagem\" = %2")
+                       .arg(TJornal::Imagens(t), TJornal::Imagem(TJornal::Antes)),
+                   {{"pExecucao", FNumero}});
+}
+
 int TRegistroExecucao::Conclui() {
   if (FNumero == 0) return 0;  // the journal is off
-  // per table, the rows in reach after the run that it left as they were: those there that got no
-  // image after
-  std::map<TTabelas, int> inalteradas;
-  for (const TAlcanceJornal& a : FAlcance) inalteradas[a.Tabela] += LinhasNoAlcance(a) - GuardaDepois(a);
-  // after every reach's images after: a table reached twice has them all by then. A run that changed
-  // every row it reached (an adjustment of a whole table) has no image before to drop.
+  for (const TAlcanceJornal& a : FAlcance) {
+    TContagem& c = FContagem[a.Tabela];
+    c.Depois += GuardaDepois(a);
+    c.Agora += LinhasNoAlcance(a);
+  }
+  // After every reach's images after (a table reached twice has them all by then), the images before
+  // of the rows the run left as they were go. Counted, the common runs need no comparison for it: a
+  // run that changed every row it reached (an adjustment of a whole table) has none to drop; one that
+  // changed none of those there before (an "Aplicar Todos" that finds the prices as they were, a
+  // "Novos Itens") drops them all, and changed only the rows it inserted.
   int linhas = 0;
-  for (const auto& [t, quantas] : inalteradas) {
-    if (quantas > 0) DescartaIguais(t);
+  for (const auto& [t, c] : FContagem) {
+    const int inalteradas = c.Agora - c.Depois;  // the rows there after the run that got no image after
+    if (inalteradas == c.Antes) {
+      DescartaTodasAntes(t);
+      linhas += c.Depois;
+      continue;
+    }
+    if (inalteradas > 0) DescartaIguais(t);
     linhas += Conta(t);
   }
   // a run that changed nothing leaves no entry: the history lists what changed

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 #include "uTabelas.h"
@@ -43,14 +44,23 @@ class TRegistroExecucao {
   static void GravaLinhas(int numero, int linhas);
 
  private:
-  void GuardaAntes(const TAlcanceJornal& alcance) const;
+  int GuardaAntes(const TAlcanceJornal& alcance) const;   // images before written
   int GuardaDepois(const TAlcanceJornal& alcance) const;  // images after written
   int LinhasNoAlcance(const TAlcanceJornal& alcance) const;
   void DescartaIguais(TTabelas tabela) const;
+  void DescartaTodasAntes(TTabelas tabela) const;
   int Conta(TTabelas tabela) const;
   void Descarta() const;  // the entry of a run that changed nothing (its images are none)
 
   TDescricaoExecucao FDescricao;
   std::vector<TAlcanceJornal> FAlcance;
+  // Per table reached, the rows of its reach: imaged before the run, imaged after it (changed or
+  // inserted), there after it.
+  struct TContagem {
+    int Antes = 0;
+    int Depois = 0;
+    int Agora = 0;
+  };
+  std::map<TTabelas, TContagem> FContagem;
   int FNumero = 0;
 };
