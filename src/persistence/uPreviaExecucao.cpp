@@ -55,10 +55,11 @@ TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   if (deParceiro) consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(lista.Parceiro);
   if (soComuns) consulta.ParamByName(QStringLiteral("pOutra")).DefineTexto(lista.ItensDaTabela);
   TPrecos precos;
-  for (consulta.Open(); !consulta.Eof(); consulta.Next())
-    precos.emplace_back(
-        porParceiro ? consulta.Texto(2) + QStringLiteral(" / ") + consulta.Texto(0) : consulta.Texto(0),
-        consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
+  for (consulta.Open(); !consulta.Eof(); consulta.Next()) {
+    std::string item(consulta.TextoUtf8(0));
+    if (porParceiro) item = std::string(consulta.TextoUtf8(2)) + " / " + item;
+    precos.emplace_back(std::move(item), consulta.Nulo(1) ? TMoeda() : TMoeda::DeDouble(consulta.Float(1)));
+  }
   consulta.Close();
   // ordered here, not by the store: a server's collation may order codes otherwise than the walk
   // that pairs the two readings compares them
@@ -88,23 +89,25 @@ TResumoPrevia TPreviaExecucao::Calcula(const std::function<bool()>& execucao) co
     auto a = antes[n].cbegin(), d = depois[n].cbegin();
     const auto fimA = antes[n].cend(), fimD = depois[n].cend();
     while (a != fimA || d != fimD) {
-      TLinhaPrevia linha;
+      const std::string* item;
+      std::optional<TMoeda> precoAntes, precoDepois;
       if (d == fimD || (a != fimA && a->first < d->first)) {
-        linha = {a->first, a->second, std::nullopt, codigo};
+        item = &a->first, precoAntes = a->second;
         ++resumo.Excluidas;
         ++a;
       } else if (a == fimA || d->first < a->first) {
-        linha = {d->first, std::nullopt, d->second, codigo};
+        item = &d->first, precoDepois = d->second;
         ++resumo.Incluidas;
         ++d;
       } else {
-        linha = {a->first, a->second, d->second, codigo};
+        item = &a->first, precoAntes = a->second, precoDepois = d->second;
         ++(a->second == d->second ? resumo.Inalteradas : resumo.Alteradas);
         ++a, ++d;
       }
-      resumo.SomaAntes += linha.Antes.value_or(TMoeda());
-      resumo.SomaDepois += linha.Depois.value_or(TMoeda());
-      if (linha.Antes != linha.Depois) mudadas.push_back(std::move(linha));
+      resumo.SomaAntes += precoAntes.value_or(TMoeda());
+      resumo.SomaDepois += precoDepois.value_or(TMoeda());
+      if (precoAntes != precoDepois)
+        mudadas.push_back({QString::fromStdString(*item), precoAntes, precoDepois, codigo});
     }
   }
   const auto quantos = static_cast<std::size_t>(Destaques);

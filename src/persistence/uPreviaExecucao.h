@@ -2,6 +2,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "uMoeda.h"
@@ -67,8 +68,9 @@ class TPreviaExecucao {
   const std::vector<TListaPrevia>& Listas() const { return FListas; }
 
  private:
-  using TPrecos = std::vector<std::pair<QString, TMoeda>>;
-  static TPrecos Le(const TListaPrevia& lista);  // item code -> price, in item order
+  // item code (UTF-8: a whole table is read twice, and only the changed rows become texts) -> price
+  using TPrecos = std::vector<std::pair<std::string, TMoeda>>;
+  static TPrecos Le(const TListaPrevia& lista);  // in item order
 
   std::vector<TListaPrevia> FListas;
 };
