@@ -40,11 +40,12 @@ TPreviaExecucao::TPrecos TPreviaExecucao::Le(const TListaPrevia& lista) {
   const QString tabela = ReferenciaTabela(lista.TabelaItens);
   const bool deParceiro = !lista.Parceiro.isEmpty();
   const bool porParceiro = !deParceiro && !lista.ColunaParceiro.isEmpty();
+  const bool soComuns = !lista.ItensDaTabela.isEmpty() && lista.ItensDaTabela != lista.CodigoTabela;
+  // the other table's items lead, each looked up in the list by its key: the list may hold many
+  // more items than the run touches there
   consulta.SQL << "select Lista.\"Codigo do Item\", Lista.\"Preco Unitario\"" +
                       (porParceiro ? ", Lista.\"" + lista.ColunaParceiro + u'"' : QString()) + " from " +
-                      tabela + " Lista";
-  const bool soComuns = !lista.ItensDaTabela.isEmpty() && lista.ItensDaTabela != lista.CodigoTabela;
-  if (soComuns) consulta.SQL << ", " + tabela + " Outra";
+                      (soComuns ? tabela + " Outra cross join " : QString()) + tabela + " Lista";
   consulta.SQL << QStringLiteral(" where (Lista.\"Codigo da Tabela\" = :pTabela)");
   if (deParceiro) consulta.SQL << " and (Lista.\"" + lista.ColunaParceiro + "\" = :pParceiro)";
   if (soComuns)

@@ -13,18 +13,27 @@
 
 namespace {
 
-// "t."c1" = :pV0 and t."c2" = :pV1" over the leading key columns the reach gives.
+// "t."c1" = :pV0 and t."c2" = :pV1" over the leading key columns the reach gives; the items of
+// another table as a list of keys to look up, when the reach is limited to them.
 QString Filtro(const TAlcanceJornal& alcance, const QString& correlacao) {
   QStringList partes;
   const QStringList& chave = TJornal::Chave(alcance.Tabela);
   for (qsizetype i = 0; i < alcance.Valores.size() && i < chave.size(); ++i)
     partes << QStringLiteral("%1.\"%2\" = :pV%3").arg(correlacao, chave[i]).arg(i);
+  if (!alcance.ItensDaTabela.isEmpty())
+    partes << QStringLiteral(
+                  "%1.\"Codigo do Item\" in (select i.\"Codigo do Item\" from %2 i where i.\"Codigo da "
+                  "Tabela\" = "
+                  ":pItens)")
+                  .arg(correlacao, ReferenciaTabela(alcance.Tabela));
   return partes.isEmpty() ? QStringLiteral("1 = 1") : partes.join(QStringLiteral(" and "));
 }
 
 void LigaValores(TConsulta& consulta, const TAlcanceJornal& alcance) {
   for (qsizetype i = 0; i < alcance.Valores.size(); ++i)
     consulta.ParamByName(QStringLiteral("pV%1").arg(i)).DefineTexto(alcance.Valores[i]);
+  if (!alcance.ItensDaTabela.isEmpty())
+    consulta.ParamByName(QStringLiteral("pItens")).DefineTexto(alcance.ItensDaTabela);
 }
 
 // The user of the operating system: its session's name, else (a service, a container) the account's.

@@ -7,10 +7,13 @@
 #include "uTabelas.h"
 
 // The rows of a journaled table that a run may write: those whose leading key columns hold
-// `Valores` (the table code; the table and a partner; a table and an item...).
+// `Valores` (the table code; the table and a partner; a table and an item...); of an items table,
+// only the items the price table `ItensDaTabela` holds too, when it is given (a run that carries
+// one table's items into others writes nothing else there).
 struct TAlcanceJornal {
   TTabelas Tabela;
   QStringList Valores;
+  QString ItensDaTabela{};
 };
 
 // A run as the journal lists it.

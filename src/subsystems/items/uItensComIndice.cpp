@@ -346,7 +346,7 @@ void TItensComIndice::AplicaTodosNaTransacao(TBarraProgresso* progresso) {
   const TTabela tabela = TabelaAtual();
   TTransacao transacao;
   std::vector<TAlcanceJornal> alcance{{ttbVEN_TBPRITE, {TabelaMestra}}};
-  for (int i = 2; i <= 5; ++i) alcance.push_back({ttbVEN_TBPRITE, {TabelaDoIndice(i)}});
+  for (int i = 2; i <= 5; ++i) alcance.push_back({ttbVEN_TBPRITE, {TabelaDoIndice(i)}, TabelaMestra});
   TRegistroExecucao jornal(
       {QStringLiteral("Aplicar Todos"),
        QStringLiteral("Aplicar Todos: preços dos índices da tabela %1 nas tabelas 00002 a 00005")

@@ -172,6 +172,42 @@ TEST_F(Jornal, ExecucaoSobreDuasListasDaMesmaTabela) {
   EXPECT_EQ(Imagens(jornal.Numero()), "2/2");
 }
 
+// A reach limited to the items another table holds ("Aplicar Todos" in tables 00002 to 00005)
+// keeps only those: a row outside it that the run wrote all the same is not the run's.
+TEST_F(Jornal, AlcanceDosItensDeOutraTabela) {
+  // two items of both tables; the second leaves "00001"
+  const QString itens =
+      "(SELECT \"Codigo do Item\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '00002' AND \"Codigo do Item\" "
+      "IN "
+      "(SELECT \"Codigo do Item\" FROM TBPRITE WHERE \"Codigo da Tabela\" = '00001'))";
+  const QString comum = Base().Valor("SELECT min(\"Codigo do Item\") FROM " + itens + " i");
+  const QString fora = Base().Valor("SELECT max(\"Codigo do Item\") FROM " + itens + " i");
+  ASSERT_NE(comum, fora);
+  Base().Executa(
+      QStringLiteral("DELETE FROM TBPRITE WHERE \"Codigo da Tabela\" = '00001' AND \"Codigo do Item\" = '%1'")
+          .arg(fora),
+      QStringLiteral("VENDAS"));
+  TTransacao transacao;
+  TRegistroExecucao jornal(
+      {QStringLiteral("Teste"), QStringLiteral("itens de outra tabela"), QStringLiteral("00002")},
+      {{ttbVEN_TBPRITE, {QStringLiteral("00002")}, QStringLiteral("00001")}});
+  for (const QString& item : {comum, fora}) {
+    TConsulta consulta(&SessaoPersistencia());
+    consulta.SQL << QStringLiteral(
+        "update \":N_VENDAS:TBPRITE\" set \"Preco Unitario\" = 99 where \"Codigo da Tabela\" = :pTabela and "
+        "\"Codigo do Item\" = :pItem");
+    consulta.ParamByName("pTabela").DefineTexto(QStringLiteral("00002"));
+    consulta.ParamByName("pItem").DefineTexto(item);
+    ASSERT_EQ(consulta.ExecSQL(), 1) << item.toStdString();
+  }
+  EXPECT_EQ(jornal.Conclui(), 1);
+  transacao.Confirma();
+  EXPECT_EQ(Imagens(jornal.Numero()), "1/1");
+  const std::vector<TLinhaJornal> linhas = TConsultaJornal::Linhas(jornal.Numero());
+  ASSERT_EQ(linhas.size(), 1u);
+  EXPECT_EQ(linhas[0].Chave, QStringList({"00002", comum}));
+}
+
 TEST_F(Jornal, PodaTiraAsExecucoesMaisVelhasQueOPrazo) {
   ASSERT_TRUE(Reajusta("10"));
   const int velha = UltimaExecucao();
