@@ -114,8 +114,8 @@ QString TJornal::MesmaChave(TTabelas tabela, const QString& a, const QString& b)
 }
 
 QString TJornal::MesmaLinha(TTabelas tabela, const QString& a, const QString& b) {
-  // SQLite compares with NULL matching NULL in one step ("is"), which its whole-table comparisons of
-  // a run's rows feel; a server gets the portable form
+  // SQLite has a null-safe equality of its own ("is"): one step per column instead of three, over
+  // every row a run reached; a server gets the portable form
   const bool sqlite = SessaoPersistencia().Dialeto() == TDialetoSql::Sqlite;
   const QString igual =
       sqlite ? QStringLiteral("%1 is %2") : QStringLiteral("(%1 = %2 or (%1 is null and %2 is null))");

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #endif
 
+#include "uColunas.h"
 #include "uConsulta.h"
 #include "uDataHora.h"
 #include "uInterfacePersistencia.h"
@@ -20,12 +21,12 @@ QString Filtro(const TAlcanceJornal& alcance, const QString& correlacao) {
   const QStringList& chave = TJornal::Chave(alcance.Tabela);
   for (qsizetype i = 0; i < alcance.Valores.size() && i < chave.size(); ++i)
     partes << QStringLiteral("%1.\"%2\" = :pV%3").arg(correlacao, chave[i]).arg(i);
-  if (!alcance.ItensDaTabela.isEmpty())
-    partes << QStringLiteral(
-                  "%1.\"Codigo do Item\" in (select i.\"Codigo do Item\" from %2 i where i.\"Codigo da "
-                  "Tabela\" = "
-                  ":pItens)")
-                  .arg(correlacao, ReferenciaTabela(alcance.Tabela));
+  if (!alcance.ItensDaTabela.isEmpty()) {
+    const QString item = Col::TBPRITE::Codigo_do_Item.Coluna(),
+                  tabela = Col::TBPRITE::Codigo_da_Tabela.Coluna();
+    partes << QStringLiteral("%1.\"%2\" in (select i.\"%2\" from %3 i where i.\"%4\" = :pItens)")
+                  .arg(correlacao, item, ReferenciaTabela(alcance.Tabela), tabela);
+  }
   return partes.isEmpty() ? QStringLiteral("1 = 1") : partes.join(QStringLiteral(" and "));
 }
 
