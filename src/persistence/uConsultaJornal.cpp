@@ -56,12 +56,9 @@ std::vector<TExecucaoJornal> TConsultaJornal::Execucoes(int limite) {
 std::vector<TLinhaJornal> TConsultaJornal::Linhas(int execucao, int limite) {
   std::vector<TLinhaJornal> linhas;
   for (TTabelas t : TJornal::Tabelas()) {
-    const QStringList& chave = TJornal::Chave(t);
-    QStringList colunas;
-    for (const QString& c : chave) colunas << QStringLiteral("j.\"%1\"").arg(c);
     // a table without prices reads a column that is always there in its place, and ignores it
     const QString preco = TemPreco(t) ? QStringLiteral("\"Preco Unitario\"") : QStringLiteral("\"Execucao\"");
-    const QString ordem = colunas.join(QStringLiteral(", "));
+    const QString ordem = TJornal::ListaChave(t, QStringLiteral("j"));
     // each key once (its image before, or its only image), with its price in each image the run left
     TConsulta consulta(&SessaoPersistencia());
     consulta.SQL
@@ -77,7 +74,7 @@ std::vector<TLinhaJornal> TConsultaJornal::Linhas(int execucao, int limite) {
                .arg(ordem)
                .arg(std::max(0, limite - static_cast<int>(linhas.size())));
     consulta.ParamByName(QStringLiteral("pExecucao")).DefineInteiro(execucao);
-    const int n = static_cast<int>(chave.size());
+    const int n = static_cast<int>(TJornal::Chave(t).size());
     for (consulta.Open(); !consulta.Eof(); consulta.Next()) {
       TLinhaJornal linha{t, {}, std::nullopt, std::nullopt};
       for (int i = 0; i < n; ++i) linha.Chave << consulta.Texto(i);

@@ -21,12 +21,6 @@ void LeChaves(const QString& sql, int numero, TTabelas tabela, QStringList& linh
   consulta.Close();
 }
 
-QString ColunasChave(TTabelas tabela, const QString& correlacao) {
-  QStringList partes;
-  for (const QString& coluna : TJornal::Chave(tabela)) partes << correlacao + ".\"" + coluna + '"';
-  return partes.join(QStringLiteral(", "));
-}
-
 }  // namespace
 
 QString TDesfazExecucao::Descreve(int& desfeitaPor, QString& tabela, QString& parceiro) const {
@@ -53,7 +47,7 @@ QStringList TDesfazExecucao::Conflitos() const {
     LeChaves(
         QStringLiteral("select %1 from %2 d where d.\"Execucao\" = :pExecucao and d.\"Imagem\" = %3 and not "
                        "exists (select 1 from %4 t where %5) order by %1")
-            .arg(ColunasChave(t, QStringLiteral("d")), imagens, TJornal::Imagem(TJornal::Depois),
+            .arg(TJornal::ListaChave(t, QStringLiteral("d")), imagens, TJornal::Imagem(TJornal::Depois),
                  ReferenciaTabela(t), TJornal::MesmaLinha(t, QStringLiteral("t"), QStringLiteral("d"))),
         FNumero, t, linhas);
     // what the run deleted and is there again
@@ -61,7 +55,7 @@ QStringList TDesfazExecucao::Conflitos() const {
                  "select %1 from %2 a where a.\"Execucao\" = :pExecucao and a.\"Imagem\" = %3 and not "
                  "exists (select 1 from %2 d where d.\"Execucao\" = a.\"Execucao\" and d.\"Imagem\" = %4 "
                  "and %5) and exists (select 1 from %6 t where %7) order by %1")
-                 .arg(ColunasChave(t, QStringLiteral("a")), imagens, TJornal::Imagem(TJornal::Antes),
+                 .arg(TJornal::ListaChave(t, QStringLiteral("a")), imagens, TJornal::Imagem(TJornal::Antes),
                       TJornal::Imagem(TJornal::Depois),
                       TJornal::MesmaChave(t, QStringLiteral("d"), QStringLiteral("a")), ReferenciaTabela(t),
                       TJornal::MesmaChave(t, QStringLiteral("t"), QStringLiteral("a"))),

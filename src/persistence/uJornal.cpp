@@ -8,19 +8,23 @@
 #include "uETabPrecos.h"
 #include "uInterfacePersistencia.h"
 #include "uSessao.h"
+#include "uTradutorSql.h"
 
 namespace {
-
-QString Aspas(const QString& nome) { return u'"' + nome + u'"'; }
 
 QString Prefixado(const QString& correlacao, const QString& coluna) {
-  return correlacao.isEmpty() ? Aspas(coluna) : correlacao + u'.' + Aspas(coluna);
+  return correlacao.isEmpty() ? TTradutorSql::Identificador(coluna)
+                              : correlacao + u'.' + TTradutorSql::Identificador(coluna);
 }
 
-}  // namespace
+QString Lista(const QStringList& colunas, const QString& correlacao) {
+  QStringList partes;
+  for (const QString& coluna : colunas) partes << Prefixado(correlacao, coluna);
+  return partes.join(QStringLiteral(", "));
+}
 
-namespace {
-bool JornalAtivo = true;
+bool JornalAtivo = true;  // the INI's [JORNAL] Ativo, set at start-up
+
 }  // namespace
 
 bool TJornal::Ativo() { return JornalAtivo; }
@@ -101,10 +105,12 @@ std::int64_t TJornal::Executa(const QString& sql,
   return consulta.ExecSQL();
 }
 
-QString TJornal::Execucoes() { return Aspas(QStringLiteral(":%1:JOR_EXECUCOES").arg(Alias())); }
+QString TJornal::Execucoes() {
+  return TTradutorSql::Identificador(QStringLiteral(":%1:JOR_EXECUCOES").arg(Alias()));
+}
 
 QString TJornal::Imagens(TTabelas tabela) {
-  return Aspas(QStringLiteral(":%1:JOR_%2").arg(Alias(), NomeBase(tabela)));
+  return TTradutorSql::Identificador(QStringLiteral(":%1:JOR_%2").arg(Alias(), NomeBase(tabela)));
 }
 
 QString TJornal::MesmaChave(TTabelas tabela, const QString& a, const QString& b) {
@@ -126,7 +132,9 @@ QString TJornal::MesmaLinha(TTabelas tabela, const QString& a, const QString& b)
 }
 
 QString TJornal::ListaColunas(TTabelas tabela, const QString& correlacao) {
-  QStringList partes;
-  for (const QString& coluna : Colunas(tabela)) partes << Prefixado(correlacao, coluna);
-  return partes.join(QStringLiteral(", "));
+  return Lista(Colunas(tabela), correlacao);
+}
+
+QString TJornal::ListaChave(TTabelas tabela, const QString& correlacao) {
+  return Lista(Chave(tabela), correlacao);
 }

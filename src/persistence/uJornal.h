@@ -43,6 +43,7 @@ class TJornal {
   // "a.c1 = b.c1 and ..." over the key; the same, NULL matching NULL, over every other column.
   static QString MesmaChave(TTabelas tabela, const QString& a, const QString& b);
   static QString MesmaLinha(TTabelas tabela, const QString& a, const QString& b);
-  // The column list "c1, c2..." quoted, each prefixed with `correlacao.` when given.
+  // The column list "c1, c2..." quoted, each prefixed with `correlacao.` when given; the same of the key.
   static QString ListaColunas(TTabelas tabela, const QString& correlacao = {});
+  static QString ListaChave(TTabelas tabela, const QString& correlacao = {});
 };

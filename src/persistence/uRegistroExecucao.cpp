@@ -1,16 +1,13 @@
 #include "uRegistroExecucao.h"
 
 #include <QSysInfo>
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
 
 #include "uColunas.h"
 #include "uConsulta.h"
 #include "uDataHora.h"
 #include "uInterfacePersistencia.h"
 #include "uJornal.h"
+#include "uRotinas.h"
 
 namespace {
 
@@ -35,18 +32,6 @@ void LigaValores(TConsulta& consulta, const TAlcanceJornal& alcance) {
     consulta.ParamByName(QStringLiteral("pV%1").arg(i)).DefineTexto(alcance.Valores[i]);
   if (!alcance.ItensDaTabela.isEmpty())
     consulta.ParamByName(QStringLiteral("pItens")).DefineTexto(alcance.ItensDaTabela);
-}
-
-// The user of the operating system: its session's name, else (a service, a container) the account's.
-QString Usuario() {
-  for (const char* variavel : {"USER", "USERNAME", "LOGNAME"}) {
-    const QString usuario = qEnvironmentVariable(variavel);
-    if (!usuario.isEmpty()) return usuario;
-  }
-#ifdef Q_OS_UNIX
-  if (const passwd* conta = getpwuid(getuid())) return QString::fromLocal8Bit(conta->pw_name);
-#endif
-  return {};
 }
 
 }  // namespace
@@ -83,7 +68,7 @@ void TRegistroExecucao::GravaExecucao(int numero, const TDescricaoExecucao& desc
   consulta.ParamByName(QStringLiteral("pParceiro")).DefineTexto(descricao.Parceiro.left(40));
   consulta.ParamByName(QStringLiteral("pParametros")).DefineTexto(descricao.Parametros.left(250));
   consulta.ParamByName(QStringLiteral("pData")).DefineDataHora(TDataHora::Agora());
-  consulta.ParamByName(QStringLiteral("pUsuario")).DefineTexto(Usuario().left(60));
+  consulta.ParamByName(QStringLiteral("pUsuario")).DefineTexto(UsuarioDoSistema().left(60));
   consulta.ParamByName(QStringLiteral("pMaquina")).DefineTexto(QSysInfo::machineHostName().left(60));
   consulta.ExecSQL();
 }

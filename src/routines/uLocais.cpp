@@ -12,7 +12,7 @@ QString ComBarra(const QString& diretorio) {
   return diretorio + u'/';
 }
 
-// The base directory specification wants absolute paths; a relative one is ignored.
+// An XDG directory variable must hold an absolute path; a relative one is ignored, as desktops do.
 QString Absoluto(const QString& caminho) { return QDir::isAbsolutePath(caminho) ? caminho : QString(); }
 
 const QString Programa = QStringLiteral("tabprecos/");
@@ -86,11 +86,9 @@ QString TLocais::ArquivoRegistroTecnico() const { return DiretorioLogs() + QStri
 QString TLocais::ScriptMapeamento() const { return DiretorioEstado() + QStringLiteral("M.bat"); }
 
 QString TLocais::Pessoal() const {
-  for (const char* variavel : {"USER", "LOGNAME"}) {
-    const QString nome = FAmbiente.Variaveis.value(QLatin1String(variavel));
-    if (!nome.isEmpty() && !nome.contains(u'/')) return nome;
-  }
-  return QStringLiteral("usuario");
+  // a name that could leave the temporary directory is no name for it
+  const QString nome = UsuarioDoSistema(FAmbiente.Variaveis);
+  return nome.isEmpty() || nome.contains(u'/') ? QStringLiteral("usuario") : nome;
 }
 
 QString TLocais::DiretorioTemporario() const {

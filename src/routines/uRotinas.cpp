@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 #include "uArquivoIni.h"
 #include "uLocais.h"
@@ -114,6 +118,17 @@ QString VersaoPrograma() {
       .arg(TABPRECOS_VERSAO_MENOR)
       .arg(TABPRECOS_VERSAO_REVISAO)
       .arg(TABPRECOS_VERSAO_COMPILACAO);
+}
+
+QString UsuarioDoSistema(const QProcessEnvironment& ambiente) {
+  for (const char* variavel : {"USER", "USERNAME", "LOGNAME"}) {
+    const QString usuario = ambiente.value(QLatin1String(variavel));
+    if (!usuario.isEmpty()) return usuario;
+  }
+#ifdef Q_OS_UNIX
+  if (const passwd* conta = getpwuid(getuid())) return QString::fromLocal8Bit(conta->pw_name);
+#endif
+  return {};
 }
 
 void LimpaTemporarios() { LimpaTemporarios(TLocais::Atual().DiretorioTemporario()); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QChar>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -33,6 +34,9 @@ QString LeIni(const QString& secao, const QString& chave, const QString& padrao)
 
 // "major.minor.release.build" of this build.
 QString VersaoPrograma();
+// The user of the operating system: the session's name (USER, USERNAME, LOGNAME of `ambiente`), else
+// (a service, a container) the account's; empty when neither is known.
+QString UsuarioDoSistema(const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment());
 
 // Deletes the temporary query files "_QSQ<n>.DB" and "_QSQ<n>.MB" (n = 1..10000) that the
 // query engine leaves in the program's temporary directory (TLocais::DiretorioTemporario: the program
